@@ -1,0 +1,14 @@
+#include "cli_commands.h"
+
+#include <cstdio>
+
+namespace quadrivia::cli {
+
+// Not built yet: replaced by the real command.
+int RunSolve(const Args&)
+{
+    std::fputs("quadrivia-cli: 'solve' is not available in this build\n", stderr);
+    return 2;
+}
+
+} // namespace quadrivia::cli

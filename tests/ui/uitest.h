@@ -1,0 +1,3 @@
+#pragma once
+// Shared set-up of the Qt Test programs.
+#include <QtTest>
