@@ -1,0 +1,26 @@
+#pragma once
+// The localisation globals of the program, in one object that the program creates once and
+// hands to every window; tests make a fresh one each.
+#include "localisation/text_tables.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quadrivia {
+
+struct LocalisationState {
+    // 0 Italian, 1 English, 2 French, 3 the accepted language file; 4..6 only during start-up
+    // (a request for a language file by its fixed name), resolved before any text is read.
+    std::uint8_t LanguageIndex = English;
+    TextTables tables;
+    // The accepted language file's 118 lines (Windows-1252); empty until one is accepted.
+    std::vector<std::string> LanguageLines;
+    bool ShowHintsFlag = true;
+
+    // The text of a row in the current language.
+    const std::string& common(Common row) const { return tables.common(row, LanguageIndex); }
+    const std::string& menu(Menu row) const { return tables.menu(row, LanguageIndex); }
+};
+
+} // namespace quadrivia
