@@ -1,0 +1,71 @@
+#pragma once
+// The text half of UpdateSolution: from the three coefficients and the texts of their edits to
+// the five texts of the main window, worded in the current language. Pure: no window, no
+// globals; the caller keeps Discriminant between runs and writes the texts into its widgets.
+//
+// Every text is Windows-1252 bytes ("²" is 0xB2).
+#include "localisation/localisation_state.h"
+#include "localisation/text_tables.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quadrivia
+{
+
+// Spin-button positions are hundredths of a coefficient.
+inline constexpr int kMinPosition = -600;
+inline constexpr int kMaxPosition = 600;
+
+// CoeffA/CoeffB/CoeffC for a spin-button position: position / 100 rounded to single precision.
+float CoefficientFromPosition(int position);
+
+// The two-decimal text of a coefficient's read-only edit for a position: "1.00", "-0.05",
+// "0.00" (never "-0.00"), "-6.00". At most 5 characters within -600..600.
+std::string CoefficientEditText(int position);
+
+// A single-precision value in fixed-point notation with `decimals` digits after the point
+// (0..8), no padding, "." as the point. Exact: the float's own binary value is rounded, and a
+// decimal tie goes away from zero. "-" only when the value is negative and some shown digit is
+// not 0, so no text reads as negative zero. Not cut.
+std::string FixedText(float value, int decimals);
+
+// The number texts of the solution: four decimals, cut to 9 characters.
+std::string NumberText(float value);
+
+struct SolutionTexts {
+    std::string Label6; // the value of a
+    std::string Panel1; // the equation of the parabola
+    std::string Label7; // the discriminant
+    std::string Label4; // solution set of ax² + bx + c > 0
+    std::string Label5; // solution set of ax² + bx + c < 0
+    // The new value of the window's Discriminant: recomputed when a ≠ 0, else the previous one.
+    float Discriminant = 0.0f;
+};
+
+struct SolutionInput {
+    float CoeffA = 1.0f;
+    float CoeffB = -2.0f;
+    float CoeffC = -3.0f;
+    // The texts the edits a, b, c show (Windows-1252); the equation is built from these.
+    std::string textA = "1.00";
+    std::string textB = "-2.00";
+    std::string textC = "-3.00";
+};
+
+// The texts for the coefficients in `input`, with the words ForWord, AlwaysWord and NeverWord
+// of `tables` in column `LanguageIndex` (0..3). `Discriminant` is the value kept from the
+// previous run; it comes back unchanged when a = 0.
+SolutionTexts ComputeSolutionTexts(
+    const SolutionInput& input, const TextTables& tables, std::uint8_t LanguageIndex, float Discriminant);
+
+inline SolutionTexts ComputeSolutionTexts(
+    const SolutionInput& input, const LocalisationState& state, float Discriminant)
+{
+    return ComputeSolutionTexts(input, state.tables, state.LanguageIndex, Discriminant);
+}
+
+// The input for three spin-button positions: coefficients and edit texts as the spinners set them.
+SolutionInput InputFromPositions(int positionA, int positionB, int positionC);
+
+} // namespace quadrivia
