@@ -1,0 +1,431 @@
+// Phase 2, second half: the operand count and the evaluation of the postfix tokens on a stack
+// of 80-bit values, with the range tests that raise the numeric error codes.
+//
+// Floating-point faults are found by looking at every result instead of trapping: all
+// operands are finite, so an infinite result is an overflow and a NaN an invalid operation.
+#include "generale/char_classes.h"
+#include "generale/evaluator.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quadrivia
+{
+
+using namespace detail;
+
+namespace
+{
+
+using Ext = long double;
+
+// The range limits of the exponential and the power, as 80-bit constants.
+constexpr Ext kUpperLimit = 2500.1L;
+constexpr Ext kLowerLimit = -2800.1L;
+constexpr Ext kExponentLimit = 20.0L;
+// ln 10 rounded to 80 bits, the divisor of the decimal logarithm.
+constexpr Ext kLn10 = 0x9.35d8dddaaa8ac17p-2L;
+// From here on a value rounds to infinity when narrowed to a float: the largest float plus
+// half of its last unit (the tie goes up, to the even infinity).
+constexpr Ext kFloatOverflowFrom = 0x1.ffffffp127L;
+// Sine and cosine of arguments this large or larger are 0.
+constexpr Ext kTwoPow63 = 0x1p63L;
+
+[[noreturn]] void Fault(PlatformFault fault)
+{
+    throw FloatingPointFault(fault);
+}
+
+Ext Checked(Ext r)
+{
+    if (std::isnan(r)) {
+        Fault(PlatformFault::InvalidOperation);
+    }
+    if (std::isinf(r)) {
+        Fault(PlatformFault::Overflow);
+    }
+    return r;
+}
+
+Ext Add(Ext a, Ext b)
+{
+    return Checked(a + b);
+}
+Ext Sub(Ext a, Ext b)
+{
+    return Checked(a - b);
+}
+Ext Mul(Ext a, Ext b)
+{
+    return Checked(a * b);
+}
+Ext Div(Ext a, Ext b)
+{
+    // Only the angle factor can be a zero divisor here; the user's divisions are guarded.
+    if (b == 0) {
+        Fault(a == 0 ? PlatformFault::InvalidOperation : PlatformFault::ZeroDivide);
+    }
+    return Checked(a / b);
+}
+Ext Exp(Ext x)
+{
+    return Checked(std::exp(x));
+}
+Ext Ln(Ext x)
+{
+    return Checked(std::log(x));
+}
+Ext Sqrt(Ext x)
+{
+    return Checked(std::sqrt(x));
+}
+Ext ArcTan(Ext x)
+{
+    return Checked(std::atan(x));
+}
+
+// Truncation to a 64-bit integer; out of range is an invalid operation. -2^63 itself is a
+// valid integer, and so is anything that truncates to it.
+std::int64_t Trunc64(Ext x)
+{
+    if (!(x >= -kTwoPow63 && x < kTwoPow63)) {
+        Fault(PlatformFault::InvalidOperation);
+    }
+    return static_cast<std::int64_t>(x);
+}
+
+bool IsWhole(Ext x)
+{
+    return x == std::trunc(x);
+}
+
+Ext Angle(const EvaluatorState& state)
+{
+    return static_cast<Ext>(state.AngleFactor);
+}
+
+Ext SinOrCos(const EvaluatorState& state, Ext L, bool sine)
+{
+    const Ext arg = Mul(L, Angle(state));
+    if (std::fabs(arg) >= kTwoPow63) {
+        return 0.0L;
+    }
+    return Checked(sine ? std::sin(arg) : std::cos(arg));
+}
+
+// pi / (2 x AngleFactor): a quarter turn in the current unit.
+Ext QuarterTurn(const EvaluatorState& state)
+{
+    return Div(kPi, Mul(2.0L, Angle(state)));
+}
+
+Ext ArcSine(const EvaluatorState& state, Ext L)
+{
+    if (L == 1.0L) {
+        return QuarterTurn(state);
+    }
+    if (L == -1.0L) {
+        return Div(-kPi, Mul(2.0L, Angle(state)));
+    }
+    return Div(ArcTan(Div(L, Sqrt(Sub(1.0L, Mul(L, L))))), Angle(state));
+}
+
+Ext ArcCosine(const EvaluatorState& state, Ext L)
+{
+    if (L == 0.0L) {
+        return QuarterTurn(state);
+    }
+    const Ext angle = Div(ArcTan(Div(Sqrt(Sub(1.0L, Mul(L, L))), L)), Angle(state));
+    if (L > 0.0L) {
+        return angle;
+    }
+    // Results between a quarter and a half turn.
+    return Add(angle, Div(kPi, Angle(state)));
+}
+
+// Base L, exponent E, and R the exponent as written (E is -R for "#").
+Ext Power(EvaluatorState& state, Ext L, Ext E, Ext R)
+{
+    if (L > 0.0L) {
+        return Exp(Mul(E, Ln(L)));
+    }
+    if (L == 0.0L) {
+        // 0 to a negative power has no value; 0^0 stays 0.
+        if (E < 0.0L) {
+            SetEvalError(state, EvalError::DivisionByZero);
+        }
+        return 0.0L;
+    }
+    if (IsWhole(R)) {
+        // The value first, then the parity: an overflow is found before a bad conversion.
+        const Ext m = Exp(Mul(E, Ln(-L)));
+        return (Trunc64(R) % 2 != 0) ? -m : m;
+    }
+    // An odd root of a negative number: 1/R must be a whole odd number.
+    const Ext q = Div(1.0L, R);
+    const std::int64_t n = Trunc64(q);
+    if (q == static_cast<Ext>(n) && n % 2 != 0) {
+        return -Exp(Mul(E, Ln(-L)));
+    }
+    SetEvalError(state, EvalError::PowerOutOfRange);
+    return 0.0L;
+}
+
+bool OutsideExpLimits(Ext x)
+{
+    return x >= kUpperLimit || x <= kLowerLimit;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads a token known to be a number text. False (with a code raised) when it has no value.
+bool NumberValue(EvaluatorState& state, std::string_view token, Ext& value)
+{
+    std::size_t i = 0;
+    bool mantissaDigits = false;
+    while (i < token.size() && IsDigit(token[i])) {
+        ++i;
+        mantissaDigits = true;
+    }
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        while (i < token.size() && IsDigit(token[i])) {
+            ++i;
+            mantissaDigits = true;
+        }
+    }
+    const bool hasExponent = i < token.size();
+    if (!mantissaDigits) {
+        if (hasExponent) {
+            // "e5", ".e5": an exponent of nothing is a defect, not a silent 0.
+            SetEvalError(state, EvalError::Syntax);
+            return false;
+        }
+        value = 0.0L; // "." alone
+        return true;
+    }
+    Ext parsed = 0.0L;
+    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), parsed);
+    if (ec == std::errc::result_out_of_range) {
+        // "9.e4940": beyond the 80-bit range.
+        SetEvalError(state, EvalError::Overflow);
+        return false;
+    }
+    if (ec != std::errc() || end != token.data() + token.size()) {
+        SetEvalError(state, EvalError::Syntax);
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+bool PopTwo(EvaluatorState& state, Ext& left, Ext& right)
+{
+    if (state.ValueStack.size() < 2) {
+        SetEvalError(state, EvalError::Syntax);
+        return false;
+    }
+    right = PopValue(state);
+    left = PopValue(state);
+    return true;
+}
+
+} // namespace
+
+bool IsNumberToken(std::string_view token)
+{
+    if (token.empty()) {
+        return false;
+    }
+    std::size_t i = 0;
+    while (i < token.size() && IsDigit(token[i])) {
+        ++i;
+    }
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        while (i < token.size() && IsDigit(token[i])) {
+            ++i;
+        }
+    }
+    if (i < token.size() && token[i] == 'e') {
+        ++i;
+        if (i == token.size()) {
+            return false;
+        }
+        while (i < token.size() && IsDigit(token[i])) {
+            ++i;
+        }
+    }
+    return i == token.size();
+}
+
+bool CheckOperandCount(EvaluatorState& state)
+{
+    std::int64_t operands = 0;
+    std::int64_t binaries = 0;
+    const auto n = std::min<std::size_t>(state.PostfixTokens.size(),
+        state.PostfixNext > 0 ? static_cast<std::size_t>(state.PostfixNext - 1) : 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string& t = state.PostfixTokens[k];
+        if (IsNumberToken(t) || t == "e" || t == "p" || t == "x" || t == "y" || t == "\xEC") {
+            ++operands;
+        } else if (kBinaryCodes(t[0])) {
+            ++binaries;
+        }
+    }
+    if (operands - binaries != 1) {
+        SetEvalError(state, EvalError::Syntax);
+        return false;
+    }
+    return true;
+}
+
+void PushValue(EvaluatorState& state, long double value)
+{
+    state.ValueStack.push_back(value);
+}
+
+long double PopValue(EvaluatorState& state)
+{
+    const Ext v = state.ValueStack.back();
+    state.ValueStack.pop_back();
+    return v;
+}
+
+long double ApplyOperator(EvaluatorState& state, char code, long double L, long double R)
+{
+    switch (code) {
+    case '+':
+        return Add(L, R);
+    case '-':
+        return Sub(L, R);
+    case '*':
+        return Mul(L, R);
+    case '/':
+        if (R == 0.0L) {
+            SetEvalError(state, EvalError::DivisionByZero);
+            return 0.0L;
+        }
+        return Div(L, R);
+    case '^':
+    case '#':
+        // The tests look at the exponent as written, also for "#".
+        if (OutsideExpLimits(L) || R >= kExponentLimit) {
+            SetEvalError(state, EvalError::Overflow);
+            return 0.0L;
+        }
+        return Power(state, L, code == '^' ? R : -R, R);
+    case 'c':
+        if (OutsideExpLimits(L)) {
+            SetEvalError(state, EvalError::Overflow);
+            return 0.0L;
+        }
+        return Exp(L);
+    case 'f':
+        if (L <= -kUpperLimit || L >= -kLowerLimit) {
+            SetEvalError(state, EvalError::Overflow);
+            return 0.0L;
+        }
+        return Exp(-L);
+    case 'l':
+    case 'g':
+        if (L <= 0.0L) {
+            SetEvalError(state, EvalError::LogOutOfRange);
+            return 0.0L;
+        }
+        return code == 'l' ? Ln(L) : Div(Ln(L), kLn10);
+    case 'r':
+        if (L < 0.0L) {
+            SetEvalError(state, EvalError::RootOutOfRange);
+            return 0.0L;
+        }
+        return Sqrt(L);
+    case 'h':
+        return std::fabs(L);
+    case 's':
+        return SinOrCos(state, L, true);
+    case 'o':
+        return SinOrCos(state, L, false);
+    case 'a':
+        return Div(ArcTan(L), Angle(state));
+    case 'b':
+    case 'd':
+        if (L > 1.0L || L < -1.0L) {
+            SetEvalError(state, EvalError::ArcOutOfRange);
+            return 0.0L;
+        }
+        return code == 'b' ? ArcSine(state, L) : ArcCosine(state, L);
+    default:
+        return 0.0L;
+    }
+}
+
+float EvaluatePostfix(EvaluatorState& state)
+{
+    state.EvalOk = true;
+    state.EvalPointValid = true;
+    const auto n = std::min<std::size_t>(state.PostfixTokens.size(),
+        state.PostfixNext > 0 ? static_cast<std::size_t>(state.PostfixNext - 1) : 0);
+    for (std::size_t k = n; k > 0 && state.EvalOk; --k) {
+        const std::string& t = state.PostfixTokens[k - 1];
+        if (t.empty()) {
+            continue;
+        }
+        if (IsNumberToken(t)) {
+            Ext value = 0.0L;
+            if (NumberValue(state, t, value)) {
+                PushValue(state, value);
+            }
+            continue;
+        }
+        // Anything else counts by its first character: "ee" pushes e.
+        const char first = t[0];
+        if (kBinaryCodes(first)) {
+            Ext left = 0.0L;
+            Ext right = 0.0L;
+            if (PopTwo(state, left, right)) {
+                PushValue(state, ApplyOperator(state, first, left, right));
+            }
+        } else if (kFunctionCodes(first)) {
+            if (state.ValueStack.empty()) {
+                SetEvalError(state, EvalError::Syntax);
+            } else {
+                const Ext argument = PopValue(state);
+                PushValue(state, ApplyOperator(state, first, argument, 0.0L));
+            }
+        } else if (first == 'e') {
+            PushValue(state, kEulerE);
+        } else if (first == 'p') {
+            PushValue(state, kPi);
+        } else if (first == 'x') {
+            PushValue(state, static_cast<Ext>(state.VarX));
+        } else if (first == 'y') {
+            PushValue(state, static_cast<Ext>(state.VarY));
+        } else if (first == kTenPow20Char) {
+            PushValue(state, kTenPow20);
+        }
+        // Any other first character: the token is skipped.
+    }
+    if (state.EvalOk && state.ValueStack.empty()) {
+        // Only skipped tokens: nothing to show.
+        SetEvalError(state, EvalError::Syntax);
+    }
+    if (!state.EvalOk) {
+        state.EvalPointValid = false;
+        if (state.EvalMode >= 1 && state.EvalMode <= 3) {
+            // A failed point in the variable modes shows only as EvalPointValid false.
+            state.EvalOk = true;
+        }
+        return 0.0f;
+    }
+    const Ext top = state.ValueStack.back();
+    if (std::fabs(top) >= kFloatOverflowFrom) {
+        Fault(PlatformFault::Overflow);
+    }
+    return static_cast<float>(top);
+}
+
+} // namespace quadrivia
