@@ -1,0 +1,85 @@
+#pragma once
+// The parabola y = ax² + bx + c with its axes, drawn into the main window's plot raster, which
+// covers the left half of the window's client area at 20 pixels per unit. The curve is aqua
+// where the trinomial is positive and yellow where it is zero or negative, the colours of the
+// "> 0" and "< 0" solution lines.
+#include "solver/plot_raster.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace quadrivia
+{
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+    "the plot samples in 80-bit extended precision: long double must be the x87 type");
+
+inline constexpr int kPixelsPerUnit = 20;
+// Samples whose row lies this far or farther from row 0 are not drawn.
+inline constexpr std::int64_t kRowLimit = 30000;
+
+// The plot's state, owned by the main window for its whole life. Set up once at the end of the
+// intro and never changed afterwards, not even when the window is resized.
+struct PlotState {
+    Raster PlotBitmap;
+    PlotRectangle PlotRect;
+    std::int32_t OriginX = 0; // raster column of x = 0
+    std::int32_t OriginY = 0; // raster row of y = 0
+};
+
+// The first part of the set-up, from the client area's width and height: the rectangle, the
+// raster's size (half the width, the full height) and its colours.
+void SetUpPlotRaster(PlotState& plot, int clientWidth, int clientHeight);
+// The second part, read after the menus have taken their share of the client area: the origin
+// at a quarter of the width and half the height.
+void SetUpPlotOrigin(PlotState& plot, int clientWidth, int clientHeight);
+// Both parts with one client size, for a window whose menus take no room (the CLI, tests).
+void SetUpPlot(PlotState& plot, int clientWidth, int clientHeight);
+
+// Clears the raster and draws the axes and the parabola for the single-precision coefficients.
+void DrawPlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC);
+
+// Rounding to the nearest integer, ties to even, as every pixel position of the plot is rounded.
+std::int64_t RoundToEven(long double value);
+
+// One sample of the curve: its abscissa, its pixel and its colour.
+struct PlotSample {
+    float x = 0.0f;
+    std::int64_t column = 0;
+    std::int64_t row = 0;
+    std::int64_t yp = 0; // Round(20·y(x)): positive means aqua
+    bool drawn = false; // false when the row is kRowLimit or more away from row 0
+};
+
+// The abscissa of the first sample, one unit left of the raster's left edge, in single precision.
+float FirstAbscissa(std::int32_t OriginX);
+
+// y(x) = ((a·x)·x + b·x) + c in extended precision from single-precision operands.
+inline long double Trinomial(float a, float b, float c, float x)
+{
+    const long double X = x;
+    return (static_cast<long double>(a) * X) * X + static_cast<long double>(b) * X
+        + static_cast<long double>(c);
+}
+
+// Calls visit(const PlotSample&) for every sample the plot takes, in order. x starts at
+// FirstAbscissa and grows by 0.1 per sample, each sum formed in extended precision and rounded
+// back to single precision, while x ≤ OriginX / 20; that rounding decides whether the last
+// step still falls within the bound.
+template <typename Visit>
+void ForEachPlotSample(std::int32_t OriginX, std::int32_t OriginY, float a, float b, float c, Visit&& visit)
+{
+    const long double bound = static_cast<long double>(OriginX) / kPixelsPerUnit;
+    PlotSample sample;
+    sample.x = FirstAbscissa(OriginX);
+    while (static_cast<long double>(sample.x) <= bound) {
+        sample.yp = RoundToEven(kPixelsPerUnit * Trinomial(a, b, c, sample.x));
+        sample.row = OriginY - sample.yp;
+        sample.column = RoundToEven(kPixelsPerUnit * static_cast<long double>(sample.x)) + OriginX;
+        sample.drawn = sample.row > -kRowLimit && sample.row < kRowLimit;
+        visit(static_cast<const PlotSample&>(sample));
+        sample.x = static_cast<float>(static_cast<long double>(sample.x) + 0.1L);
+    }
+}
+
+} // namespace quadrivia

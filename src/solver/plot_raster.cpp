@@ -1,0 +1,164 @@
+#include "solver/plot_raster.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace quadrivia
+{
+
+namespace
+{
+
+// Integer division rounding down, for numerators of either sign and a positive divisor.
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d)
+{
+    std::int64_t q = n / d;
+    if ((n % d != 0) && (n < 0)) {
+        --q;
+    }
+    return q;
+}
+
+// A line with `steps` pixels along its major axis (the end pixel excluded). Pixel i lies at
+// major = major0 + majorSign·i and minor = minor0 + minorSign·t(i), with
+// t(i) = floor((2·i·minorLength + majorLength) / (2·majorLength)), the nearest minor
+// position to the ideal line, ties rounding away from the start. t is non-decreasing, so the
+// pixels on the raster form one run of i, found by arithmetic before anything is walked.
+struct Walk {
+    std::int64_t major0, minor0;
+    int majorSign, minorSign;
+    std::int64_t majorLength, minorLength; // majorLength ≥ minorLength ≥ 0, majorLength > 0
+    std::int64_t majorLimit, minorLimit; // the raster's extent along each axis
+};
+
+// The run [first, last] of i whose coordinate along an axis lies in [0, limit), given that
+// coordinate = start + sign·i. Empty when first > last.
+void ClipMajor(std::int64_t start, int sign, std::int64_t limit, std::int64_t& first, std::int64_t& last)
+{
+    if (sign > 0) {
+        first = std::max(first, -start);
+        last = std::min(last, limit - 1 - start);
+    } else {
+        first = std::max(first, start - limit + 1);
+        last = std::min(last, start);
+    }
+}
+
+template <typename Plot> void WalkLine(const Walk& w, Plot plot)
+{
+    std::int64_t first = 0;
+    std::int64_t last = w.majorLength - 1;
+    ClipMajor(w.major0, w.majorSign, w.majorLimit, first, last);
+    if (first > last) {
+        return;
+    }
+    // The band of t that keeps the minor coordinate on the raster.
+    std::int64_t tLow, tHigh;
+    if (w.minorSign > 0) {
+        tLow = -w.minor0;
+        tHigh = w.minorLimit - 1 - w.minor0;
+    } else {
+        tLow = w.minor0 - w.minorLimit + 1;
+        tHigh = w.minor0;
+    }
+    if (tHigh < 0) {
+        return;
+    }
+    const std::int64_t twiceMajor = 2 * w.majorLength;
+    const std::int64_t twiceMinor = 2 * w.minorLength;
+    if (w.minorLength == 0) {
+        if (tLow > 0) {
+            return;
+        }
+    } else {
+        // t(i) ≥ tLow  ⇔  2·i·minor + major ≥ 2·major·tLow
+        if (tLow > 0) {
+            const std::int64_t need = twiceMajor * tLow - w.majorLength;
+            first = std::max(first, FloorDiv(need + twiceMinor - 1, twiceMinor));
+        }
+        // t(i) ≤ tHigh  ⇔  2·i·minor + major < 2·major·(tHigh + 1)
+        const std::int64_t bound = twiceMajor * (tHigh + 1) - w.majorLength - 1;
+        last = std::min(last, FloorDiv(bound, twiceMinor));
+    }
+    if (first > last) {
+        return;
+    }
+    const std::int64_t numerator = twiceMinor * first + w.majorLength;
+    std::int64_t t = numerator / twiceMajor;
+    std::int64_t remainder = numerator % twiceMajor;
+    std::int64_t major = w.major0 + w.majorSign * first;
+    for (std::int64_t i = first; i <= last; ++i) {
+        plot(major, w.minor0 + w.minorSign * t);
+        major += w.majorSign;
+        remainder += twiceMinor;
+        if (remainder >= twiceMajor) {
+            remainder -= twiceMajor;
+            ++t;
+        }
+    }
+}
+
+} // namespace
+
+void Raster::resize(int width, int height)
+{
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), kBlack);
+}
+
+std::uint32_t Raster::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return 0;
+    }
+    return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)
+        + static_cast<std::size_t>(x)];
+}
+
+void Raster::fillRect(const PlotRectangle& rect)
+{
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const int right = std::min(rect.right, m_width);
+    const int bottom = std::min(rect.bottom, m_height);
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    for (int y = top; y < bottom; ++y) {
+        auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width;
+        std::fill(row + left, row + right, brushColor);
+    }
+}
+
+void Raster::moveTo(std::int64_t x, std::int64_t y)
+{
+    m_penX = x;
+    m_penY = y;
+}
+
+void Raster::lineTo(std::int64_t x, std::int64_t y)
+{
+    const std::int64_t dx = x - m_penX;
+    const std::int64_t dy = y - m_penY;
+    const std::int64_t adx = dx < 0 ? -dx : dx;
+    const std::int64_t ady = dy < 0 ? -dy : dy;
+    const int sx = dx < 0 ? -1 : 1;
+    const int sy = dy < 0 ? -1 : 1;
+    std::uint32_t* const pixels = m_pixels.data();
+    const std::int64_t stride = m_width;
+    const std::uint32_t color = penColor;
+    if (adx == 0 && ady == 0) {
+        // Nothing: the only pixel is the end pixel.
+    } else if (adx >= ady) {
+        WalkLine(Walk { m_penX, m_penY, sx, sy, adx, ady, m_width, m_height },
+            [&](std::int64_t px, std::int64_t py) { pixels[py * stride + px] = color; });
+    } else {
+        WalkLine(Walk { m_penY, m_penX, sy, sx, ady, adx, m_height, m_width },
+            [&](std::int64_t py, std::int64_t px) { pixels[py * stride + px] = color; });
+    }
+    m_penX = x;
+    m_penY = y;
+}
+
+} // namespace quadrivia

@@ -1,0 +1,367 @@
+#include "solver/plot.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quadrivia
+{
+namespace
+{
+
+// ---- The line routine -------------------------------------------------------------------
+
+struct Line {
+    std::int64_t x0, y0, x1, y1;
+};
+
+// Every pixel of a line, unclipped, straight from the definition the raster walks by: along
+// the major axis one pixel per step, the end pixel left out, the minor coordinate the nearest
+// to the ideal line.
+std::vector<std::pair<std::int64_t, std::int64_t>> LinePixels(const Line& l)
+{
+    std::vector<std::pair<std::int64_t, std::int64_t>> out;
+    const std::int64_t dx = l.x1 - l.x0, dy = l.y1 - l.y0;
+    const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const std::int64_t sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    if (adx >= ady) {
+        for (std::int64_t i = 0; i < adx; ++i) {
+            out.emplace_back(l.x0 + sx * i, l.y0 + sy * ((2 * i * ady + adx) / (2 * adx)));
+        }
+    } else {
+        for (std::int64_t i = 0; i < ady; ++i) {
+            out.emplace_back(l.x0 + sx * ((2 * i * adx + ady) / (2 * ady)), l.y0 + sy * i);
+        }
+    }
+    return out;
+}
+
+// What the raster must hold after `lines` drawn as one polyline in `color`: each line's
+// pixels that fall on the raster, with no clipping trick involved.
+std::vector<std::uint32_t> Reference(int w, int h, const std::vector<Line>& lines, std::uint32_t color)
+{
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, kBlack);
+    for (const Line& l : lines) {
+        for (auto [x, y] : LinePixels(l)) {
+            if (x >= 0 && y >= 0 && x < w && y < h) {
+                px[static_cast<std::size_t>(y) * w + x] = color;
+            }
+        }
+    }
+    return px;
+}
+
+struct LineCase {
+    const char* name;
+    Line line;
+};
+
+const LineCase kLineCases[] = {
+    { "Horizontal", { 2, 5, 30, 5 } },
+    { "HorizontalLeftwards", { 30, 5, 2, 5 } },
+    { "Vertical", { 7, 1, 7, 25 } },
+    { "VerticalUpwards", { 7, 25, 7, 1 } },
+    { "Diagonal", { 0, 0, 20, 20 } },
+    { "ShallowDown", { 1, 3, 38, 9 } },
+    { "ShallowUp", { 38, 9, 1, 3 } },
+    { "SteepDown", { 3, 1, 9, 29 } },
+    { "SteepUpLeft", { 9, 29, 3, 1 } },
+    { "StartsFarAbove", { 12, -287580, 17, 14 } },
+    { "EndsFarBelow", { 12, 14, 19, 29999 } },
+    { "CrossesFromLeftOffRaster", { -20, 40, 50, -10 } },
+    { "PassesOutsideEntirely", { -50, -3, 100, -1 } },
+    { "CornerToCornerBeyond", { -13, -7, 61, 47 } },
+    { "ShallowAcrossAndBeyond", { -1000, 3, 1000, 17 } },
+    { "TiesOnEveryOtherPixel", { 0, 0, 4, 2 } },
+    { "SinglePixel", { 5, 5, 6, 5 } },
+};
+
+class RasterLine : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(RasterLine, SetsExactlyTheUnclippedPixelsThatLieOnTheRaster)
+{
+    const Line l = GetParam().line;
+    Raster r;
+    r.resize(40, 30);
+    r.penColor = kAqua;
+    r.moveTo(l.x0, l.y0);
+    r.lineTo(l.x1, l.y1);
+    EXPECT_EQ(r.pixels(), Reference(40, 30, { l }, kAqua));
+    EXPECT_EQ(r.penX(), l.x1);
+    EXPECT_EQ(r.penY(), l.y1);
+}
+
+TEST_P(RasterLine, LeavesTheEndPixelUnset)
+{
+    const Line l = GetParam().line;
+    Raster r;
+    r.resize(40, 30);
+    r.penColor = kYellow;
+    r.moveTo(l.x0, l.y0);
+    r.lineTo(l.x1, l.y1);
+    if (l.x1 >= 0 && l.y1 >= 0 && l.x1 < 40 && l.y1 < 30) {
+        EXPECT_EQ(r.pixel(static_cast<int>(l.x1), static_cast<int>(l.y1)), kBlack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RasterLine, ::testing::ValuesIn(kLineCases),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+TEST(RasterLine, ZeroLengthLineSetsNothingButMovesNothingEither)
+{
+    Raster r;
+    r.resize(10, 10);
+    r.moveTo(4, 4);
+    r.lineTo(4, 4);
+    EXPECT_EQ(r.pixels(), std::vector<std::uint32_t>(100, kBlack));
+}
+
+TEST(RasterFill, FillsOnlyThePartOfTheRectangleOnTheRaster)
+{
+    Raster r;
+    r.resize(6, 4);
+    r.brushColor = kWhite;
+    r.fillRect({ 4, -3, 99, 2 });
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            EXPECT_EQ(r.pixel(x, y), (x >= 4 && y < 2) ? kWhite : kBlack) << x << "," << y;
+        }
+    }
+}
+
+// ---- Set-up and sampling ----------------------------------------------------------------
+
+TEST(SetUpPlot, HalfTheClientWidthFullHeightOriginAtAQuarterAndAHalf)
+{
+    PlotState plot;
+    SetUpPlotRaster(plot, 1025, 721);
+    SetUpPlotOrigin(plot, 1025, 701);
+    EXPECT_EQ(plot.PlotRect, (PlotRectangle { 0, 0, 512, 721 }));
+    EXPECT_EQ(plot.PlotBitmap.width(), 512);
+    EXPECT_EQ(plot.PlotBitmap.height(), 721);
+    EXPECT_EQ(plot.OriginX, 256);
+    EXPECT_EQ(plot.OriginY, 350);
+}
+
+struct SampleCountCase {
+    std::int32_t OriginX;
+    int count;
+    float lastX;
+    std::int64_t lastColumn;
+};
+
+class PlotSampling : public ::testing::TestWithParam<SampleCountCase>
+{
+};
+
+TEST_P(PlotSampling, SingleStepsDecideWhetherTheLastStepFitsUnderTheBound)
+{
+    const SampleCountCase c = GetParam();
+    int count = 0;
+    PlotSample first, last;
+    ForEachPlotSample(c.OriginX, 300, 1.0f, -2.0f, -3.0f, [&](const PlotSample& s) {
+        if (count++ == 0) {
+            first = s;
+        }
+        last = s;
+    });
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(first.column, -20);
+    EXPECT_NEAR(last.x, c.lastX, 1e-5);
+    EXPECT_EQ(last.column, c.lastColumn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PlotSampling,
+    ::testing::Values(
+        SampleCountCase { 256, 266, 12.70003f, 510 }, SampleCountCase { 960, 971, 47.99967f, 1920 }),
+    [](const ::testing::TestParamInfo<SampleCountCase>& info) {
+        return "OriginX" + std::to_string(info.param.OriginX);
+    });
+
+TEST(PlotSampling, RowsThirtyThousandOrMoreFromTheTopAreNotDrawn)
+{
+    std::vector<PlotSample> samples;
+    ForEachPlotSample(960, 540, 6.0f, 0.0f, 0.0f, [&](const PlotSample& s) { samples.push_back(s); });
+    ASSERT_FALSE(samples.empty());
+    for (const PlotSample& s : samples) {
+        EXPECT_EQ(s.drawn, s.row > -30000 && s.row < 30000) << s.x;
+    }
+    EXPECT_FALSE(samples.front().drawn);
+    EXPECT_TRUE(samples[samples.size() / 2].drawn);
+}
+
+// ---- The drawing ------------------------------------------------------------------------
+
+PlotState Drawn(int cw, int ch, float a, float b, float c)
+{
+    PlotState plot;
+    SetUpPlot(plot, cw, ch);
+    DrawPlot(plot, a, b, c);
+    return plot;
+}
+
+bool IsCurve(std::uint32_t p)
+{
+    return p == kAqua || p == kYellow;
+}
+
+TEST(DrawPlot, StartValuesVertexOneRightAndFourDown)
+{
+    const PlotState plot = Drawn(1024, 700, 1.0f, -2.0f, -3.0f);
+    // The vertex starts the segment towards the next sample, so it takes that one's colour.
+    EXPECT_EQ(plot.PlotBitmap.pixel(plot.OriginX + 20, plot.OriginY + 80), kYellow);
+    for (int row = 0; row < plot.OriginY + 80; ++row) {
+        if (row != plot.OriginY) {
+            EXPECT_FALSE(IsCurve(plot.PlotBitmap.pixel(plot.OriginX + 20, row))) << row;
+        }
+    }
+    for (int row = plot.OriginY + 81; row < plot.PlotBitmap.height(); ++row) {
+        EXPECT_EQ(plot.PlotBitmap.pixel(plot.OriginX + 20, row), kBlack) << row;
+    }
+}
+
+TEST(DrawPlot, YellowBetweenTheRootsAquaOutside)
+{
+    const PlotState plot = Drawn(1024, 700, 1.0f, -2.0f, -3.0f);
+    const Raster& r = plot.PlotBitmap;
+    int yellowColumns = 0, aquaColumns = 0;
+    for (int col = 0; col < r.width(); ++col) {
+        const bool between = col > plot.OriginX - 20 + 2 && col < plot.OriginX + 60 - 2;
+        const bool outside = col < plot.OriginX - 20 - 2 || col > plot.OriginX + 60 + 2;
+        for (int row = 0; row < r.height(); ++row) {
+            const std::uint32_t p = r.pixel(col, row);
+            if (between && IsCurve(p)) {
+                EXPECT_EQ(p, kYellow) << col << "," << row;
+                ++yellowColumns;
+            } else if (outside && IsCurve(p)) {
+                EXPECT_EQ(p, kAqua) << col << "," << row;
+                ++aquaColumns;
+            }
+        }
+    }
+    EXPECT_GT(yellowColumns, 70);
+    EXPECT_GT(aquaColumns, 100);
+}
+
+TEST(DrawPlot, AxesAreWhiteAndCrossAtTheOrigin)
+{
+    const PlotState plot = Drawn(1024, 700, 0.0f, 0.0f, 3.0f);
+    const Raster& r = plot.PlotBitmap;
+    for (int col = 0; col < r.width(); ++col) {
+        EXPECT_EQ(r.pixel(col, plot.OriginY), kWhite) << col;
+    }
+    for (int row = 0; row < r.height(); ++row) {
+        if (row != plot.OriginY - 60) {
+            EXPECT_EQ(r.pixel(plot.OriginX, row), kWhite) << row;
+        }
+    }
+}
+
+struct FlatCase {
+    const char* name;
+    float c;
+    int rowOffset; // from OriginY
+    std::uint32_t color;
+};
+
+class FlatLine : public ::testing::TestWithParam<FlatCase>
+{
+};
+
+TEST_P(FlatLine, RunsAcrossTheRasterAtItsHeightAndNowhereElse)
+{
+    const FlatCase fc = GetParam();
+    const PlotState plot = Drawn(1024, 700, 0.0f, 0.0f, fc.c);
+    const Raster& r = plot.PlotBitmap;
+    const int lineRow = plot.OriginY + fc.rowOffset;
+    // The last sample lies at column 510; the line stops short of it.
+    for (int col = 0; col < r.width(); ++col) {
+        EXPECT_EQ(r.pixel(col, lineRow), col < 510 ? fc.color : (fc.rowOffset == 0 ? kWhite : kBlack)) << col;
+    }
+    for (int row = 0; row < r.height(); ++row) {
+        for (int col = 0; col < r.width(); ++col) {
+            if (row != lineRow) {
+                ASSERT_FALSE(IsCurve(r.pixel(col, row))) << col << "," << row;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Constants, FlatLine,
+    ::testing::Values(FlatCase { "ZeroIsYellowOnTheAxis", 0.0f, 0, kYellow },
+        FlatCase { "PlusThreeIsAquaSixtyAbove", 3.0f, -60, kAqua },
+        FlatCase { "MinusThreeIsYellowSixtyBelow", -3.0f, 60, kYellow },
+        FlatCase { "TinyPositiveRoundsToZeroAndIsYellow", 0.01f, 0, kYellow }),
+    [](const ::testing::TestParamInfo<FlatCase>& info) { return std::string(info.param.name); });
+
+// The whole drawing against a plain walk of every segment's every pixel: clipping must
+// never change what is visible, however steep the curve.
+struct WholePlotCase {
+    const char* name;
+    int cw, ch;
+    float a, b, c;
+};
+
+class WholePlot : public ::testing::TestWithParam<WholePlotCase>
+{
+};
+
+TEST_P(WholePlot, MatchesAnUnclippedWalkOfEverySegment)
+{
+    const WholePlotCase wc = GetParam();
+    const PlotState plot = Drawn(wc.cw, wc.ch, wc.a, wc.b, wc.c);
+    const int w = plot.PlotBitmap.width(), h = plot.PlotBitmap.height();
+
+    std::vector<std::uint32_t> expected(static_cast<std::size_t>(w) * h, kBlack);
+    auto draw = [&](const Line& l, std::uint32_t color) {
+        for (auto [x, y] : LinePixels(l)) {
+            if (x >= 0 && y >= 0 && x < w && y < h) {
+                expected[static_cast<std::size_t>(y) * w + x] = color;
+            }
+        }
+    };
+    draw({ 0, plot.OriginY, w, plot.OriginY }, kWhite);
+    draw({ plot.OriginX, 0, plot.OriginX, h }, kWhite);
+    const float x0 = FirstAbscissa(plot.OriginX);
+    std::int64_t penX = RoundToEven(20.0L * x0) + plot.OriginX;
+    std::int64_t penY = plot.OriginY - RoundToEven(20.0L * Trinomial(wc.a, wc.b, wc.c, x0));
+    ForEachPlotSample(plot.OriginX, plot.OriginY, wc.a, wc.b, wc.c, [&](const PlotSample& s) {
+        if (s.drawn) {
+            draw({ penX, penY, s.column, s.row }, s.yp > 0 ? kAqua : kYellow);
+            penX = s.column;
+            penY = s.row;
+        }
+    });
+    EXPECT_EQ(plot.PlotBitmap.pixels(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coefficients, WholePlot,
+    ::testing::Values(WholePlotCase { "StartValues", 1024, 700, 1.0f, -2.0f, -3.0f },
+        WholePlotCase { "SteepOnAWideScreen", 3840, 2160, 6.0f, -2.0f, -3.0f },
+        WholePlotCase { "SteepDownwards", 1920, 1080, -6.0f, 6.0f, 6.0f },
+        WholePlotCase { "ShallowWithAFarVertex", 1024, 700, 0.01f, 6.0f, -6.0f },
+        WholePlotCase { "Linear", 800, 600, 0.0f, -6.0f, 1.5f },
+        WholePlotCase { "TinyRaster", 6, 4, 1.0f, -2.0f, -3.0f }),
+    [](const ::testing::TestParamInfo<WholePlotCase>& info) { return std::string(info.param.name); });
+
+TEST(DrawPlot, EveryDrawingStartsFromBlack)
+{
+    PlotState plot;
+    SetUpPlot(plot, 1024, 700);
+    DrawPlot(plot, 6.0f, 6.0f, 6.0f);
+    DrawPlot(plot, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(plot.PlotBitmap.pixels(), Drawn(1024, 700, 0.0f, 0.0f, 0.0f).PlotBitmap.pixels());
+}
+
+TEST(DrawPlot, AnUnsetPlotDrawsNothingAndDoesNotCrash)
+{
+    PlotState plot;
+    DrawPlot(plot, 1.0f, -2.0f, -3.0f);
+    EXPECT_EQ(plot.PlotBitmap.width(), 0);
+}
+
+} // namespace
+} // namespace quadrivia
