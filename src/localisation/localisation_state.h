@@ -1,6 +1,7 @@
 #pragma once
 // The localisation globals of the program, in one object that the program creates once and
 // hands to every window; tests make a fresh one each.
+#include "localisation/settings_file_record.h"
 #include "localisation/text_tables.h"
 
 #include <cstdint>
@@ -17,6 +18,11 @@ struct LocalisationState {
     // The accepted language file's 118 lines (Windows-1252); empty until one is accepted.
     std::vector<std::string> LanguageLines;
     bool ShowHintsFlag = true;
+    // The language file last chosen, read from the settings file or asked for by the locale
+    // (Windows-1252 bytes, at most 250); empty at start.
+    std::string LanguageFileName;
+    // The settings as read at start-up and as written on close.
+    SettingsFileRecord SettingsRecord;
 
     // The text of a row in the current language.
     const std::string& common(Common row) const { return tables.common(row, LanguageIndex); }
