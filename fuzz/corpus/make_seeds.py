@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes the small seed files of the language-file and settings fuzzers.
+
+Run from anywhere: python3 fuzz/corpus/make_seeds.py. The files are kept in the repository;
+this is how they were made, and how to make them again after a change of format.
+"""
+import pathlib
+import shutil
+
+here = pathlib.Path(__file__).resolve().parent
+root = here.parent.parent
+lang_dir = here / "language_file"
+cfg_dir = here / "settings"
+
+
+def language_lines(tag="xx"):
+    lines = [f"{i:03d} {tag} about line {i}".encode() for i in range(82)]
+    lines.append(b"### m")
+    lines += [f"{i:03d}{tag} caption {i}".encode() for i in range(83, 87)]
+    lines += [f"{i:03d}&{tag} menu {i}".encode() for i in range(87, 102)]
+    lines.append(b"### separator")
+    lines += [f"{i:03d}{tag} window text {i}".encode() for i in range(103, 118)]
+    return lines
+
+
+def write(folder, name, data):
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def language_seeds():
+    lines = language_lines()
+    write(lang_dir, "valid_crlf", b"\r\n".join(lines) + b"\r\n")
+    write(lang_dir, "valid_lf_no_final_end", b"\n".join(lines))
+    write(lang_dir, "valid_cr", b"\r".join(lines) + b"\r")
+    mixed = b"".join(line + (b"\r\n", b"\n", b"\r")[i % 3] for i, line in enumerate(lines))
+    write(lang_dir, "valid_mixed_ends", mixed)
+    accented = [line.replace(b"line", "ligne à ç é ñ ü ß".encode("cp1252")) for line in lines]
+    accented[90] = b"090" + b"L" * 80  # longer than any menu cell
+    accented[110] = b"110" + b"W" * 200  # longer than any window text cell
+    accented[84] = b"08"  # shorter than the three skipped characters
+    write(lang_dir, "valid_accents_long_short", b"\r\n".join(accented) + b"\r\n")
+    write(lang_dir, "lines_117", b"\r\n".join(lines[:117]) + b"\r\n")
+    write(lang_dir, "lines_119", b"\r\n".join(lines + [b"extra"]) + b"\r\n")
+    bad = list(lines)
+    bad[82] = b"### M"
+    write(lang_dir, "bad_marker", b"\r\n".join(bad) + b"\r\n")
+    short_marker = list(lines)
+    short_marker[82] = b"###"
+    write(lang_dir, "short_marker", b"\r\n".join(short_marker) + b"\r\n")
+    nul = b"\r\n".join(lines) + b"\r\n"
+    write(lang_dir, "nul_in_line_50", nul.replace(b"about line 50", b"about\0line 50"))
+    write(lang_dir, "empty", b"")
+    write(lang_dir, "one_line", b"000 only one line")
+    write(lang_dir, "blank_lines_118", b"\r\n" * 118)
+    # The files we ship, as translators receive them.
+    for shipped in sorted((root / "lang").glob("*.lng")):
+        stem = shipped.stem.encode("utf-8").decode("ascii", "ignore")
+        shutil.copyfile(shipped, lang_dir / f"shipped_{stem}")
+
+
+def record(hints, language, name, length=None, trailing=b""):
+    name = name.encode("cp1252") if isinstance(name, str) else name
+    length = len(name) if length is None else length
+    body = bytes([hints, language, length]) + name[:200]
+    return body + b"\0" * (203 - len(body)) + trailing
+
+
+def settings_seeds():
+    write(cfg_dir, "english_hints_on", record(1, 1, ""))
+    write(cfg_dir, "italian_hints_off", record(0, 0, ""))
+    write(cfg_dir, "french_hints_odd", record(7, 2, ""))
+    write(cfg_dir, "loaded_file", record(1, 3, "qdvdeutsch.lng", trailing=b"\x01\x00"))
+    write(cfg_dir, "loaded_file_absent", record(1, 3, "C:\\lingue\\mio.lng", trailing=b"\x00\x03"))
+    write(cfg_dir, "spanish_request", record(1, 4, "", trailing=b"\x01\x04"))
+    write(cfg_dir, "portuguese_request", record(0, 5, "altro.lng", trailing=b"\x01\x04"))
+    write(cfg_dir, "german_request", record(1, 6, "", trailing=b"\x00\x05"))
+    write(cfg_dir, "language_255", record(1, 255, "x.lng", trailing=b"\x01\x06"))
+    write(cfg_dir, "name_200", record(1, 3, "n" * 196 + ".lng", trailing=b"\x01\x01"))
+    write(cfg_dir, "name_length_201", record(1, 3, "n" * 200, length=201))
+    write(cfg_dir, "name_length_255", record(1, 3, "n" * 200, length=255))
+    write(cfg_dir, "name_accented", record(1, 3, "qdvespañol.lng", trailing=b"\x01\x03"))
+    write(cfg_dir, "garbage_after_name", record(1, 3, "a.lng")[:8] + b"\xff" * 195)
+    write(cfg_dir, "short_202", record(1, 1, "")[:202])
+    write(cfg_dir, "short_3", b"\x01\x01\x00")
+    write(cfg_dir, "empty", b"")
+    write(cfg_dir, "long_file", record(1, 0, "") * 3)
+
+
+if __name__ == "__main__":
+    language_seeds()
+    settings_seeds()
