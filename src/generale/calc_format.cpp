@@ -215,7 +215,8 @@ std::string FormatCalcNumber(long double v)
     // below it shows ten.
     const long double whole = std::trunc(magnitude);
     const int decimals = (magnitude - whole < 0.000001L) ? 0 : 10;
-    std::string text = FixedMagnitude(magnitude, decimals);
+    // Without decimals the text is the whole part: what is left is far below one half.
+    std::string text = FixedMagnitude(decimals == 0 ? whole : magnitude, decimals);
     if (negative && !AllZero(text)) {
         text.insert(text.begin(), '-');
     }

@@ -8,6 +8,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace quadrivia
 {
@@ -181,6 +183,19 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// True when 10^digits lies beyond the 80-bit range (above 1.19 x 10^4932).
+bool ExponentBeyondRange(std::string_view digits)
+{
+    constexpr int kLargestDecimalExponent = std::numeric_limits<long double>::max_exponent10; // 4932
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    digits.remove_prefix(first);
+    const std::string limit = std::to_string(kLargestDecimalExponent);
+    return digits.size() > limit.size() || (digits.size() == limit.size() && digits > limit);
+}
+
 // Reads a token known to be a number text. False (with a code raised) when it has no value.
 bool NumberValue(EvaluatorState& state, std::string_view token, Ext& value)
 {
@@ -200,8 +215,10 @@ bool NumberValue(EvaluatorState& state, std::string_view token, Ext& value)
     const bool hasExponent = i < token.size();
     if (!mantissaDigits) {
         if (hasExponent) {
-            // "e5", ".e5": an exponent of nothing is a defect, not a silent 0.
-            SetEvalError(state, EvalError::Syntax);
+            // "e5", ".e5": an exponent of nothing is a defect, not a silent 0. Its scale
+            // still counts first: "e9999" names a power of ten beyond the 80-bit range.
+            SetEvalError(
+                state, ExponentBeyondRange(token.substr(i + 1)) ? EvalError::Overflow : EvalError::Syntax);
             return false;
         }
         value = 0.0L; // "." alone
