@@ -1,9 +1,13 @@
 #include "localisation/about_texts.h"
 #include "localisation/cp1252.h"
+#include "localisation/language_file.h"
+#include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
+#include "localisation/startup_files.h"
 #include "localisation/text_tables.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -116,6 +120,8 @@ TEST(AboutTexts, CreditsNameTheAuthorsAndTheAddressForTranslations)
 struct ShippedFile {
     const char* name; // UTF-8, as on disk
     const char* ownCaption; // line 86, in Windows-1252
+    const char* name1252; // the file name as the program holds it
+    const char* windowTitle; // line 108, in Windows-1252
 };
 
 void PrintTo(const ShippedFile& file, std::ostream* out)
@@ -210,6 +216,22 @@ TEST_P(ShippedLanguageFile, AboutPageFollowsTheBuiltInFrame)
     }
 }
 
+// The real loader, on the real files, by the names the program asks for at start-up.
+TEST_P(ShippedLanguageFile, IsAcceptedByTheLoaderWithItsFlag)
+{
+    quadrivia::LocalisationState state;
+    state.LanguageFileName = GetParam().name1252;
+    const quadrivia::DiskFiles disk;
+    const auto outcome
+        = quadrivia::LoadLanguageFile(state, std::string(QUADRIVIA_SOURCE_DIR) + "/lang", disk);
+    ASSERT_TRUE(outcome.accepted()) << outcome.reason();
+    EXPECT_TRUE(std::filesystem::is_regular_file(outcome.picturePath)) << outcome.picturePath;
+    EXPECT_EQ(state.tables.otherLanguageCaption(quadrivia::Loaded), GetParam().ownCaption);
+    EXPECT_EQ(state.tables.common(quadrivia::Common::WindowTitle, quadrivia::Loaded), GetParam().windowTitle);
+    ASSERT_EQ(state.LanguageLines.size(), 118u);
+    EXPECT_EQ(quadrivia::LineText(state.LanguageLines[kSeparatorRow]), std::string(60, '-'));
+}
+
 // The flag beside the file: a 16 x 16 Windows bitmap, 24 bits per pixel, uncompressed.
 TEST_P(ShippedLanguageFile, FlagIsASixteenPixelBitmap)
 {
@@ -240,8 +262,11 @@ std::string LanguageName(const ::testing::TestParamInfo<ShippedFile>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lang, ShippedLanguageFile,
-    ::testing::Values(ShippedFile { "qdvespa\xC3\xB1ol", "&Espa\xF1ol" },
-        ShippedFile { "qdvportugu\xC3\xAAs", "&Portugu\xEAs" }, ShippedFile { "qdvdeutsch", "&Deutsch" }),
+    ::testing::Values(ShippedFile { "qdvespa\xC3\xB1ol", "&Espa\xF1ol", "qdvespa\xF1ol.lng",
+                          "Cuadriv\xED"
+                          "a" },
+        ShippedFile { "qdvportugu\xC3\xAAs", "&Portugu\xEAs", "qdvportugu\xEAs.lng", "Quadr\xEDvio" },
+        ShippedFile { "qdvdeutsch", "&Deutsch", "qdvdeutsch.lng", "Quadriweg" }),
     LanguageName);
 
 } // namespace
