@@ -84,6 +84,50 @@ float CoefficientFromPosition(int position)
     return Store(static_cast<long double>(position) / 100.0L);
 }
 
+std::optional<int> PositionFromText(std::string_view text)
+{
+    int sign = 1;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        sign = text.front() == '-' ? -1 : 1;
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals
+        = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() && decimals.empty()) {
+        return std::nullopt; // "", "-", "." say no number
+    }
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    int hundredths = 0;
+    for (const char ch : whole) {
+        if (!isDigit(ch)) {
+            return std::nullopt;
+        }
+        hundredths = hundredths * 10 + (ch - '0') * 100;
+        if (hundredths > kMaxPosition) {
+            return std::nullopt; // also keeps a long run of digits from overflowing
+        }
+    }
+    for (std::size_t i = 0; i < decimals.size(); ++i) {
+        const char ch = decimals[i];
+        if (!isDigit(ch)) {
+            return std::nullopt;
+        }
+        if (i == 0) {
+            hundredths += (ch - '0') * 10;
+        } else if (i == 1) {
+            hundredths += ch - '0';
+        } else if (ch != '0') {
+            return std::nullopt; // finer than the spinners' step
+        }
+    }
+    if (hundredths > kMaxPosition) {
+        return std::nullopt;
+    }
+    return sign * hundredths;
+}
+
 std::string CoefficientEditText(int position)
 {
     return FixedText(CoefficientFromPosition(position), 2);

@@ -8,7 +8,9 @@
 #include "localisation/text_tables.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quadrivia
 {
@@ -23,6 +25,12 @@ float CoefficientFromPosition(int position);
 // The two-decimal text of a coefficient's read-only edit for a position: "1.00", "-0.05",
 // "0.00" (never "-0.00"), "-6.00". At most 5 characters within -600..600.
 std::string CoefficientEditText(int position);
+
+// The spin-button position of a coefficient as a person types it: "1", "-2", "+0.5", "0.05",
+// "-6.00", ",5"; a comma is taken as the decimal point. Only a multiple of 0.01 between -6 and 6
+// has a position; anything else (other characters, a third decimal that is not 0, a value out
+// of range, an empty text) gives std::nullopt.
+std::optional<int> PositionFromText(std::string_view text);
 
 // A single-precision value in fixed-point notation with `decimals` digits after the point
 // (0..8), no padding, "." as the point. Exact: the float's own binary value is rounded, and a

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,65 @@ TEST(CoefficientFromPosition, IsTheNearestFloatToTheHundredths)
     }
     EXPECT_EQ(CoefficientFromPosition(0), 0.0f);
     EXPECT_FALSE(std::signbit(CoefficientFromPosition(0)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coefficients as a person types them.
+
+struct TypedCase {
+    const char* text;
+    std::optional<int> position;
+};
+
+class PositionFromTextTable : public testing::TestWithParam<TypedCase>
+{
+};
+
+TEST_P(PositionFromTextTable, Position)
+{
+    EXPECT_EQ(PositionFromText(GetParam().text), GetParam().position) << GetParam().text;
+}
+
+const TypedCase kTypedCases[] = {
+    { "1", 100 },
+    { "-2", -200 },
+    { "0.05", 5 },
+    { "-6.00", -600 },
+    { "6", 600 },
+    { "0,5", 50 },
+    { "+1.25", 125 },
+    { ".5", 50 },
+    { "-.05", -5 },
+    { "3.", 300 },
+    { "-0", 0 },
+    { "-0.00", 0 },
+    { "0006.000000", 600 },
+    { "1.230", 123 },
+    { "0.055", std::nullopt }, // finer than a hundredth
+    { "1.2301", std::nullopt },
+    { "6.01", std::nullopt }, // out of range
+    { "-6.01", std::nullopt },
+    { "7", std::nullopt },
+    { "99999999999999999999", std::nullopt },
+    { "", std::nullopt },
+    { "-", std::nullopt },
+    { ".", std::nullopt },
+    { "+-1", std::nullopt },
+    { " 1", std::nullopt },
+    { "1 ", std::nullopt },
+    { "1e2", std::nullopt },
+    { "1.2.3", std::nullopt },
+    { "1,2,3", std::nullopt },
+    { "abc", std::nullopt },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PositionFromTextTable, testing::ValuesIn(kTypedCases));
+
+TEST(PositionFromText, ReadsBackEveryEditText)
+{
+    for (int p = kMinPosition; p <= kMaxPosition; ++p) {
+        ASSERT_EQ(PositionFromText(CoefficientEditText(p)), p);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

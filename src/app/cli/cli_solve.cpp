@@ -1,14 +1,207 @@
+// quadrivia-cli solve: the five solution texts of the main window for three coefficients.
 #include "cli_commands.h"
+#include "localisation/cp1252.h"
+#include "localisation/text_tables.h"
+#include "solver/solution_texts.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 
-namespace quadrivia::cli {
-
-// Not built yet: replaced by the real command.
-int RunSolve(const Args&)
+namespace quadrivia::cli
 {
-    std::fputs("quadrivia-cli: 'solve' is not available in this build\n", stderr);
+namespace
+{
+
+constexpr const char* kSolveHelp
+    = "Usage: quadrivia-cli solve A B C [--lang it|en|fr] [--json]\n"
+      "\n"
+      "Prints the texts the main window shows for the trinomial ax\xC2\xB2 + bx + c, one per line,\n"
+      "in this order: the value of a, the equation of the parabola, the discriminant, the\n"
+      "solution set of ax\xC2\xB2 + bx + c > 0 and that of ax\xC2\xB2 + bx + c < 0. Each line is the text\n"
+      "exactly as the window shows it, leading and trailing blanks included; a text the window\n"
+      "leaves empty is an empty line. Output is UTF-8.\n"
+      "\n"
+      "A, B and C are the coefficients as you would type them: 1, -2, 0.05, -6.00, and a comma\n"
+      "is accepted as the decimal point (0,5). Each must be a multiple of 0.01 between -6 and 6,\n"
+      "like the spin buttons of the window.\n"
+      "\n"
+      "Options:\n"
+      "  --lang it|en|fr   the language of the words: Italian, English or French. Without it\n"
+      "                    the language follows your locale (LC_ALL, else LC_MESSAGES, else\n"
+      "                    LANG): an Italian locale gives Italian, a French one French, any\n"
+      "                    other English.\n"
+      "  --json            print one JSON object instead, with the keys \"value_a\", \"equation\",\n"
+      "                    \"discriminant\", \"greater\" and \"less\" holding the same five texts.\n"
+      "  --help            print this help.\n"
+      "\n"
+      "Exit status: 0 on success, 2 when an argument is wrong (nothing is printed on standard\n"
+      "output then, and the error goes to standard error).\n";
+
+int UsageError(const std::string& message)
+{
+    std::fprintf(stderr, "quadrivia-cli solve: %s\nTry 'quadrivia-cli solve --help'.\n", message.c_str());
     return 2;
+}
+
+// A locale name such as "it_IT.UTF-8", "fr", "fr_CA@euro" starts with its language code.
+bool IsLanguage(std::string_view locale, std::string_view code)
+{
+    if (locale.substr(0, code.size()) != code) {
+        return false;
+    }
+    return locale.size() == code.size()
+        || std::string_view("_-.@").find(locale[code.size()]) != std::string_view::npos;
+}
+
+// The same order of variables the desktop uses to name the user's locale: the first one set
+// and not empty wins.
+std::uint8_t LanguageFromEnvironment()
+{
+    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') {
+            continue;
+        }
+        if (IsLanguage(value, "it")) {
+            return Italian;
+        }
+        if (IsLanguage(value, "fr")) {
+            return French;
+        }
+        return English;
+    }
+    return English;
+}
+
+std::optional<std::uint8_t> LanguageFromOption(std::string_view value)
+{
+    if (value == "it") {
+        return Italian;
+    }
+    if (value == "en") {
+        return English;
+    }
+    if (value == "fr") {
+        return French;
+    }
+    return std::nullopt;
+}
+
+std::string JsonString(std::string_view utf8)
+{
+    std::string out = "\"";
+    for (const char ch : utf8) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += ch; // UTF-8 passes through as it is
+        }
+    }
+    return out + "\"";
+}
+
+bool LooksLikeOption(std::string_view arg)
+{
+    // "-2" and "-.5" are coefficients; "--json", "-h" are not.
+    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.'
+        && arg[1] != ',';
+}
+
+} // namespace
+
+int RunSolve(const Args& args)
+{
+    std::optional<std::uint8_t> language;
+    bool json = false;
+    std::array<std::string, 3> coefficients;
+    std::size_t given = 0;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kSolveHelp, stdout);
+            return 0;
+        }
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
+            std::string value;
+            if (arg == "--lang") {
+                if (i + 1 >= args.size()) {
+                    return UsageError("--lang needs a language: it, en or fr");
+                }
+                value = args[++i];
+            } else {
+                value = std::string(arg.substr(7));
+            }
+            language = LanguageFromOption(value);
+            if (!language) {
+                return UsageError("unknown language '" + value + "' for --lang: use it, en or fr");
+            }
+        } else if (LooksLikeOption(arg)) {
+            return UsageError("unknown option '" + std::string(arg) + "'");
+        } else {
+            if (given == coefficients.size()) {
+                return UsageError(
+                    "too many arguments: '" + std::string(arg) + "' after the three coefficients");
+            }
+            coefficients[given++] = std::string(arg);
+        }
+    }
+    if (given < coefficients.size()) {
+        return UsageError("three coefficients A B C are needed, " + std::to_string(given) + " given");
+    }
+
+    std::array<int, 3> positions {};
+    constexpr std::array<const char*, 3> kNames = { "A", "B", "C" };
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto position = PositionFromText(coefficients[k]);
+        if (!position) {
+            return UsageError("coefficient " + std::string(kNames[k]) + " '" + coefficients[k]
+                + "' is not a multiple of 0.01 between -6 and 6");
+        }
+        positions[k] = *position;
+    }
+
+    const TextTables tables;
+    const SolutionTexts texts
+        = ComputeSolutionTexts(InputFromPositions(positions[0], positions[1], positions[2]), tables,
+            language.value_or(LanguageFromEnvironment()), 0.0f);
+    const std::array<std::string, 5> lines = {
+        Cp1252ToUtf8(texts.Label6),
+        Cp1252ToUtf8(texts.Panel1),
+        Cp1252ToUtf8(texts.Label7),
+        Cp1252ToUtf8(texts.Label4),
+        Cp1252ToUtf8(texts.Label5),
+    };
+
+    std::string out;
+    if (json) {
+        constexpr std::array<const char*, 5> kKeys
+            = { "value_a", "equation", "discriminant", "greater", "less" };
+        out = "{";
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            out += (k == 0 ? "" : ", ") + JsonString(kKeys[k]) + ": " + JsonString(lines[k]);
+        }
+        out += "}\n";
+    } else {
+        for (const std::string& line : lines) {
+            out += line + '\n';
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace quadrivia::cli
