@@ -68,18 +68,25 @@ void ReplaceAllWithCode(EvaluatorState& state, std::string_view word, char code)
     if (word.empty()) {
         return;
     }
-    // The code is never part of a word, so a replacement cannot create a new occurrence to
-    // its left: going on from just after it finds exactly what a search from the start would.
-    std::string& text = state.ExprText;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t p = text.find(word, from);
-        if (p == std::string::npos) {
-            return;
-        }
-        text.replace(p, word.size(), 1, code);
-        from = p + 1;
+    // The code is never part of a word, so a replacement cannot create a new occurrence: one
+    // pass from left to right finds exactly what repeated searches from the start would, in
+    // linear time however long the text.
+    const std::string& text = state.ExprText;
+    std::size_t p = text.find(word);
+    if (p == std::string::npos) {
+        return;
     }
+    std::string out;
+    out.reserve(text.size());
+    std::size_t from = 0;
+    while (p != std::string::npos) {
+        out.append(text, from, p - from);
+        out += code;
+        from = p + word.size();
+        p = text.find(word, from);
+    }
+    out.append(text, from, std::string::npos);
+    state.ExprText = std::move(out);
 }
 
 void NormaliseExpression(EvaluatorState& state)
