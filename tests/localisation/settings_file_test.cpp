@@ -1,0 +1,270 @@
+#include "language_file_samples.h"
+#include "localisation/settings_file.h"
+#include "localisation/startup.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+
+namespace quadrivia
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::string Bytes(std::initializer_list<int> head, std::string_view name = {})
+{
+    std::string bytes;
+    for (int b : head)
+        bytes += static_cast<char>(b);
+    bytes += name;
+    bytes.resize(kSettingsRecordSize, '\0');
+    return bytes;
+}
+
+struct EncodeCase {
+    const char* name;
+    SettingsFileRecord record;
+    std::string bytes;
+};
+
+class EncodeTest : public ::testing::TestWithParam<EncodeCase>
+{
+};
+
+TEST_P(EncodeTest, LaysTheRecordOutByteForByte)
+{
+    EXPECT_EQ(EncodeSettingsRecord(GetParam().record), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, EncodeTest,
+    ::testing::Values(EncodeCase { "HintsOffSpanishRequest", { 0, 4, "" }, Bytes({ 0, 4, 0 }) },
+        EncodeCase { "Italian", { 1, 0, "" }, Bytes({ 1, 0, 0 }) },
+        EncodeCase { "LoadedLanguage", { 1, 3, "C:\\x\\es.lng" }, Bytes({ 1, 3, 11 }, "C:\\x\\es.lng") },
+        EncodeCase { "EightBitName", { 1, 3, "espa\xF1ol.lng" }, Bytes({ 1, 3, 11 }, "espa\xF1ol.lng") },
+        EncodeCase { "Name230KeepsFirst200", { 0, 3, std::string(200, 'a') + std::string(30, 'b') },
+            Bytes({ 0, 3, 200 }, std::string(200, 'a')) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsRecord, DecodesTheFirstRecord)
+{
+    const auto record = DecodeSettingsRecord(Bytes({ 0, 2, 5 }, "de.lngGARBAGE"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->HintsOn, 0);
+    EXPECT_EQ(record->StartLanguage, 2);
+    EXPECT_EQ(record->LanguageFile, "de.ln") << "bytes after the name are not part of it";
+
+    const auto longer = DecodeSettingsRecord(Bytes({ 1, 3, 200 }, std::string(200, 'x')) + "more bytes");
+    ASSERT_TRUE(longer);
+    EXPECT_EQ(longer->LanguageFile, std::string(200, 'x'));
+}
+
+TEST(SettingsRecord, ShortOrOddFilesAreNoSettingsFile)
+{
+    EXPECT_FALSE(DecodeSettingsRecord(""));
+    EXPECT_FALSE(DecodeSettingsRecord(Bytes({ 1, 0, 0 }).substr(0, 202)));
+    EXPECT_FALSE(DecodeSettingsRecord(Bytes({ 1, 0, 201 })));
+    EXPECT_FALSE(DecodeSettingsRecord(Bytes({ 1, 0, 255 })));
+    EXPECT_TRUE(DecodeSettingsRecord(Bytes({ 7, 9, 0 })))
+        << "odd flag and language values are still a record";
+}
+
+// A real working directory per test, and the start and close of the program around it.
+class SettingsFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path()
+            / ("quadrivia-settings-" + std::to_string(::getpid()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path cfg() const { return dir / "Quadrivia.cfg"; }
+
+    void writeCfg(const std::string& bytes) const { std::ofstream(cfg(), std::ios::binary) << bytes; }
+
+    std::string readCfg() const
+    {
+        std::ifstream in(cfg(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // A fresh program start in `dir` with the given locale.
+    LocalisationState start(const char* locale)
+    {
+        LocalisationState state;
+        startup = StartLocalisation(state, locale, dir);
+        return state;
+    }
+
+    fs::path dir;
+    StartupOutcome startup;
+};
+
+TEST_F(SettingsFileTest, NothingChangedWritesNothing)
+{
+    auto state = start("it_IT");
+    const auto saved = SaveSettingsOnClose(state, false, dir);
+    EXPECT_FALSE(saved.written);
+    EXPECT_FALSE(saved.failed());
+    EXPECT_FALSE(fs::exists(cfg()));
+}
+
+TEST_F(SettingsFileTest, HintsOffUnderSpanishLocaleStoresTheRequest)
+{
+    auto state = start("es_ES");
+    EXPECT_EQ(state.LanguageIndex, English) << "no Spanish file here";
+    state.ShowHintsFlag = false;
+    ASSERT_TRUE(SaveSettingsOnClose(state, false, dir).written);
+    EXPECT_EQ(readCfg(), Bytes({ 0, 4, 0 }));
+
+    // The next start asks for the Spanish file again, and finds it this time.
+    std::ofstream(dir / "qdvespa\xC3\xB1ol.lng", std::ios::binary)
+        << testing::JoinLines(testing::SampleLanguageLines());
+    auto next = start("en_US");
+    EXPECT_TRUE(startup.settingsFileRead);
+    EXPECT_FALSE(next.ShowHintsFlag);
+    EXPECT_EQ(next.LanguageIndex, Loaded);
+}
+
+TEST_F(SettingsFileTest, HintsOffUnderFrenchLocaleKeepsFrench)
+{
+    auto state = start("fr_BE");
+    state.ShowHintsFlag = false;
+    ASSERT_TRUE(SaveSettingsOnClose(state, false, dir).written);
+    EXPECT_EQ(readCfg(), Bytes({ 0, 2, 0 }));
+    EXPECT_EQ(start("de_DE").LanguageIndex, French);
+}
+
+TEST_F(SettingsFileTest, DefaultLanguageStoresTheLanguageInUse)
+{
+    auto state = start("fr_FR");
+    state.LanguageIndex = Italian;
+    ASSERT_TRUE(SaveSettingsOnClose(state, true, dir).written);
+    EXPECT_EQ(readCfg(), Bytes({ 1, 0, 0 }));
+    EXPECT_EQ(start("fr_FR").LanguageIndex, Italian);
+}
+
+TEST_F(SettingsFileTest, ALongPathIsStoredAsItsFirst200Bytes)
+{
+    // A loaded language whose path is 230 characters long.
+    const std::string folder = (dir / std::string(100, 'd')).string();
+    fs::create_directories(folder);
+    std::string path = folder + "/";
+    path += std::string(230 - path.size() - 4, 'f') + ".lng";
+    ASSERT_EQ(path.size(), 230u);
+    std::ofstream(path, std::ios::binary) << testing::JoinLines(testing::SampleLanguageLines());
+
+    auto state = start("en_GB");
+    ASSERT_TRUE(LoadChosenLanguageFile(state, path, dir).accepted());
+    ASSERT_TRUE(SaveSettingsOnClose(state, true, dir).written);
+    EXPECT_EQ(readCfg(), Bytes({ 1, 3, 200 }, path.substr(0, 200)));
+
+    // The cut name names no file: the next start falls back to English, silently.
+    auto next = start("it_IT");
+    EXPECT_EQ(next.LanguageIndex, English);
+    ASSERT_TRUE(startup.languageFile);
+    EXPECT_EQ(startup.languageFile->verdict, LanguageFileVerdict::WrongExtension);
+}
+
+TEST_F(SettingsFileTest, HintsBackToTheStoredValueWritesNothing)
+{
+    writeCfg(Bytes({ 0, 2, 0 }));
+    const auto before = fs::last_write_time(cfg());
+    auto state = start("it_IT");
+    EXPECT_FALSE(state.ShowHintsFlag);
+    state.ShowHintsFlag = true;
+    state.ShowHintsFlag = false;
+    EXPECT_FALSE(SaveSettingsOnClose(state, false, dir).written);
+    EXPECT_EQ(fs::last_write_time(cfg()), before);
+}
+
+TEST_F(SettingsFileTest, WithoutDefaultLanguageTheStoredLanguageStays)
+{
+    writeCfg(Bytes({ 1, 3, 6 }, "xx.lng"));
+    auto state = start("it_IT");
+    EXPECT_EQ(state.LanguageIndex, English) << "xx.lng is not there";
+    state.ShowHintsFlag = false;
+    ASSERT_TRUE(SaveSettingsOnClose(state, false, dir).written);
+    EXPECT_EQ(readCfg(), Bytes({ 0, 3, 6 }, "xx.lng"));
+}
+
+TEST_F(SettingsFileTest, ALongerFileIsRewrittenAs203Bytes)
+{
+    writeCfg(Bytes({ 1, 2, 0 }) + std::string(100, 'z'));
+    auto state = start("it_IT");
+    EXPECT_EQ(state.LanguageIndex, French);
+    ASSERT_TRUE(SaveSettingsOnClose(state, true, dir).written);
+    EXPECT_EQ(readCfg(), Bytes({ 1, 2, 0 }));
+}
+
+TEST_F(SettingsFileTest, ShortAndOddFilesCountAsNone)
+{
+    for (const std::string& bytes : { std::string(), std::string(202, '\0'), Bytes({ 0, 0, 201 }) }) {
+        writeCfg(bytes);
+        auto state = start("it_CH");
+        EXPECT_FALSE(startup.settingsFileRead);
+        EXPECT_EQ(state.LanguageIndex, Italian) << "the locale decides";
+        EXPECT_TRUE(state.ShowHintsFlag);
+        EXPECT_EQ(state.SettingsRecord.HintsOn, 1);
+        EXPECT_EQ(state.SettingsRecord.StartLanguage, Italian);
+        EXPECT_EQ(state.SettingsRecord.LanguageFile, "");
+    }
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFileIsStillRead)
+{
+    writeCfg(Bytes({ 0, 0, 0 }));
+    fs::permissions(cfg(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto state = start("fr_FR");
+    EXPECT_TRUE(startup.settingsFileRead);
+    EXPECT_EQ(state.LanguageIndex, Italian);
+    EXPECT_FALSE(state.ShowHintsFlag);
+}
+
+TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    const std::string old = Bytes({ 1, 2, 6 }, "old.lng");
+    writeCfg(old);
+    auto state = start("it_IT");
+    state.ShowHintsFlag = false;
+
+    // A disk that fills up after 100 bytes; the limit holds for root too.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto outcome = SaveSettingsOnClose(state, true, dir);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(outcome.written);
+    ASSERT_TRUE(outcome.failed());
+    EXPECT_NE(outcome.error.find(cfg().string()), std::string::npos) << outcome.error;
+    EXPECT_NE(outcome.error.find("too large"), std::string::npos) << outcome.error;
+    EXPECT_EQ(readCfg(), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+        << "no file left behind";
+}
+
+TEST_F(SettingsFileTest, AMissingFolderIsReported)
+{
+    LocalisationState state;
+    state.ShowHintsFlag = false;
+    const auto outcome = SaveSettingsOnClose(state, false, dir / "gone");
+    ASSERT_TRUE(outcome.failed());
+    EXPECT_EQ(outcome.file, dir / "gone" / "Quadrivia.cfg");
+    EXPECT_NE(outcome.error.find("No such file or directory"), std::string::npos) << outcome.error;
+}
+
+} // namespace
+} // namespace quadrivia

@@ -1,0 +1,204 @@
+#include "language_file_samples.h"
+#include "localisation/lang_dirs.h"
+#include "localisation/locale_table.h"
+#include "localisation/startup.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace quadrivia
+{
+namespace
+{
+
+using testing::FakeFiles;
+using testing::JoinLines;
+using testing::SampleLanguageLines;
+
+const std::string kWork = "/work/";
+
+std::string Settings(int hints, int language, const std::string& name = {})
+{
+    std::string bytes { static_cast<char>(hints), static_cast<char>(language),
+        static_cast<char>(name.size()) };
+    bytes += name;
+    bytes.resize(kSettingsRecordSize, '\0');
+    return bytes;
+}
+
+struct StartCase {
+    const char* name;
+    const char* locale;
+    std::string settings; // empty: no settings file
+    std::string languageFile; // a file in the working directory, by its name on disk
+    std::string languageText;
+    std::uint8_t language;
+    bool hints;
+    std::string languageFileName;
+};
+
+std::string Wellformed()
+{
+    return JoinLines(SampleLanguageLines());
+}
+
+std::string TooShort()
+{
+    auto lines = SampleLanguageLines();
+    lines.pop_back();
+    return JoinLines(lines);
+}
+
+class StartupTest : public ::testing::TestWithParam<StartCase>
+{
+};
+
+TEST_P(StartupTest, SettlesTheLanguage)
+{
+    const StartCase& c = GetParam();
+    FakeFiles files;
+    if (!c.settings.empty())
+        files.put(kWork + "Quadrivia.cfg", c.settings);
+    if (!c.languageFile.empty())
+        files.put(kWork + c.languageFile, c.languageText);
+    LocalisationState state;
+    const auto outcome = StartLocalisation(state, c.locale, kWork, files);
+
+    EXPECT_EQ(state.LanguageIndex, c.language);
+    EXPECT_EQ(state.ShowHintsFlag, c.hints);
+    EXPECT_EQ(state.LanguageFileName, c.languageFileName);
+    EXPECT_EQ(outcome.settingsFileRead, !c.settings.empty());
+    EXPECT_EQ(outcome.loadedLanguage(), c.language == Loaded);
+    EXPECT_EQ(state.LanguageLines.empty(), c.language != Loaded);
+}
+
+const std::string kEs = "qdvespa\xF1ol.lng";
+const std::string kPt = "qdvportugu\xEAs.lng";
+const std::string kDe = "qdvdeutsch.lng";
+
+INSTANTIATE_TEST_SUITE_P(Starts, StartupTest,
+    ::testing::Values(StartCase { "ItalianSwitzerland", "it_CH", {}, {}, {}, Italian, true, "" },
+        StartCase { "French", "fr_FR", {}, {}, {}, French, true, "" },
+        StartCase { "Dutch", "nl_NL", {}, {}, {}, English, true, "" },
+        StartCase { "SpanishWithoutFile", "es_ES", {}, {}, {}, English, true, kEs },
+        StartCase {
+            "BrazilWithUtf8File", "pt_BR", {}, "qdvportugu\xC3\xAAs.lng", Wellformed(), Loaded, true, kPt },
+        StartCase { "BrazilWithEightBitFile", "pt_BR", {}, kPt, Wellformed(), Loaded, true, kPt },
+        StartCase { "GermanWithShortFile", "de_CH", {}, kDe, TooShort(), English, true, kDe },
+        StartCase { "SettingsWinOverLocale", "fr_FR", Settings(1, 0), {}, {}, Italian, true, "" },
+        StartCase { "SettingsHintsOff", "it_IT", Settings(0, 1), {}, {}, English, false, "" },
+        StartCase {
+            "SettingsNameGone", "it_IT", Settings(1, 3, "gone.lng"), {}, {}, English, true, "gone.lng" },
+        StartCase { "SettingsNameLoads", "it_IT", Settings(1, 3, "mine.lng"), "mine.lng", Wellformed(),
+            Loaded, true, "mine.lng" },
+        StartCase { "OddLanguageCountsAsLoaded", "it_IT", Settings(1, 200, "mine.lng"), "mine.lng",
+            Wellformed(), Loaded, true, "mine.lng" },
+        StartCase { "SettingsAskForGerman", "it_IT", Settings(1, 6, "mine.lng"), kDe, Wellformed(), Loaded,
+            true, kDe },
+        StartCase { "ShortSettingsFileIsNone", "fr_CA", {}, "Quadrivia.cfg", std::string(10, '\0'), French,
+            true, "" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Startup, WithoutSettingsTheRecordTakesTheLocalesRequest)
+{
+    FakeFiles files;
+    LocalisationState state;
+    StartLocalisation(state, "es_MX", kWork, files);
+    EXPECT_EQ(state.SettingsRecord.HintsOn, 1);
+    EXPECT_EQ(state.SettingsRecord.StartLanguage, SpanishRequest);
+    EXPECT_EQ(state.SettingsRecord.LanguageFile, "");
+    EXPECT_EQ(files.asked(),
+        (std::vector<std::string> { kWork + "Quadrivia.cfg", kWork + "qdvespa\xC3\xB1ol.lng", kWork + kEs }));
+}
+
+TEST(Startup, TheFlagPictureIsBesideTheFileThatWasRead)
+{
+    FakeFiles files;
+    files.put(kWork + "qdvportugu\xC3\xAAs.lng", Wellformed());
+    LocalisationState state;
+    const auto outcome = StartLocalisation(state, "pt_PT", kWork, files);
+    ASSERT_TRUE(outcome.loadedLanguage());
+    EXPECT_EQ(outcome.languageFile->picturePath.string(), kWork + "qdvportugu\xC3\xAAs.bmp");
+}
+
+class ChosenFileTest : public ::testing::Test
+{
+protected:
+    FakeFiles files;
+    LocalisationState state;
+};
+
+TEST_F(ChosenFileTest, AnAcceptedFileBecomesTheLanguage)
+{
+    files.put("/home/anna/ru.lng", Wellformed());
+    state.LanguageIndex = French;
+    const auto outcome = LoadChosenLanguageFile(state, "/home/anna/ru.lng", kWork, files);
+    EXPECT_TRUE(outcome.accepted());
+    EXPECT_EQ(state.LanguageIndex, Loaded);
+    EXPECT_EQ(state.LanguageFileName, "/home/anna/ru.lng");
+}
+
+TEST_F(ChosenFileTest, ARejectedNameStaysAsTheFileName)
+{
+    files.put("/home/anna/ok.lng", Wellformed());
+    ASSERT_TRUE(LoadChosenLanguageFile(state, "/home/anna/ok.lng", kWork, files).accepted());
+    files.put("/home/anna/short.lng", TooShort());
+
+    for (const char* name : { "/home/anna/short.lng", "/home/anna/notes.txt", "/home/anna/absent.lng" }) {
+        const auto outcome = LoadChosenLanguageFile(state, name, kWork, files);
+        EXPECT_FALSE(outcome.accepted()) << name;
+        EXPECT_EQ(state.LanguageFileName, name);
+        EXPECT_EQ(state.LanguageIndex, Loaded) << "the language in use continues";
+        EXPECT_EQ(state.tables.common(Common::SiteName, Loaded), "es line 116");
+    }
+}
+
+TEST_F(ChosenFileTest, TheNameIsCutTo250)
+{
+    const std::string name = "/" + std::string(300, 'x') + ".lng";
+    const auto outcome = LoadChosenLanguageFile(state, name, kWork, files);
+    EXPECT_EQ(state.LanguageFileName, name.substr(0, 250));
+    EXPECT_EQ(outcome.verdict, LanguageFileVerdict::WrongExtension);
+}
+
+TEST_F(ChosenFileTest, OnlyReadAndRejectedFilesEarnTheNotice)
+{
+    auto marker = SampleLanguageLines();
+    marker[kMarkerLine] = "### M";
+    files.put("/m.lng", JoinLines(marker));
+    files.put("/short.lng", TooShort());
+    EXPECT_TRUE(LoadChosenLanguageFile(state, "/m.lng", kWork, files).showsNotice());
+    EXPECT_TRUE(LoadChosenLanguageFile(state, "/short.lng", kWork, files).showsNotice());
+    EXPECT_FALSE(LoadChosenLanguageFile(state, "/absent.lng", kWork, files).showsNotice());
+    EXPECT_FALSE(LoadChosenLanguageFile(state, "/m.LNG", kWork, files).showsNotice());
+}
+
+TEST(FileNamesOnDisk, DesktopNamesBecomeEightBitNames)
+{
+    EXPECT_EQ(FileNameFromDisk("/home/anna/qdvespa\xC3\xB1ol.lng"), "/home/anna/qdvespa\xF1ol.lng");
+    // Cyrillic has no Windows-1252 form: the bytes stay, and the second chance opens them.
+    const std::string cyrillic = "/home/\xD0\xB0\xD0\xBD\xD1\x8F/ru.lng";
+    EXPECT_EQ(FileNameFromDisk(cyrillic), cyrillic);
+    EXPECT_EQ(DiskNamesFor(FileNameFromDisk(cyrillic), "/work").back(), cyrillic);
+    EXPECT_EQ(DiskNamesFor("de.lng", "/work"), (std::vector<std::filesystem::path> { "/work/de.lng" }));
+}
+
+TEST(LanguageFolders, InstalledBesideTheProgram)
+{
+    EXPECT_EQ(InstalledLanguageFolder("/usr/bin"), "/usr/share/quadrivia/lang");
+    EXPECT_EQ(InstalledLanguageFolder("/opt/q/bin/"), "/opt/q/share/quadrivia/lang");
+    EXPECT_EQ(InstalledLanguageFolder("/opt/q/lib/x/bin", "lib/x/bin", "data"), "/opt/q/data/quadrivia/lang");
+    EXPECT_EQ(
+        InstalledLanguageFolder("/usr/bin", "bin", "/usr/local/share"), "/usr/local/share/quadrivia/lang");
+}
+
+TEST(LanguageFolders, TheFirstExistingCandidateWins)
+{
+    const std::filesystem::path source = QUADRIVIA_SOURCE_DIR;
+    EXPECT_EQ(LanguageFolder({ "/nonexistent/quadrivia/lang", source / "src", source }), source / "src");
+    EXPECT_EQ(LanguageFolder({ "", "/nonexistent" }), std::filesystem::path());
+    EXPECT_EQ(LanguageFolder({ source / "CMakeLists.txt", source }), source) << "a file is no folder";
+}
+
+} // namespace
+} // namespace quadrivia
