@@ -79,8 +79,8 @@ float Store(long double value)
 
 float CoefficientFromPosition(int position)
 {
-    // The quotient is formed in extended precision and rounded once to single precision, which
-    // is the nearest float to position / 100.
+    // The quotient is formed in extended precision and then stored in single precision; for
+    // every position of the range that gives the nearest float to position / 100.
     return Store(static_cast<long double>(position) / 100.0L);
 }
 
