@@ -82,21 +82,39 @@ void CheckLoadedColumn(const LocalisationState& state, const std::vector<std::st
     }
 }
 
-void CheckUntouched(const LocalisationState& state, const LocalisationState& before)
+// What a rejected file must leave as it was: the language and everything of language 3.
+struct LoadedLanguage {
+    std::uint8_t index = 0;
+    std::vector<std::string> lines;
+    std::vector<std::string> cells;
+
+    explicit LoadedLanguage(const LocalisationState& state)
+        : index(state.LanguageIndex)
+        , lines(state.LanguageLines)
+    {
+        for (std::size_t row = 0; row < kMenuRows; ++row) {
+            cells.push_back(state.tables.menu(static_cast<Menu>(row), Loaded));
+        }
+        for (std::size_t row = 0; row < kCommonRows; ++row) {
+            cells.push_back(state.tables.common(static_cast<Common>(row), Loaded));
+        }
+        for (std::uint8_t language = 0; language < kLanguageColumns; ++language) {
+            cells.push_back(state.tables.otherLanguageCaption(language));
+        }
+    }
+    bool operator==(const LoadedLanguage&) const = default;
+};
+
+void CheckUntouched(const LocalisationState& state, const LoadedLanguage& before)
 {
-    Require(state.LanguageIndex == before.LanguageIndex);
-    Require(state.LanguageLines == before.LanguageLines);
-    for (std::size_t row = 0; row < kMenuRows; ++row) {
-        Require(state.tables.menu(static_cast<Menu>(row), Loaded)
-            == before.tables.menu(static_cast<Menu>(row), Loaded));
-    }
-    for (std::size_t row = 0; row < kCommonRows; ++row) {
-        Require(state.tables.common(static_cast<Common>(row), Loaded)
-            == before.tables.common(static_cast<Common>(row), Loaded));
-    }
-    for (std::uint8_t language = 0; language < kLanguageColumns; ++language) {
-        Require(state.tables.otherLanguageCaption(language) == before.tables.otherLanguageCaption(language));
-    }
+    Require(LoadedLanguage(state) == before);
+}
+
+// Fresh tables for every input, without building them from their sources every time.
+LocalisationState FreshState()
+{
+    static const LocalisationState prototype;
+    return prototype;
 }
 
 } // namespace
@@ -118,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Chosen from the menu, into fresh tables.
     {
-        LocalisationState state;
-        const LocalisationState before = state;
+        LocalisationState state = FreshState();
+        const LoadedLanguage before(state);
         const LanguageFileOutcome outcome = LoadChosenLanguageFile(state, "fuzz.lng", folder, files);
         Require(outcome.accepted() == wellFormed);
         Require(outcome.lineCount == lines.size());
@@ -134,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         // Once more over what the first load left: a second accepted file replaces the first
         // whole, a rejected one leaves it in place.
-        const LocalisationState afterFirst = state;
+        const LoadedLanguage afterFirst(state);
         const LanguageFileOutcome again = LoadChosenLanguageFile(state, "again.lng", folder, files);
         Require(again.accepted() == wellFormed);
         if (wellFormed) {
@@ -144,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
         // A name without the extension is never read, whatever the file holds.
-        const LocalisationState beforeWrongName = state;
+        const LoadedLanguage beforeWrongName(state);
         const LanguageFileOutcome wrongName = LoadChosenLanguageFile(state, "fuzz.LNG", folder, files);
         Require(wrongName.verdict == LanguageFileVerdict::WrongExtension);
         CheckUntouched(state, beforeWrongName);
@@ -152,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Asked for by the locale at start-up: the language ends as 3 or as English, never between.
     {
-        LocalisationState state;
+        LocalisationState state = FreshState();
         state.LanguageIndex = SpanishRequest;
         const LanguageFileOutcome outcome = StartupLanguageLoad(state, folder, files);
         Require(outcome.accepted() == wellFormed);

@@ -76,8 +76,11 @@ bool SameRecord(const SettingsFileRecord& a, const SettingsFileRecord& b)
     return a.HintsOn == b.HintsOn && a.StartLanguage == b.StartLanguage && a.LanguageFile == b.LanguageFile;
 }
 
-void CheckSave(LocalisationState state, bool defaultLanguageOn)
+// Closing the window; the record read at start-up is put back afterwards, so that each call
+// starts from the same state.
+void CheckSave(LocalisationState& state, bool defaultLanguageOn)
 {
+    const SettingsFileRecord readAtStart = state.SettingsRecord;
     const bool needed = SettingsNeedSaving(state, defaultLanguageOn);
     Require(needed || !defaultLanguageOn);
     UpdateSettingsRecord(state, defaultLanguageOn);
@@ -90,6 +93,14 @@ void CheckSave(LocalisationState state, bool defaultLanguageOn)
     Require(written.size() == kSettingsRecordSize);
     const std::optional<SettingsFileRecord> reread = DecodeSettingsRecord(written);
     Require(reread.has_value() && SameRecord(*reread, state.SettingsRecord));
+    state.SettingsRecord = readAtStart;
+}
+
+// Fresh tables for every input, without building them from their sources every time.
+LocalisationState FreshState()
+{
+    static const LocalisationState prototype;
+    return prototype;
 }
 
 } // namespace
@@ -118,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Start-up as the main window runs it, with this file in the working folder.
-    LocalisationState state;
+    LocalisationState state = FreshState();
     const World world(bytes, languageFilesExist);
     const StartupOutcome outcome = StartLocalisation(state, locale, "/nonexistent-fuzz-folder", world);
     Require(outcome.settingsFileRead == usable);
