@@ -1,0 +1,330 @@
+#include "calcolatrice/calcolatrice.h"
+
+#include "calcolatrice/calc_key_button.h"
+#include "calcolatrice/calcolatrice_state.h"
+#include "generale/calc_format.h"
+#include "generale/evaluator.h"
+#include "localisation/localisation_state.h"
+#include "platform/platform_services.h"
+#include "platform/text_bridge.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace quadrivia
+{
+
+namespace
+{
+
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kNavy(0x00, 0x00, 0x80);
+
+QFont WindowFont()
+{
+    // The family of the original design first; where it is missing, a font of the same build
+    // keeps the captions as narrow as they were drawn.
+    QFont font;
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif") });
+    font.setPixelSize(11);
+    return font;
+}
+
+QToolButton* MakeUnitButton(QWidget* parent, const char* name, int top)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setCheckable(true);
+    // A speed button: it never takes the focus, so the key dispatch never sees it.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(24, top, kCalcKeySize, kCalcKeySize);
+    return button;
+}
+
+} // namespace
+
+TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
+    const LocalisationState& localisation, PlatformServices& services, QWidget* parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint
+            | Qt::MSWindowsFixedSizeDialogHint)
+    , m_evaluator(evaluator)
+    , m_memory(memory)
+    , m_localisation(localisation)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("Calcola"));
+    setFont(WindowFont());
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kSilver);
+    pal.setColor(QPalette::Button, kSilver);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // The frame first, so that the keys lie on top of it.
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 96, 265, 281);
+
+    nome = new QLineEdit(this);
+    nome->setObjectName(QStringLiteral("nome"));
+    nome->setGeometry(8, 8, 265, 21);
+    nome->installEventFilter(this);
+
+    erisultato = new QLineEdit(this);
+    erisultato->setObjectName(QStringLiteral("erisultato"));
+    erisultato->setGeometry(8, 40, 265, 21);
+    erisultato->setReadOnly(true);
+    erisultato->setFocusPolicy(Qt::ClickFocus); // selectable, but no stop of the Tab key
+    QPalette black = erisultato->palette();
+    black.setColor(QPalette::Base, Qt::black);
+    black.setColor(QPalette::Text, Qt::white);
+    erisultato->setPalette(black);
+
+    risulta = new QLabel(this);
+    risulta->setObjectName(QStringLiteral("risulta"));
+    risulta->setTextFormat(Qt::PlainText);
+    QFont bold = font();
+    bold.setBold(true);
+    risulta->setFont(bold);
+    QPalette blue = risulta->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    risulta->setPalette(blue);
+    risulta->move(8, 72);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAutoFillBackground(true);
+    QPalette navy = Label1->palette();
+    navy.setColor(QPalette::Window, kNavy);
+    navy.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(navy);
+    Label1->move(9, 385);
+    showMemory(QString());
+
+    gradi = MakeUnitButton(this, "gradi", 112);
+    gradi->setText(QStringLiteral("\u03B1\u00B0"));
+    gradi->setToolTip(QStringLiteral("gradi"));
+    gradi->setAccessibleName(QStringLiteral("degrees"));
+    gradi->setChecked(true);
+    SpeedButton2 = MakeUnitButton(this, "SpeedButton2", 144);
+    SpeedButton2->setIcon(CalcPictureIcon(CalcPicture::Radians, devicePixelRatioF()));
+    SpeedButton2->setIconSize(QSize(16, 16));
+    SpeedButton2->setAccessibleName(QStringLiteral("radians"));
+    m_unitGroup = new QButtonGroup(this);
+    m_unitGroup->setExclusive(true);
+    m_unitGroup->addButton(gradi);
+    m_unitGroup->addButton(SpeedButton2);
+    connect(gradi, &QToolButton::clicked, this, &TCalcola::gradiClick);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TCalcola::gradiClick);
+
+    QWidget* previous = nullptr;
+    for (const CalcKeyDef& def : CalcKeys()) {
+        auto* button = new CalcKeyButton(def, this);
+        m_keys.push_back(button);
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+        switch (def.id) {
+        case CalcKeyId::Off:
+            button->setDefault(true);
+            connect(button, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+            break;
+        case CalcKeyId::Help:
+            connect(button, &QPushButton::clicked, this, &TCalcola::BitBtn3Click);
+            break;
+        default:
+            connect(button, &QPushButton::clicked, this, [this, button] {
+                // The dispatch goes by the focus, which a click gives to the key; a click that
+                // did not (an assistive tool pressing it) is given the focus here, so the key
+                // pressed is always the key acted on.
+                if (focusWidget() != button)
+                    button->setFocus(Qt::OtherFocusReason);
+                Button14Click();
+            });
+            break;
+        }
+    }
+    setTabOrder(previous, nome);
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &TCalcola::BitBtn3Click);
+
+    FormCreate();
+}
+
+CalcKeyButton* TCalcola::key(CalcKeyId id) const
+{
+    for (CalcKeyButton* button : m_keys) {
+        if (button->keyId() == id)
+            return button;
+    }
+    return nullptr;
+}
+
+void TCalcola::FormCreate()
+{
+    setWindowTitle(FromCp1252(m_localisation.common(Common::CalculatorTitle)));
+}
+
+void TCalcola::FormActivate()
+{
+    nome->setFocus(Qt::ActiveWindowFocusReason);
+    gradi->setChecked(true);
+    m_evaluator.AngleFactor = kDegreesFactor;
+    m_evaluator.EvalMode = 0;
+    showUnit();
+}
+
+void TCalcola::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        centreOnScreen();
+        FormActivate();
+    }
+}
+
+void TCalcola::centreOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TCalcola::keyPressEvent(QKeyEvent* event)
+{
+    // The window closes by "Off" and by its close box only; Escape would throw away the lines
+    // the user is working on.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TCalcola::eventFilter(QObject* watched, QEvent* event)
+{
+    // nomeKeyPress: the "=" typed into the entry line evaluates it; the edit still inserts the
+    // character afterwards, at the caret.
+    if (watched == nome && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text() == QLatin1String("="))
+            EvaluateEntry(EntryForm::Key);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TCalcola::Button14Click()
+{
+    const auto* focused = qobject_cast<const CalcKeyButton*>(focusWidget());
+    if (!focused)
+        return;
+    const CalcKeyDef* def = FindCalcKey(focused->keyId());
+    if (def->appends) {
+        // Always at the end of the line, wherever the caret is.
+        nome->setText(nome->text() + QString::fromLatin1(def->appends));
+        return;
+    }
+    switch (def->id) {
+    case CalcKeyId::Equals:
+        EvaluateEntry(EntryForm::Button);
+        break;
+    case CalcKeyId::Clear:
+        nome->clear();
+        erisultato->clear();
+        break;
+    case CalcKeyId::Backspace:
+        nome->setText(nome->text().chopped(nome->text().isEmpty() ? 0 : 1));
+        break;
+    case CalcKeyId::MemoryPlus:
+        memoryStep(+1);
+        break;
+    case CalcKeyId::MemoryMinus:
+        memoryStep(-1);
+        break;
+    case CalcKeyId::MemoryClear:
+        m_memory.MemoryValue = 0.0L;
+        m_memory.MemoryText.clear();
+        showMemory(QString());
+        break;
+    default:
+        break;
+    }
+}
+
+void TCalcola::EvaluateEntry(EntryForm form)
+{
+    QString text = nome->text();
+    if (form == EntryForm::Button)
+        nome->setText(text + QLatin1Char('='));
+    const EntryOutcome outcome = EvaluateEntryText(m_evaluator, ToCp1252(text));
+    if (outcome.Beep())
+        m_services.MessageBeep(kBeepDefault);
+    if (outcome.kind == EntryOutcome::Kind::Fault) {
+        // A fault of the machine arithmetic that the evaluator has no code for: the command
+        // ends without a result, as any failed command does, and the window stays as it was.
+        m_services.ReportError(this, FromCp1252(outcome.ResultLine));
+        return;
+    }
+    if (outcome.HasValue())
+        m_memory.ResultText = outcome.ResultLine;
+    erisultato->setText(FromCp1252(outcome.ResultLine));
+}
+
+void TCalcola::memoryStep(int sign)
+{
+    // Only a successful evaluation gives the memory something to take.
+    if (!m_evaluator.EvalOk)
+        return;
+    if (sign > 0)
+        m_memory.MemoryValue += m_evaluator.ResultValue;
+    else
+        m_memory.MemoryValue -= m_evaluator.ResultValue;
+    m_memory.MemoryText = FormatCalcNumber(m_memory.MemoryValue);
+    showMemory(FromCp1252(m_memory.MemoryText));
+}
+
+void TCalcola::showMemory(const QString& text)
+{
+    // The display is as wide as its text: an empty memory shows no navy strip at all.
+    Label1->setText(text);
+    Label1->setVisible(!text.isEmpty());
+    Label1->adjustSize();
+}
+
+void TCalcola::gradiClick()
+{
+    m_evaluator.AngleFactor = gradi->isChecked() ? kDegreesFactor : kRadiansFactor;
+    showUnit();
+}
+
+void TCalcola::showUnit()
+{
+    risulta->setText(
+        FromCp1252(m_localisation.common(gradi->isChecked() ? Common::DegreesText : Common::RadiansText)));
+    risulta->adjustSize();
+}
+
+void TCalcola::BitBtn3Click()
+{
+    m_services.HelpContext(kHelpContext);
+}
+
+} // namespace quadrivia

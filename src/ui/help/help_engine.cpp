@@ -1,0 +1,170 @@
+#include "help/help_engine.h"
+
+#include "help/help_window.h"
+#include "platform/platform_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+// The books are compiled into the program's static UI library: the linker keeps their data only
+// when something names it.
+static void InitHelpResources()
+{
+    Q_INIT_RESOURCE(help);
+}
+
+namespace quadrivia
+{
+
+namespace
+{
+
+QString Quoted(const QString& text)
+{
+    return QStringLiteral("\u201C") + text + QStringLiteral("\u201D");
+}
+
+} // namespace
+
+HelpEngine::HelpEngine(QObject* parent)
+    : QObject(parent)
+{
+    InitHelpResources();
+}
+
+HelpEngine::~HelpEngine()
+{
+    // A window that lives inside a modal dialog goes with that dialog; one of our own goes with us.
+    if (m_window && !m_window->parentWidget())
+        delete m_window.data();
+}
+
+bool HelpEngine::IsBareFileName(const QString& fileName)
+{
+    if (fileName.trimmed().isEmpty() || fileName.contains(QLatin1String("..")))
+        return false;
+    for (QChar c : fileName) {
+        // Both separators and the drive colon, whatever the platform: a name from a language
+        // file written on one system must mean the same on every other.
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
+            || c.unicode() == 0x7F)
+            return false;
+    }
+    return fileName != QLatin1String(".");
+}
+
+HelpEngine::Lookup HelpEngine::Find(const QString& fileName)
+{
+    Lookup result;
+    if (fileName.isEmpty()) {
+        result.message = QObject::tr("No help file has been chosen.");
+        return result;
+    }
+    if (!IsBareFileName(fileName)) {
+        result.message = QObject::tr("The help file name %1 is refused: only the name of a file, without a "
+                                     "folder, can be asked for.")
+                             .arg(Quoted(fileName));
+        return result;
+    }
+
+    const QFileInfo local(QDir::current(), fileName);
+    const QString path = local.exists() ? local.absoluteFilePath() : kBuiltInFolder + fileName;
+    QFile file(path);
+    if (!local.exists() && !file.exists()) {
+        result.message = QObject::tr("The help file %1 cannot be found.\n\nIt was looked for in the working "
+                                     "folder %2 and among the help books that come with the program.")
+                             .arg(Quoted(fileName), QDir::toNativeSeparators(QDir::currentPath()));
+        return result;
+    }
+    result.path = path;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        result.message = QObject::tr("The help file %1 cannot be opened.").arg(Quoted(path));
+        return result;
+    }
+    if (file.size() > kMaxBookBytes) {
+        result.message = QObject::tr("The help file %1 is too large to be a help book.").arg(Quoted(path));
+        return result;
+    }
+    HelpParseResult parsed = ParseHelpBook(file.readAll());
+    if (!parsed.book) {
+        const QString where
+            = parsed.errorLine > 0 ? QObject::tr("line %1: ").arg(parsed.errorLine) : QString();
+        result.message = QObject::tr("The help file %1 is damaged and cannot be shown.\n\n%2%3.")
+                             .arg(Quoted(path), where, parsed.error);
+        return result;
+    }
+    result.book = std::move(parsed.book);
+    return result;
+}
+
+bool HelpEngine::Command(const QString& fileName, int command, int data)
+{
+    if (command == kHelpQuit) {
+        if (m_window)
+            m_window->close();
+        return true;
+    }
+    if (command != kHelpFinder && command != kHelpIndex && command != kHelpContext) {
+        report(tr("The help command %1 is not known.").arg(command));
+        return false;
+    }
+
+    Lookup found = Find(fileName);
+    if (!found.book) {
+        report(found.message);
+        return false;
+    }
+    if (command == kHelpContext && !found.book->topic(data)) {
+        report(tr("The help file %1 has no topic %2.").arg(Quoted(fileName)).arg(data));
+        return false;
+    }
+
+    HelpWindow* window = windowFor(fileName, std::move(*found.book));
+    if (command == kHelpContext) {
+        window->showTopic(data);
+    } else {
+        window->showContents();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+HelpWindow* HelpEngine::windowFor(const QString& fileName, HelpBook book)
+{
+    // While a modal dialog (the calculator) is up, every other window is blocked; the help
+    // window has to belong to that dialog to be usable at all.
+    QWidget* host = QApplication::activeModalWidget();
+    if (m_window && m_window->parentWidget() != host) {
+        delete m_window.data();
+    }
+    if (!m_window)
+        m_window = new HelpWindow(host);
+    // The book is read at every request, so a corrected book shows at once.
+    const int topic = m_window->currentTopic();
+    const bool sameFile = m_window->fileName() == fileName;
+    m_window->setBook(fileName, std::move(book));
+    if (sameFile && topic > 0)
+        m_window->showTopic(topic);
+    return m_window;
+}
+
+void HelpEngine::report(const QString& message) const
+{
+    if (m_reporter) {
+        m_reporter(message);
+        return;
+    }
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Warning, tr("Help"), message, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace quadrivia

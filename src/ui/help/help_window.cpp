@@ -1,0 +1,179 @@
+#include "help/help_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace quadrivia
+{
+
+namespace
+{
+constexpr int kTopicRole = Qt::UserRole;
+}
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_tabs(new QTabWidget)
+    , m_contents(new QListWidget)
+    , m_indexFilter(new QLineEdit)
+    , m_index(new QListWidget)
+    , m_text(new QTextBrowser)
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    m_tabs->setObjectName(QStringLiteral("helpTabs"));
+    m_contents->setObjectName(QStringLiteral("helpContents"));
+    m_indexFilter->setObjectName(QStringLiteral("helpIndexFilter"));
+    m_index->setObjectName(QStringLiteral("helpIndex"));
+    m_text->setObjectName(QStringLiteral("helpText"));
+
+    // The page comes from our own escaped HTML; a book's text can hold no link to follow.
+    m_text->setOpenLinks(false);
+    m_text->setOpenExternalLinks(false);
+
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    auto* display = new QPushButton(tr("&Display"));
+    display->setObjectName(QStringLiteral("helpIndexDisplay"));
+    indexLayout->addWidget(m_indexFilter);
+    indexLayout->addWidget(m_index);
+    indexLayout->addWidget(display, 0, Qt::AlignRight);
+
+    m_tabs->addTab(m_contents, tr("Contents"));
+    m_tabs->addTab(indexPage, tr("Index"));
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(m_text);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 5);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(splitter);
+    resize(760, 500);
+
+    connect(m_contents, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item)
+            showTopic(item->data(kTopicRole).toInt());
+    });
+    connect(m_indexFilter, &QLineEdit::textEdited, this, &HelpWindow::selectIndexEntry);
+    connect(m_indexFilter, &QLineEdit::returnPressed, this,
+        [this] { displayIndexEntry(m_index->currentItem()); });
+    connect(m_index, &QListWidget::itemActivated, this, &HelpWindow::displayIndexEntry);
+    connect(display, &QPushButton::clicked, this, [this] { displayIndexEntry(m_index->currentItem()); });
+}
+
+void HelpWindow::setBook(const QString& fileName, HelpBook book)
+{
+    m_fileName = fileName;
+    m_book = std::move(book);
+    m_currentTopic = 0;
+    setWindowTitle(m_book.title);
+    fillContents();
+    fillIndex();
+    m_indexFilter->clear();
+    showTopic(m_book.topics.front().number);
+}
+
+void HelpWindow::showContents()
+{
+    m_tabs->setCurrentIndex(0);
+}
+
+void HelpWindow::showIndex()
+{
+    m_tabs->setCurrentIndex(1);
+    m_indexFilter->setFocus();
+}
+
+bool HelpWindow::showTopic(int number)
+{
+    const HelpTopic* topic = m_book.topic(number);
+    if (!topic)
+        return false;
+    if (number == m_currentTopic)
+        return true;
+    m_currentTopic = number;
+    m_text->setHtml(TopicHtml(*topic));
+    for (int row = 0; row < m_contents->count(); ++row) {
+        QListWidgetItem* item = m_contents->item(row);
+        if (item->data(kTopicRole).toInt() == number && m_contents->currentItem() != item)
+            m_contents->setCurrentItem(item);
+    }
+    return true;
+}
+
+QString HelpWindow::TopicHtml(const HelpTopic& topic)
+{
+    QString html = QStringLiteral("<h2>") + topic.title.toHtmlEscaped() + QStringLiteral("</h2>");
+    for (const QString& paragraph : topic.paragraphs) {
+        // pre-wrap keeps the book's own line breaks and indentation and still wraps long lines.
+        html += QStringLiteral("<p style=\"white-space: pre-wrap\">") + paragraph.toHtmlEscaped()
+            + QStringLiteral("</p>");
+    }
+    return html;
+}
+
+void HelpWindow::fillContents()
+{
+    m_contents->clear();
+    for (const HelpTopic& topic : m_book.topics) {
+        auto* item = new QListWidgetItem(topic.title, m_contents);
+        item->setData(kTopicRole, topic.number);
+    }
+}
+
+void HelpWindow::fillIndex()
+{
+    struct Entry {
+        QString keyword;
+        const HelpTopic* topic;
+    };
+    std::vector<Entry> entries;
+    for (const HelpTopic& topic : m_book.topics) {
+        for (const QString& keyword : topic.keywords)
+            entries.push_back({ keyword, &topic });
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+        [](const Entry& a, const Entry& b) { return QString::localeAwareCompare(a.keyword, b.keyword) < 0; });
+    m_index->clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // A keyword under several topics names the topic, so the reader can tell them apart.
+        const bool shared = (i > 0 && entries[i - 1].keyword == entries[i].keyword)
+            || (i + 1 < entries.size() && entries[i + 1].keyword == entries[i].keyword);
+        const QString text = shared
+            ? entries[i].keyword + QStringLiteral(" \u2013 ") + entries[i].topic->title
+            : entries[i].keyword;
+        auto* item = new QListWidgetItem(text, m_index);
+        item->setData(kTopicRole, entries[i].topic->number);
+    }
+}
+
+void HelpWindow::selectIndexEntry(const QString& typed)
+{
+    const QString wanted = typed.trimmed();
+    if (wanted.isEmpty())
+        return;
+    for (int row = 0; row < m_index->count(); ++row) {
+        QListWidgetItem* item = m_index->item(row);
+        if (item->text().startsWith(wanted, Qt::CaseInsensitive)) {
+            m_index->setCurrentItem(item);
+            m_index->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+void HelpWindow::displayIndexEntry(QListWidgetItem* item)
+{
+    if (item)
+        showTopic(item->data(kTopicRole).toInt());
+}
+
+} // namespace quadrivia

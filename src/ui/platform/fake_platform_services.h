@@ -1,0 +1,46 @@
+#pragma once
+// A PlatformServices that only writes down what it was asked, for the tests of every window.
+#include "platform/platform_services.h"
+
+#include <QList>
+#include <QString>
+
+namespace quadrivia
+{
+
+class FakePlatformServices final : public PlatformServices
+{
+public:
+    struct HelpRequest {
+        QString file;
+        int command = 0; // kHelpContext for a help-context request
+        int data = 0; // the topic number of a context request
+        friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
+    };
+
+    void OpenLink(const QString& address) override { links.append(address); }
+    void MessageBeep(unsigned type) override { beeps.append(type); }
+    void SetHelpFile(const QString& fileName) override { helpFile = fileName; }
+    QString HelpFile() const override { return helpFile; }
+    void HelpCommand(int command, int data) override { helpRequests.append({ helpFile, command, data }); }
+    void HelpContext(int context) override { helpRequests.append({ helpFile, kHelpContext, context }); }
+    void ReportError(QWidget*, const QString& message) override { errors.append(message); }
+    QString LocaleName() const override { return localeName; }
+
+    void clear()
+    {
+        links.clear();
+        beeps.clear();
+        helpRequests.clear();
+        errors.clear();
+    }
+
+    QStringList links;
+    QList<unsigned> beeps;
+    QList<HelpRequest> helpRequests;
+    QStringList errors;
+    QString helpFile;
+    QString localeName = QStringLiteral("en_US");
+};
+
+} // namespace quadrivia

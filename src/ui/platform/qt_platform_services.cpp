@@ -1,0 +1,66 @@
+#include "platform/qt_platform_services.h"
+
+#include "help/help_engine.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace quadrivia
+{
+
+QtPlatformServices::QtPlatformServices()
+    : m_help(std::make_unique<HelpEngine>())
+{
+}
+
+QtPlatformServices::~QtPlatformServices() = default;
+
+void QtPlatformServices::OpenLink(const QString& address)
+{
+    // StrictMode: an address is handed over as written, never guessed at.
+    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+}
+
+void QtPlatformServices::MessageBeep(unsigned)
+{
+    // Both kinds sound the same on the desktops Qt knows: the system's alert.
+    QApplication::beep();
+}
+
+void QtPlatformServices::SetHelpFile(const QString& fileName)
+{
+    m_helpFile = fileName;
+}
+
+QString QtPlatformServices::HelpFile() const
+{
+    return m_helpFile;
+}
+
+void QtPlatformServices::HelpCommand(int command, int data)
+{
+    m_help->Command(m_helpFile, command, data);
+}
+
+void QtPlatformServices::HelpContext(int context)
+{
+    m_help->Command(m_helpFile, kHelpContext, context);
+}
+
+void QtPlatformServices::ReportError(QWidget* parent, const QString& message)
+{
+    QMessageBox box(
+        QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString QtPlatformServices::LocaleName() const
+{
+    return QLocale::system().name();
+}
+
+} // namespace quadrivia

@@ -1,0 +1,369 @@
+// The help engine: reading books, refusing names that reach outside, finding the book in the
+// working folder first, and what the Help Topics window shows.
+#include "help/help_book.h"
+#include "help/help_engine.h"
+#include "help/help_window.h"
+#include "platform/platform_services.h"
+#include "uitest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+using namespace quadrivia;
+
+namespace
+{
+
+const QByteArray kSmallBook = "#book Small book\n"
+                              "#topic 101 The calculator\n"
+                              "#index calculator; keys\n"
+                              "First paragraph,\n"
+                              "  second line kept as written.\n"
+                              "\n"
+                              "\n"
+                              "Second paragraph.\n"
+                              "#topic 4 Languages\n"
+                              "#index languages; keys\n"
+                              "#index language files\n"
+                              "Text with <b>markup</b> & an <a href=\"x\">anchor</a>.\n";
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void parsesTopicsParagraphsAndIndex();
+    void parsesBomAndCrLf();
+    void reportsMalformedBooks_data();
+    void reportsMalformedBooks();
+    void acceptsOnlyBareFileNames_data();
+    void acceptsOnlyBareFileNames();
+    void refusedNameIsReported();
+    void missingFileIsReported();
+    void damagedFileIsReportedWithItsLine();
+    void workingFolderComesFirst();
+    void contextRequestOpensThatTopic();
+    void missingTopicIsReported();
+    void helpTopicsShowsContentsAndIndex();
+    void bookTextIsNeverMarkup();
+    void indexTypingSelectsAndDisplays();
+    void unknownCommandIsReported();
+    void builtInBooksHoldEveryTopic_data();
+    void builtInBooksHoldEveryTopic();
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    QString m_oldCurrent;
+    HelpEngine* m_engine = nullptr;
+    QStringList m_messages;
+};
+
+void TestHelp::init()
+{
+    m_oldCurrent = QDir::currentPath();
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_messages.clear();
+    m_engine = new HelpEngine;
+    // A message box in a test would wait forever for a click; the engine reports to us instead.
+    m_engine->setReporter([this](const QString& message) { m_messages.append(message); });
+}
+
+void TestHelp::cleanup()
+{
+    delete m_engine;
+    m_engine = nullptr;
+    QDir::setCurrent(m_oldCurrent);
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void TestHelp::parsesTopicsParagraphsAndIndex()
+{
+    const HelpParseResult r = ParseHelpBook(kSmallBook);
+    QVERIFY2(r.book, qPrintable(r.error));
+    QCOMPARE(r.book->title, QStringLiteral("Small book"));
+    QCOMPARE(r.book->topics.size(), std::size_t(2));
+    const HelpTopic* calc = r.book->topic(101);
+    QVERIFY(calc);
+    QCOMPARE(calc->title, QStringLiteral("The calculator"));
+    QCOMPARE(calc->paragraphs,
+        QStringList({ QStringLiteral("First paragraph,\n  second line kept as written."),
+            QStringLiteral("Second paragraph.") }));
+    QCOMPARE(calc->keywords, QStringList({ QStringLiteral("calculator"), QStringLiteral("keys") }));
+    QCOMPARE(r.book->topic(4)->keywords,
+        QStringList(
+            { QStringLiteral("languages"), QStringLiteral("keys"), QStringLiteral("language files") }));
+    QVERIFY(!r.book->topic(5));
+}
+
+void TestHelp::parsesBomAndCrLf()
+{
+    const QByteArray bytes = "\xEF\xBB\xBF#book Libro\r\n#topic 4 Lingue\r\nPerch\xC3\xA9 s\xC3\xAC.\r\n";
+    const HelpParseResult r = ParseHelpBook(bytes);
+    QVERIFY2(r.book, qPrintable(r.error));
+    QCOMPARE(r.book->title, QStringLiteral("Libro"));
+    QCOMPARE(r.book->topic(4)->paragraphs, QStringList({ QString::fromUtf8("Perch\xC3\xA9 s\xC3\xAC.") }));
+}
+
+void TestHelp::reportsMalformedBooks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("empty file") << QByteArray() << 0 << "the file is empty";
+    QTest::newRow("no book line") << QByteArray("#topic 1 A\ntext\n") << 1
+                                  << "the first line must be \"#book\" and the book's title";
+    QTest::newRow("book without title") << QByteArray("#book\n#topic 1 A\n") << 1 << "the book has no title";
+    QTest::newRow("no topics") << QByteArray("#book B\n\n") << 0 << "the book holds no topic";
+    QTest::newRow("text before topic")
+        << QByteArray("#book B\nstray\n#topic 1 A\n") << 2 << "text comes before the first \"#topic\" line";
+    QTest::newRow("index before topic")
+        << QByteArray("#book B\n#index a\n#topic 1 A\n") << 2 << "\"#index\" comes before the first topic";
+    QTest::newRow("topic number missing")
+        << QByteArray("#book B\n#topic\n") << 2 << "\"#topic\" must be followed by a topic number from 1 on";
+    QTest::newRow("topic number not a number") << QByteArray("#book B\n#topic 1x A\n") << 2
+                                               << "\"#topic\" must be followed by a topic number from 1 on";
+    QTest::newRow("topic number signed") << QByteArray("#book B\n#topic +4 A\n") << 2
+                                         << "\"#topic\" must be followed by a topic number from 1 on";
+    QTest::newRow("topic number zero") << QByteArray("#book B\n#topic 0 A\n") << 2
+                                       << "\"#topic\" must be followed by a topic number from 1 on";
+    QTest::newRow("topic number too large") << QByteArray("#book B\n#topic 99999999999 A\n") << 2
+                                            << "\"#topic\" must be followed by a topic number from 1 on";
+    QTest::newRow("topic without title") << QByteArray("#book B\n#topic 7\n") << 2 << "topic 7 has no title";
+    QTest::newRow("topic twice") << QByteArray("#book B\n#topic 7 A\n#topic 7 B\n") << 3
+                                 << "topic 7 appears twice";
+    QTest::newRow("second book line")
+        << QByteArray("#book B\n#topic 7 A\n#book C\n") << 3 << "\"#book\" may only be the first line";
+    QTest::newRow("unknown directive")
+        << QByteArray("#book B\n#topic 7 A\n#see 4\n") << 3 << "unknown directive \"#see\"";
+    QTest::newRow("not UTF-8") << QByteArray("#book B\n#topic 7 A\nPerch\xE9\n") << 0
+                               << "the file is not UTF-8 text";
+    QTest::newRow("NUL inside") << QByteArray("#book B\n#topic 7 A\nx\0y\n", 22) << 0
+                                << "the file holds a NUL character";
+}
+
+void TestHelp::reportsMalformedBooks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, error);
+    const HelpParseResult r = ParseHelpBook(bytes);
+    QVERIFY(!r.book);
+    QCOMPARE(r.error, error);
+    QCOMPARE(r.errorLine, line);
+}
+
+void TestHelp::acceptsOnlyBareFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bare");
+
+    QTest::newRow("Italian book") << "Quadrivia.hlp" << true;
+    QTest::newRow("name with blanks and accents") << QString::fromUtf8("Quadriv\xC3\xAD"
+                                                                       "a espa\xC3\xB1ol.hlp")
+                                                  << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks only") << "   " << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("dot dot inside") << "a..hlp" << false;
+    QTest::newRow("relative folder") << "help/Quadrivia.hlp" << false;
+    QTest::newRow("parent folder") << "../Quadrivia.hlp" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("backslash folder") << "..\\windows\\win.hlp" << false;
+    QTest::newRow("backslash only") << "help\\Quadrivia.hlp" << false;
+    QTest::newRow("drive") << "C:Quadrivia.hlp" << false;
+    QTest::newRow("resource path") << ":/help/Quadrivia.hlp" << false;
+    QTest::newRow("control character") << "Quadrivia\n.hlp" << false;
+}
+
+void TestHelp::acceptsOnlyBareFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bare);
+    QCOMPARE(HelpEngine::IsBareFileName(name), bare);
+}
+
+void TestHelp::refusedNameIsReported()
+{
+    WriteFile(QStringLiteral("inner.hlp"), kSmallBook);
+    QVERIFY(QDir().mkdir(QStringLiteral("sub")));
+    WriteFile(QStringLiteral("sub/inner.hlp"), kSmallBook);
+
+    QVERIFY(!m_engine->Command(QStringLiteral("sub/inner.hlp"), kHelpFinder, 0));
+    QVERIFY(!m_engine->Command(QStringLiteral("sub/../inner.hlp"), kHelpContext, 101));
+    QVERIFY(!m_engine->window());
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY(m_messages[0].contains(QStringLiteral("\u201Csub/inner.hlp\u201D is refused")));
+    QVERIFY(m_messages[1].contains(QStringLiteral("is refused")));
+}
+
+void TestHelp::missingFileIsReported()
+{
+    QVERIFY(!m_engine->Command(QStringLiteral("Quadrinowhere.hlp"), kHelpFinder, 0));
+    QVERIFY(!m_engine->window());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].startsWith(
+        QStringLiteral("The help file \u201CQuadrinowhere.hlp\u201D cannot be found.")));
+
+    QVERIFY(!m_engine->Command(QString(), kHelpContext, 101));
+    QCOMPARE(m_messages.last(), QStringLiteral("No help file has been chosen."));
+}
+
+void TestHelp::damagedFileIsReportedWithItsLine()
+{
+    WriteFile(QStringLiteral("Broken.hlp"), "#book B\n#topic 4 A\n#topic 4 again\n");
+    QVERIFY(!m_engine->Command(QStringLiteral("Broken.hlp"), kHelpContext, 4));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].contains(QStringLiteral("is damaged")));
+    QVERIFY(m_messages[0].endsWith(QStringLiteral("line 3: topic 4 appears twice.")));
+    QVERIFY(!m_engine->window());
+}
+
+void TestHelp::workingFolderComesFirst()
+{
+    // A translator's book beside the program replaces even one that comes with it.
+    WriteFile(QStringLiteral("Quadriway.hlp"), "#book Translator's book\n#topic 101 Mine\nText.\n");
+    const HelpEngine::Lookup found = HelpEngine::Find(QStringLiteral("Quadriway.hlp"));
+    QVERIFY2(found.book, qPrintable(found.message));
+    QCOMPARE(found.book->title, QStringLiteral("Translator's book"));
+    QCOMPARE(found.path, QDir::current().absoluteFilePath(QStringLiteral("Quadriway.hlp")));
+}
+
+void TestHelp::contextRequestOpensThatTopic()
+{
+    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 4));
+    HelpWindow* window = m_engine->window();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Small book"));
+    QCOMPARE(window->currentTopic(), 4);
+    auto* contents = window->findChild<QListWidget*>(QStringLiteral("helpContents"));
+    QCOMPARE(contents->currentItem()->text(), QStringLiteral("Languages"));
+
+    // A second request reuses the window.
+    QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 101));
+    QCOMPARE(m_engine->window(), window);
+    QCOMPARE(window->currentTopic(), 101);
+    QVERIFY(m_messages.isEmpty());
+
+    QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpQuit, 0));
+    QVERIFY(!window->isVisible());
+}
+
+void TestHelp::missingTopicIsReported()
+{
+    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(!m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 301));
+    QCOMPARE(
+        m_messages, QStringList({ QStringLiteral("The help file \u201CSmall.hlp\u201D has no topic 301.") }));
+}
+
+void TestHelp::helpTopicsShowsContentsAndIndex()
+{
+    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpFinder, 0));
+    HelpWindow* window = m_engine->window();
+    QVERIFY(window);
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("helpTabs"));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    auto* contents = window->findChild<QListWidget*>(QStringLiteral("helpContents"));
+    QCOMPARE(contents->count(), 2);
+    QCOMPARE(contents->item(0)->text(), QStringLiteral("The calculator"));
+    QCOMPARE(contents->item(1)->text(), QStringLiteral("Languages"));
+
+    // The index is sorted; a keyword of two topics names each topic.
+    auto* index = window->findChild<QListWidget*>(QStringLiteral("helpIndex"));
+    QStringList entries;
+    for (int i = 0; i < index->count(); ++i)
+        entries << index->item(i)->text();
+    QCOMPARE(entries,
+        QStringList({ QStringLiteral("calculator"), QStringLiteral("keys \u2013 The calculator"),
+            QStringLiteral("keys \u2013 Languages"), QStringLiteral("language files"),
+            QStringLiteral("languages") }));
+
+    // Choosing a topic in the contents shows it.
+    contents->setCurrentRow(1);
+    QCOMPARE(window->currentTopic(), 4);
+}
+
+void TestHelp::bookTextIsNeverMarkup()
+{
+    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 4));
+    auto* text = m_engine->window()->findChild<QTextBrowser*>(QStringLiteral("helpText"));
+    const QString shown = text->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("Text with <b>markup</b> & an <a href=\"x\">anchor</a>.")),
+        qPrintable(shown));
+    QVERIFY(!text->toHtml().contains(QStringLiteral("<a href")));
+}
+
+void TestHelp::indexTypingSelectsAndDisplays()
+{
+    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 101));
+    HelpWindow* window = m_engine->window();
+    window->showIndex();
+    auto* filter = window->findChild<QLineEdit*>(QStringLiteral("helpIndexFilter"));
+    auto* index = window->findChild<QListWidget*>(QStringLiteral("helpIndex"));
+    QTest::keyClicks(filter, QStringLiteral("LANGUAGE F"));
+    QCOMPARE(index->currentItem()->text(), QStringLiteral("language files"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    QCOMPARE(window->currentTopic(), 4);
+}
+
+void TestHelp::unknownCommandIsReported()
+{
+    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(!m_engine->Command(QStringLiteral("Small.hlp"), 0x105, 0));
+    QCOMPARE(m_messages, QStringList({ QStringLiteral("The help command 261 is not known.") }));
+}
+
+void TestHelp::builtInBooksHoldEveryTopic_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Italian") << "Quadrivia.hlp";
+    QTest::newRow("English") << "Quadriway.hlp";
+    QTest::newRow("French") << "Quadrivoie.hlp";
+}
+
+void TestHelp::builtInBooksHoldEveryTopic()
+{
+    // The temporary working folder holds no book: these come with the program.
+    QFETCH(QString, file);
+    const HelpEngine::Lookup found = HelpEngine::Find(file);
+    QVERIFY2(found.book, qPrintable(found.message));
+    QCOMPARE(found.path, HelpEngine::kBuiltInFolder + file);
+    for (int topic : { 4, 101, 102, 103, 301 }) {
+        const HelpTopic* t = found.book->topic(topic);
+        QVERIFY2(t, qPrintable(QStringLiteral("topic %1").arg(topic)));
+        QVERIFY(!t->paragraphs.isEmpty());
+        QVERIFY(!t->keywords.isEmpty());
+    }
+}
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
