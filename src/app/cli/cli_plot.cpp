@@ -1,14 +1,159 @@
+// quadrivia-cli plot: the parabola plot as the main window draws it, as a PNG picture.
 #include "cli_commands.h"
+#include "png_writer.h"
+#include "solver/plot.h"
+#include "solver/solution_texts.h"
 
+#include <array>
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
 
-namespace quadrivia::cli {
-
-// Not built yet: replaced by the real command.
-int RunPlot(const Args&)
+namespace quadrivia::cli
 {
-    std::fputs("quadrivia-cli: 'plot' is not available in this build\n", stderr);
+
+namespace
+{
+
+constexpr const char* kPlotHelp
+    = "Usage: quadrivia-cli plot A B C [--size WxH] -o FILE.png\n"
+      "\n"
+      "Draws the plot of y = ax\xC2\xB2 + bx + c exactly as the main window does and writes it as a\n"
+      "PNG picture: black background, white axes, the curve aqua where the trinomial is positive\n"
+      "and yellow where it is zero or negative, 20 pixels per unit.\n"
+      "\n"
+      "The picture is the window's plot for a client area of W x H pixels: W/2 wide and H high,\n"
+      "with the origin at column W/4 and row H/2. (In the window the tool strip covers its top\n"
+      "rows, and the menu bar's height shifts the origin a little; here there is neither.)\n"
+      "\n"
+      "A, B and C are the coefficients as you would type them: 1, -2, 0.05, -6.00 (a comma is\n"
+      "accepted as the decimal point). Each must be a multiple of 0.01 between -6 and 6, like\n"
+      "the spin buttons of the window.\n"
+      "\n"
+      "Options:\n"
+      "  --size WxH   the client area, 2..16384 each way; default 1024x700\n"
+      "  -o FILE      the PNG file to write (required)\n"
+      "  --help       print this help\n"
+      "\n"
+      "Exit status: 0 on success, 1 when the file cannot be written, 2 when an argument is wrong.\n";
+
+constexpr int kMaxSide = 16384;
+
+int UsageError(const std::string& message)
+{
+    std::fprintf(stderr, "quadrivia-cli plot: %s\nTry 'quadrivia-cli plot --help'.\n", message.c_str());
     return 2;
+}
+
+std::optional<int> ParseSide(std::string_view text)
+{
+    if (text.empty() || text.size() > 5) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (ch - '0');
+    }
+    if (value < 2 || value > kMaxSide) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool LooksLikeOption(std::string_view arg)
+{
+    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.'
+        && arg[1] != ',';
+}
+
+} // namespace
+
+int RunPlot(const Args& args)
+{
+    int width = 1024;
+    int height = 700;
+    std::string output;
+    std::array<std::string, 3> coefficients;
+    std::size_t given = 0;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kPlotHelp, stdout);
+            return 0;
+        }
+        if (arg == "--size" || arg.rfind("--size=", 0) == 0) {
+            std::string value;
+            if (arg == "--size") {
+                if (i + 1 >= args.size()) {
+                    return UsageError("--size needs a size such as 1024x700");
+                }
+                value = args[++i];
+            } else {
+                value = std::string(arg.substr(7));
+            }
+            const std::size_t x = value.find_first_of("xX");
+            const auto w
+                = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(value).substr(0, x));
+            const auto h
+                = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(value).substr(x + 1));
+            if (!w || !h) {
+                return UsageError("size '" + value + "' is not WxH with each side from 2 to 16384");
+            }
+            width = *w;
+            height = *h;
+        } else if (arg == "-o" || arg == "--output") {
+            if (i + 1 >= args.size()) {
+                return UsageError("-o needs a file name");
+            }
+            output = args[++i];
+        } else if (LooksLikeOption(arg)) {
+            return UsageError("unknown option '" + std::string(arg) + "'");
+        } else {
+            if (given == coefficients.size()) {
+                return UsageError(
+                    "too many arguments: '" + std::string(arg) + "' after the three coefficients");
+            }
+            coefficients[given++] = std::string(arg);
+        }
+    }
+    if (given < coefficients.size()) {
+        return UsageError("three coefficients A B C are needed, " + std::to_string(given) + " given");
+    }
+    if (output.empty()) {
+        return UsageError("no output file: give -o FILE.png");
+    }
+
+    std::array<float, 3> values {};
+    constexpr std::array<const char*, 3> kNames = { "A", "B", "C" };
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto position = PositionFromText(coefficients[k]);
+        if (!position) {
+            return UsageError("coefficient " + std::string(kNames[k]) + " '" + coefficients[k]
+                + "' is not a multiple of 0.01 between -6 and 6");
+        }
+        values[k] = CoefficientFromPosition(*position);
+    }
+
+    PlotState plot;
+    SetUpPlot(plot, width, height);
+    DrawPlot(plot, values[0], values[1], values[2]);
+    const std::string png
+        = EncodePng(plot.PlotBitmap.data(), plot.PlotBitmap.width(), plot.PlotBitmap.height());
+
+    std::ofstream file(output, std::ios::binary | std::ios::trunc);
+    file.write(png.data(), static_cast<std::streamsize>(png.size()));
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "quadrivia-cli plot: cannot write '%s'\n", output.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace quadrivia::cli

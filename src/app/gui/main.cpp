@@ -1,10 +1,21 @@
-// The program's window comes with the main-window work; until then this build has only the
-// command-line tool.
+// Quadrivia: the program's start. One window is created at start, the main window; it runs the
+// intro and then stays until it is closed, which ends the program.
+#include "localisation/localisation_state.h"
+#include "mat/mat.h"
+#include "platform/qt_platform_services.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    quadrivia::QtPlatformServices platform;
+    platform.SetHelpFile(QString()); // each language names its own help file
+    QApplication::setApplicationName(QStringLiteral("Quadrivia"));
+
+    // The program's localisation globals: English until the start-up has chosen.
+    quadrivia::LocalisationState localisation;
+    quadrivia::Tmatematica matematica(localisation, platform);
+    matematica.show();
+    return app.exec();
 }

@@ -1,0 +1,520 @@
+#include "mat/mat.h"
+
+#include "cursors.h"
+#include "localisation/localisation_state.h"
+#include "localisation/project_info.h"
+#include "mat/up_down.h"
+#include "platform/platform_services.h"
+#include "platform/text_bridge.h"
+#include "solver/solution_texts.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace quadrivia
+{
+
+namespace
+{
+
+const QColor kBlue(0, 0, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kAquaColor(0, 255, 255);
+const QColor kYellowColor(255, 255, 0);
+const QColor kNavy(0, 0, 128);
+
+constexpr int kIntroClientWidth = 445;
+constexpr int kIntroClientHeight = 280;
+constexpr int kTaskBarAllowance = 28; // the working window leaves this much of the screen's foot free
+constexpr int kControlBarHeight = 28;
+constexpr int kHelpTopicToolbar = 301;
+
+QFont MakeFont(const QString& family, int pixelSize, bool bold = false, bool italic = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void SetColors(QWidget* widget, const QColor& text, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(
+    QWidget* parent, const char* name, const QFont& font, const QColor& text, const QColor& background)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText); // table and file texts are never markup
+    label->setFont(font);
+    SetColors(label, text, background);
+    return label;
+}
+
+// A label's text, set only when it differs: the texts are rewritten inside the paint of the
+// window, and a label that repainted for an unchanged text would keep the window painting.
+// Labels size themselves to their text; a panel keeps its size.
+void SetText(QLabel* label, const QString& text, bool sizeToText)
+{
+    if (label->text() == text) {
+        return;
+    }
+    label->setText(text);
+    if (sizeToText) {
+        label->adjustSize();
+    }
+}
+
+// The discriminant's label uses the Symbol typeface, which draws Latin letters as Greek ones
+// and the hyphen as a minus sign; we show the characters it would draw.
+QString AsSymbolTypeface(const std::string& bytes)
+{
+    static const char16_t kUpper[26] = { 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397,
+        0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4,
+        0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396 };
+    static const char16_t kLower[26] = { 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7,
+        0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4,
+        0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6 };
+    QString text = FromCp1252(bytes);
+    for (QChar& ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= 'A' && u <= 'Z') {
+            ch = QChar(kUpper[u - 'A']);
+        } else if (u >= 'a' && u <= 'z') {
+            ch = QChar(kLower[u - 'a']);
+        } else if (u == '-') {
+            ch = QChar(0x2212);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+// The window's client area: the plot is painted here, under the tool strip and the labels.
+class Tmatematica::ClientArea : public QWidget
+{
+public:
+    explicit ClientArea(Tmatematica* owner)
+        : QWidget(owner)
+        , m_owner(owner)
+    {
+        setObjectName(QStringLiteral("ClientArea"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_owner->FormPaint(painter);
+    }
+    // The tool strip is aligned to the top and spans the client area's width.
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (m_owner->ControlBar1) {
+            m_owner->ControlBar1->setGeometry(0, 0, width(), kControlBarHeight);
+        }
+    }
+
+private:
+    Tmatematica* m_owner;
+};
+
+Tmatematica::Tmatematica(
+    LocalisationState& localisation, PlatformServices& platform, MatOptions options, QWidget* parent)
+    : QMainWindow(parent)
+    , m_localisation(localisation)
+    , m_platform(platform)
+    , m_options(options)
+{
+    setObjectName(QStringLiteral("matematica"));
+    InitMainResources();
+    buildWidgets();
+    FormCreate();
+    Timer3->start(interval(1));
+}
+
+Tmatematica::~Tmatematica() = default;
+
+int Tmatematica::interval(int designMilliseconds) const
+{
+    constexpr int kNever = 24 * 60 * 60 * 1000;
+    return m_options.manualTimers ? kNever : designMilliseconds;
+}
+
+QSize Tmatematica::screenSize() const
+{
+    if (m_options.screenSize.isValid()) {
+        return m_options.screenSize;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+QSize Tmatematica::clientSize()
+{
+    // Read while the window is hidden, when its layout has not yet placed the client area: the
+    // window less the menu bar, when the menu bar is shown.
+    int menuHeight = 0;
+    if (!menuBar()->isHidden()) {
+        menuHeight = menuBar()->heightForWidth(width());
+        if (menuHeight < 0) {
+            menuHeight = menuBar()->sizeHint().height();
+        }
+    }
+    return { width(), height() - menuHeight };
+}
+
+int Tmatematica::textHeight() const
+{
+    return QFontMetrics(font()).height();
+}
+
+void Tmatematica::buildWidgets()
+{
+    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+
+    m_client = new ClientArea(this);
+    setCentralWidget(m_client);
+    SetColors(m_client, Qt::white, kBlue);
+
+    // The top-level menus; their items come with the menu commands. Hidden until the intro ends.
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    Ambiente1 = menuBar()->addMenu(QString());
+    Ambiente1->setObjectName(QStringLiteral("Ambiente1"));
+    N1 = menuBar()->addMenu(QString());
+    N1->setObjectName(QStringLiteral("N1"));
+    Ambiente1->menuAction()->setVisible(false);
+    N1->menuAction()->setVisible(false);
+    menuBar()->hide();
+
+    Label1 = MakeLabel(m_client, "Label1", MakeFont(QStringLiteral("Arial"), 48), Qt::white, kBlue);
+    Label1->setAutoFillBackground(false);
+    const QFont credits = MakeFont(QStringLiteral("MS Sans Serif"), 16, true, true);
+    Label2 = MakeLabel(m_client, "Label2", credits, kAquaColor, kBlue);
+    Label3 = MakeLabel(m_client, "Label3", credits, kAquaColor, kBlue);
+    Label2->setText(FromCp1252(project::kAuthors));
+    Label2->adjustSize();
+    Label2->hide();
+    Label3->setText(FromCp1252(project::kSchool));
+    Label3->adjustSize();
+    Label3->hide();
+
+    const QFont results = MakeFont(QStringLiteral("MS Sans Serif"), 11, true);
+    Label4 = MakeLabel(m_client, "Label4", results, kAquaColor, Qt::black);
+    Label5 = MakeLabel(m_client, "Label5", results, kYellowColor, Qt::black);
+    Label6 = MakeLabel(m_client, "Label6", results, Qt::white, Qt::black);
+    Label7 = MakeLabel(m_client, "Label7", results, Qt::white, Qt::black);
+    Panel1 = MakeLabel(m_client, "Panel1", results, kNavy, kSilver);
+    Panel1->setFixedSize(185, 41);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : { Label4, Label5, Label6, Label7, Panel1 }) {
+        label->hide();
+    }
+
+    ControlBar1 = new QWidget(m_client);
+    ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+    SetColors(ControlBar1, Qt::black, kSilver);
+    ControlBar1->setGeometry(0, 0, m_client->width(), kControlBarHeight);
+    QToolBar* toolBar3 = buildToolBar3();
+    toolBar3->move(11, 2);
+    auto* toolBar1 = new QToolBar(ControlBar1);
+    toolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar1->setMovable(false);
+    toolBar1->setIconSize(QSize(16, 16));
+    aiuto = new QToolButton(toolBar1);
+    aiuto->setObjectName(QStringLiteral("aiuto"));
+    aiuto->setAutoRaise(true);
+    aiuto->setIcon(QIcon(QStringLiteral(":/pictures/aiuto.png")));
+    connect(aiuto, &QToolButton::clicked, this, &Tmatematica::aiutoClick);
+    toolBar1->addWidget(aiuto);
+    toolBar1->adjustSize();
+    toolBar1->move(201, 2);
+    ControlBar1->hide();
+
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    connect(Timer3, &QTimer::timeout, this, &Tmatematica::Timer3Timer);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &Tmatematica::Timer1Timer);
+    Timer5 = new QTimer(this);
+    Timer5->setObjectName(QStringLiteral("Timer5"));
+    connect(Timer5, &QTimer::timeout, this, &Tmatematica::Timer5Timer);
+}
+
+QToolBar* Tmatematica::buildToolBar3()
+{
+    auto* bar = new QToolBar(ControlBar1);
+    bar->setObjectName(QStringLiteral("ToolBar3"));
+    bar->setMovable(false);
+    bar->layout()->setSpacing(0);
+    bar->setContentsMargins(0, 0, 0, 0);
+
+    auto edit = [bar](const char* name, const char* hint) {
+        auto* e = new QLineEdit(bar);
+        e->setObjectName(QLatin1String(name));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+        e->setFixedSize(38, 21);
+        e->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11, true));
+        SetColors(e, Qt::white, Qt::black);
+        e->setToolTip(QLatin1String(hint));
+        return e;
+    };
+    auto spinner = [this, bar](const char* name, const char* hint, int width, Coefficient which) {
+        auto* s = new UpDown(bar);
+        s->setObjectName(QLatin1String(name));
+        s->setFixedSize(width, 21);
+        s->setToolTip(QLatin1String(hint));
+        connect(s, &UpDown::stepped, this,
+            [this, which](int direction) { stepCoefficient(which, direction, 0); });
+        connect(s, &UpDown::pageStepped, this,
+            [this, which](int direction) { stepCoefficient(which, direction, kFastStep); });
+        connect(s, &UpDown::released, this, &Tmatematica::paMouseUp);
+        return s;
+    };
+    auto separator = [bar](const char* name) {
+        auto* s = new QWidget(bar);
+        s->setObjectName(QLatin1String(name));
+        s->setFixedSize(8, 21);
+        return s;
+    };
+    a = edit("a", "a");
+    b = edit("b", "b");
+    c = edit("c", "");
+    pa = spinner("pa", "a", 16, Coefficient::A);
+    pb = spinner("pb", "b", 16, Coefficient::B);
+    pc = spinner("pc", "c", 15, Coefficient::C);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             a, pa, separator("ToolButton3"), b, pb, separator("ToolButton4"), c, pc }) {
+        bar->addWidget(w);
+    }
+    bar->adjustSize();
+    return bar;
+}
+
+void Tmatematica::FormCreate()
+{
+    // 1. The help button wears the hand; the cursor itself is registered further down.
+    SetProgramCursor(aiuto, kHandCursor);
+    IntroTicks = 0;
+    resize(kIntroClientWidth, kIntroClientHeight);
+    const QSize screen = screenSize();
+    move((screen.width() - width()) / 2, ((screen.height() - height()) * 5) / 12);
+
+    // ---- Language and settings start-up ------------------------------------------------
+    // The language-file state, the language from the locale, the settings file, a requested
+    // language file and its picture, the hints check mark and the language menu's picture go
+    // here, in that order. Until they come, the program starts in the language it was handed
+    // (English).
+    ApplyLanguage();
+    // ---- end of the language and settings start-up -------------------------------------
+
+    resize(kIntroClientWidth, kIntroClientHeight); // borderless: the outer size is the client size
+    a->setText(FromCp1252(m_stepper.EditText(Coefficient::A)));
+    b->setText(FromCp1252(m_stepper.EditText(Coefficient::B)));
+    c->setText(FromCp1252(m_stepper.EditText(Coefficient::C)));
+    PlotReady = false;
+    RegisterHandCursor();
+
+    Label1->setText(FromCp1252(m_localisation.common(Common::IntroTitle)));
+    Label1->adjustSize();
+    Label1->move((width() - Label1->width()) / 2, (height() - Label1->height()) / 2 - 10);
+    Label2->move((width() - Label2->width()) / 2, 15);
+    Label3->move((width() - Label3->width()) / 2, height() - Label3->height() - 15);
+    m_plot = PlotState {};
+}
+
+void Tmatematica::ApplyLanguage()
+{
+    const std::string& title = m_localisation.common(Common::WindowTitle);
+    setWindowTitle(FromCp1252(title));
+    m_platform.SetHelpFile(FromCp1252(title + ".hlp"));
+    Ambiente1->setTitle(FromCp1252(m_localisation.menu(Menu::Ambiente1)));
+    N1->setTitle(FromCp1252(m_localisation.menu(Menu::N1)));
+    // The hint is the part before the "|"; the rest would be the long hint.
+    const std::string& hint = m_localisation.common(Common::HelpHint);
+    aiuto->setToolTip(FromCp1252(hint.substr(0, hint.find('|'))));
+}
+
+void Tmatematica::Timer3Timer()
+{
+    ++IntroTicks;
+    if (IntroTicks <= 40) {
+        return;
+    }
+    if (Label2 && Label3) {
+        Label2->show();
+        Label3->show();
+    }
+    delete Timer3;
+    if (Timer1) {
+        Timer1->start(interval(35));
+    }
+}
+
+void Tmatematica::Timer1Timer()
+{
+    ++IntroTicks;
+    if (IntroTicks <= 65 || !Timer1) {
+        return;
+    }
+    EndIntro();
+}
+
+void Tmatematica::EndIntro()
+{
+    delete Label1;
+    delete Label2;
+    delete Label3;
+    hide();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    const QSize screen = screenSize();
+    setGeometry(0, 0, screen.width(), screen.height() - kTaskBarAllowance);
+    // Sizeable, with the system menu and the minimise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // New flags make a new native window, which forgets the state: maximised again.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    SetColors(m_client, Qt::black, kSilver);
+
+    QSize client = clientSize();
+    SetUpPlotRaster(m_plot, client.width(), client.height());
+    Raster& raster = m_plot.PlotBitmap;
+    m_plotImage = QImage(reinterpret_cast<uchar*>(raster.data()), raster.width(), raster.height(),
+        static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32);
+
+    menuBar()->show();
+    Ambiente1->menuAction()->setVisible(true);
+    N1->menuAction()->setVisible(true);
+
+    client = clientSize();
+    SetUpPlotOrigin(m_plot, client.width(), client.height());
+    LayOutResults(client.width(), client.height(), textHeight());
+
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { Panel1, Label4, Label5, Label6, Label7, ControlBar1 }) {
+        w->show();
+    }
+    show();
+    delete Timer1;
+    PlotReady = true;
+    Timer5->start(interval(1));
+}
+
+void Tmatematica::LayOutResults(int CW, int CH, int TH)
+{
+    Panel1->move((3 * CW) / 4 - Panel1->width() / 2, CH / 6);
+    Label6->move(CW / 2 + 20, CH / 3);
+    Label7->move(CW / 2 + 20, 3 * TH + CH / 3);
+    Label4->move(CW / 2 + 20, 6 * TH + CH / 3);
+    Label5->move(CW / 2 + 20, 9 * TH + CH / 3);
+}
+
+void Tmatematica::Timer5Timer()
+{
+    Timer5->stop();
+    UpdateSolution();
+}
+
+void Tmatematica::FormPaint(QPainter& painter)
+{
+    if (PlotReady) {
+        UpdateSolution(&painter);
+    }
+}
+
+void Tmatematica::UpdateSolution(QPainter* painter)
+{
+    ++m_updateRuns;
+    const SolutionInput input { m_stepper.CoeffA, m_stepper.CoeffB, m_stepper.CoeffC, ToCp1252(a->text()),
+        ToCp1252(b->text()), ToCp1252(c->text()) };
+    const SolutionTexts texts = ComputeSolutionTexts(input, m_localisation, Discriminant);
+    Discriminant = texts.Discriminant;
+    SetText(Label6, FromCp1252(texts.Label6), true);
+    SetText(Panel1, FromCp1252(texts.Panel1), false);
+    SetText(Label7, AsSymbolTypeface(texts.Label7), true);
+    SetText(Label4, FromCp1252(texts.Label4), true);
+    SetText(Label5, FromCp1252(texts.Label5), true);
+
+    DrawPlot(m_plot, m_stepper.CoeffA, m_stepper.CoeffB, m_stepper.CoeffC);
+    if (painter) {
+        painter->drawImage(0, 0, m_plotImage);
+    } else {
+        m_client->update(m_plotImage.rect());
+    }
+}
+
+void Tmatematica::stepCoefficient(Coefficient which, int direction, int positions)
+{
+    const bool moved
+        = positions > 0 ? m_stepper.StepBy(which, direction, positions) : m_stepper.Step(which, direction);
+    if (!moved) {
+        return; // at the end of the range: nothing changes and no handler runs
+    }
+    switch (which) {
+    case Coefficient::A:
+        paClick();
+        break;
+    case Coefficient::B:
+        pbClick();
+        break;
+    case Coefficient::C:
+        pcClick();
+        break;
+    }
+}
+
+void Tmatematica::coefficientClick(Coefficient which)
+{
+    QLineEdit* edit = which == Coefficient::A ? a : (which == Coefficient::B ? b : c);
+    edit->setText(FromCp1252(m_stepper.EditText(which)));
+    UpdateSolution();
+}
+
+void Tmatematica::paClick()
+{
+    coefficientClick(Coefficient::A);
+}
+void Tmatematica::pbClick()
+{
+    coefficientClick(Coefficient::B);
+}
+void Tmatematica::pcClick()
+{
+    coefficientClick(Coefficient::C);
+}
+
+void Tmatematica::paMouseUp()
+{
+    m_stepper.Release();
+}
+
+void Tmatematica::aiutoClick()
+{
+    m_platform.HelpContext(kHelpTopicToolbar);
+}
+
+} // namespace quadrivia

@@ -1,0 +1,116 @@
+#pragma once
+// The main window: the intro (a small blue borderless window with the title, then the credit
+// lines), then the maximised working window with the coefficient spin buttons on the tool
+// strip, the parabola on the left half and the equation and solution texts on the right half.
+// Everything that can be computed without a window lives in the solver; this class turns its
+// results into widgets and the widgets' events into solver calls.
+#include "solver/coefficient_stepper.h"
+#include "solver/plot.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPainter;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace quadrivia
+{
+
+struct LocalisationState;
+class PlatformServices;
+class UpDown;
+
+struct MatOptions {
+    // The screen the window places itself on; empty: the primary screen's size.
+    QSize screenSize;
+    // Tests tick the timers themselves: the timers are created, started and destroyed as usual
+    // but never fire on their own.
+    bool manualTimers = false;
+};
+
+class Tmatematica : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `localisation` and `platform` belong to the program and outlive the window.
+    Tmatematica(LocalisationState& localisation, PlatformServices& platform, MatOptions options = {},
+        QWidget* parent = nullptr);
+    ~Tmatematica() override;
+
+    // Intro timers and the first solution; public so tests can tick them by hand.
+    void Timer3Timer();
+    void Timer1Timer();
+    void Timer5Timer();
+
+    // Recomputes the texts and redraws the plot. With a painter (inside a paint of the client
+    // area) the plot is copied through it; otherwise a paint of the plot's area is requested.
+    void UpdateSolution(QPainter* painter = nullptr);
+    // Sets the window's texts for the current language. Runs at creation and after every change
+    // of language.
+    void ApplyLanguage();
+
+    std::uint8_t IntroTicks = 0;
+    bool PlotReady = false;
+    float Discriminant = 0.0f;
+
+    const CoefficientStepper& stepper() const { return m_stepper; }
+    const PlotState& plot() const { return m_plot; }
+    // The image the client area paints: the plot raster itself, not a copy.
+    const QImage& plotImage() const { return m_plotImage; }
+    // How many times UpdateSolution ran, for tests.
+    int updateSolutionRuns() const { return m_updateRuns; }
+    // The height of the text "I" in the window's font, as the layout uses it.
+    int textHeight() const;
+    // The client area: the window without its menu bar.
+    QSize clientSize();
+
+public slots:
+    void paClick();
+    void pbClick();
+    void pcClick();
+    void paMouseUp();
+    void aiutoClick();
+
+private:
+    class ClientArea;
+
+    void FormCreate();
+    void FormPaint(QPainter& painter);
+    void EndIntro();
+    void LayOutResults(int CW, int CH, int TH);
+    void buildWidgets();
+    QToolBar* buildToolBar3();
+    void stepCoefficient(Coefficient which, int direction, int positions);
+    void coefficientClick(Coefficient which);
+    int interval(int designMilliseconds) const;
+    QSize screenSize() const;
+
+    LocalisationState& m_localisation;
+    PlatformServices& m_platform;
+    MatOptions m_options;
+    CoefficientStepper m_stepper;
+    PlotState m_plot;
+    QImage m_plotImage;
+    int m_updateRuns = 0;
+
+    ClientArea* m_client = nullptr;
+    QPointer<QLabel> Label1, Label2, Label3;
+    QLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Panel1 = nullptr;
+    QWidget* ControlBar1 = nullptr;
+    QLineEdit *a = nullptr, *b = nullptr, *c = nullptr;
+    UpDown *pa = nullptr, *pb = nullptr, *pc = nullptr;
+    QToolButton* aiuto = nullptr;
+    QMenu *Ambiente1 = nullptr, *N1 = nullptr;
+    QPointer<QTimer> Timer3, Timer1;
+    QTimer* Timer5 = nullptr;
+};
+
+} // namespace quadrivia
