@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, in build-bench/) and runs every bench_* program, then prints
+# one short table: each benchmark's time per run and, where the same program has a plain-fill
+# baseline of the same size (BM_Fill/N), the ratio to it. Extra arguments go to every program,
+# e.g. --benchmark_min_time=0.5 or --benchmark_filter=Steep. JOBS limits the build's parallelism.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+jobs=${JOBS:-$(nproc)}
+build="$root/build-bench"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUADRIVIA_BENCH=ON -DQUADRIVIA_TESTS=OFF >/dev/null
+cmake --build "$build" --target benchmarks -j "$jobs"
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+shopt -s nullglob
+programs=("$build"/bench/bench_*)
+if [ ${#programs[@]} -eq 0 ]; then
+  echo "no benchmark programs were built" >&2
+  exit 1
+fi
+for program in "${programs[@]}"; do
+  [ -x "$program" ] && [ -f "$program" ] || continue
+  name=$(basename "$program")
+  echo "running $name ..." >&2
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$program" --benchmark_out="$results/$name.json" \
+    --benchmark_out_format=json "$@" >/dev/null
+done
+
+python3 - "$results" <<'PY'
+import json, os, sys
+
+folder = sys.argv[1]
+rows = []
+for file in sorted(os.listdir(folder)):
+    with open(os.path.join(folder, file)) as f:
+        data = json.load(f)
+    program = file[:-5]
+    runs = [b for b in data["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+    fills = {}
+    for b in runs:
+        family, _, arg = b["name"].partition("/")
+        if family == "BM_Fill":
+            fills[arg] = b["real_time"]
+    for b in runs:
+        family, _, arg = b["name"].partition("/")
+        ratio = ""
+        if family != "BM_Fill" and arg in fills and fills[arg] > 0:
+            ratio = "%.2f" % (b["real_time"] / fills[arg])
+        rows.append((program, b["name"], b.get("label", ""), "%.1f %s" % (b["real_time"], b["time_unit"]), ratio))
+
+header = ("program", "benchmark", "size", "time", "x fill")
+widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
+line = lambda r: "  ".join(str(c).ljust(w) for c, w in zip(r, widths)).rstrip()
+print(line(header))
+print(line(tuple("-" * w for w in widths)))
+for r in rows:
+    print(line(r))
+PY
