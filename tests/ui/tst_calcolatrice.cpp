@@ -48,6 +48,8 @@ private slots:
     void captionAndUnitFollowLanguage();
     void layoutAndTabOrder();
     void pictureKeysHaveNames();
+    void screenshots_data();
+    void screenshots();
 
 private:
     TCalcola* open();
@@ -496,6 +498,33 @@ void TestCalcolatrice::pictureKeysHaveNames()
     QCOMPARE(m_window->key(K::Times)->text(), QStringLiteral("\u00D7"));
     QCOMPARE(
         m_window->findChild<QToolButton*>(QStringLiteral("gradi"))->text(), QStringLiteral("\u03B1\u00B0"));
+}
+
+void TestCalcolatrice::screenshots_data()
+{
+    captionAndUnitFollowLanguage_data();
+}
+
+void TestCalcolatrice::screenshots()
+{
+    // Pictures for a person to look at, taken only when asked (tests/ui/tools/screenshots.sh).
+    const QString folder = qEnvironmentVariable("QUADRIVIA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("set QUADRIVIA_SCREENSHOT_DIR to take the screenshots");
+    QFETCH(int, language);
+    delete m_window;
+    m_localisation->LanguageIndex = std::uint8_t(language);
+    m_window = open();
+    for (K id : { K::Digit2, K::Plus, K::Digit3, K::Equals, K::MemoryPlus })
+        click(id);
+    QVERIFY(m_window->grab().save(folder + QStringLiteral("/calcolatrice-%1-degrees.png").arg(language)));
+    click(K::Clear);
+    typeIntoEntry(QStringLiteral("arcsin(0.5)-1/3*sqrt(2)"));
+    click(K::Equals);
+    click(K::MemoryMinus);
+    m_window->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
+    m_window->key(K::Arcsin)->setFocus();
+    QVERIFY(m_window->grab().save(folder + QStringLiteral("/calcolatrice-%1-radians.png").arg(language)));
 }
 
 QTEST_MAIN(TestCalcolatrice)

@@ -67,6 +67,8 @@ private slots:
     void unknownCommandIsReported();
     void builtInBooksHoldEveryTopic_data();
     void builtInBooksHoldEveryTopic();
+    void screenshots_data();
+    void screenshots();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -363,6 +365,25 @@ void TestHelp::builtInBooksHoldEveryTopic()
         QVERIFY(!t->paragraphs.isEmpty());
         QVERIFY(!t->keywords.isEmpty());
     }
+}
+
+void TestHelp::screenshots_data()
+{
+    builtInBooksHoldEveryTopic_data();
+}
+
+void TestHelp::screenshots()
+{
+    // Pictures for a person to look at, taken only when asked (tests/ui/tools/screenshots.sh).
+    const QString folder = qEnvironmentVariable("QUADRIVIA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("set QUADRIVIA_SCREENSHOT_DIR to take the screenshots");
+    QFETCH(QString, file);
+    QVERIFY(m_engine->Command(file, kHelpContext, 101));
+    QVERIFY(QTest::qWaitForWindowExposed(m_engine->window()));
+    QVERIFY(m_engine->window()->grab().save(folder + QStringLiteral("/help-%1-101.png").arg(file)));
+    m_engine->window()->showIndex();
+    QVERIFY(m_engine->window()->grab().save(folder + QStringLiteral("/help-%1-index.png").arg(file)));
 }
 
 QTEST_MAIN(TestHelp)

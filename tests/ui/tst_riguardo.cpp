@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <memory>
 
@@ -32,6 +33,8 @@ private slots:
     void linkOpensSiteClosesAndMinimises();
     void enterAndEscapeClose_data();
     void enterAndEscapeClose();
+    void screenshots_data();
+    void screenshots();
 
 private:
     Tinfo* open();
@@ -251,6 +254,27 @@ void TestRiguardo::enterAndEscapeClose()
     QVERIFY(!m_window->isVisible());
     QVERIFY(m_services->links.isEmpty());
     QVERIFY(m_calls.isEmpty());
+}
+
+void TestRiguardo::screenshots_data()
+{
+    textsOfEachLanguage_data();
+}
+
+void TestRiguardo::screenshots()
+{
+    // Pictures for a person to look at, taken only when asked (tests/ui/tools/screenshots.sh).
+    const QString folder = qEnvironmentVariable("QUADRIVIA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("set QUADRIVIA_SCREENSHOT_DIR to take the screenshots");
+    QFETCH(int, language);
+    m_localisation->LanguageIndex = std::uint8_t(language);
+    open();
+    QVERIFY(m_window->grab().save(folder + QStringLiteral("/riguardo-%1.png").arg(language)));
+    QTest::mouseMove(child("Label2"), QPoint(3, 3));
+    QTRY_VERIFY(child("Label2")->font().underline());
+    child<QPlainTextEdit>("Memo1")->verticalScrollBar()->setValue(30);
+    QVERIFY(m_window->grab().save(folder + QStringLiteral("/riguardo-%1-hover.png").arg(language)));
 }
 
 QTEST_MAIN(TestRiguardo)

@@ -115,6 +115,9 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
 
     gradi = MakeUnitButton(this, "gradi", 112);
     gradi->setText(QStringLiteral("\u03B1\u00B0"));
+    QFont degreesFont = font();
+    degreesFont.setPixelSize(13); // as large as the alpha of the radians picture beside it
+    gradi->setFont(degreesFont);
     gradi->setToolTip(QStringLiteral("gradi"));
     gradi->setAccessibleName(QStringLiteral("degrees"));
     gradi->setChecked(true);

@@ -10,14 +10,31 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace quadrivia
 {
 
 namespace
 {
+
 constexpr int kTopicRole = Qt::UserRole;
+
+// The keyword without accents and case, then the keyword itself to keep "Entrée" and "entrée"
+// in a fixed order.
+std::pair<QString, QString> IndexSortKey(const QString& keyword)
+{
+    const QString decomposed = keyword.normalized(QString::NormalizationForm_KD);
+    QString plain;
+    plain.reserve(decomposed.size());
+    for (QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return { plain.toCaseFolded(), keyword };
 }
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -46,6 +63,12 @@ HelpWindow::HelpWindow(QWidget* parent)
     indexLayout->addWidget(m_index);
     indexLayout->addWidget(display, 0, Qt::AlignRight);
 
+    // Long topic titles wrap instead of hiding behind a horizontal scroll bar.
+    for (QListWidget* list : { m_contents, m_index }) {
+        list->setWordWrap(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
     m_tabs->addTab(m_contents, tr("Contents"));
     m_tabs->addTab(indexPage, tr("Index"));
 
@@ -54,9 +77,10 @@ HelpWindow::HelpWindow(QWidget* parent)
     splitter->addWidget(m_text);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 5);
+    splitter->setSizes({ 250, 510 });
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
-    resize(760, 500);
+    resize(780, 520);
 
     connect(m_contents, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
@@ -140,8 +164,9 @@ void HelpWindow::fillIndex()
         for (const QString& keyword : topic.keywords)
             entries.push_back({ keyword, &topic });
     }
+    // Dictionary order, the same on every system: "élan" beside "Entrée", "abs" before "C".
     std::stable_sort(entries.begin(), entries.end(),
-        [](const Entry& a, const Entry& b) { return QString::localeAwareCompare(a.keyword, b.keyword) < 0; });
+        [](const Entry& a, const Entry& b) { return IndexSortKey(a.keyword) < IndexSortKey(b.keyword); });
     m_index->clear();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // A keyword under several topics names the topic, so the reader can tell them apart.

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolButton>
 
 namespace quadrivia
@@ -43,7 +42,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QC
     label->setObjectName(QString::fromLatin1(name));
     // Texts come from tables and language files: never markup.
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
+    // Weight and slant set outright, or a label in the bold link panel would turn bold too.
+    QFont own = font;
+    own.setWeight(font.weight());
+    own.setItalic(font.italic());
+    label->setFont(own);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
@@ -86,6 +89,20 @@ QPixmap DrawnProgramIcon()
     p.setPen(QPen(QColor(0x00, 0x80, 0x80), 2));
     p.drawPath(curve);
     return pixmap;
+}
+
+// The OK button's picture: a green tick.
+QIcon OkIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor(0x00, 0x80, 0x00), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    const QPointF tick[] = { QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5) };
+    p.drawPolyline(tick, 3);
+    return QIcon(pixmap);
 }
 
 // An hourglass, as on the decoration button of the title panel.
@@ -202,7 +219,7 @@ Tinfo::Tinfo(const LocalisationState& localisation, PlatformServices& services,
 
     BitBtn1 = new QPushButton(QStringLiteral(" "), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setIcon(OkIcon());
     BitBtn1->setAccessibleName(QStringLiteral("OK"));
     BitBtn1->setGeometry(168, 298, 75, 25);
     BitBtn1->setDefault(true);
