@@ -340,6 +340,33 @@ private slots:
         QCOMPARE(w.stepper().ClickCount, 0);
     }
 
+    void discriminantShowsWhatTheSymbolTypefaceDraws()
+    {
+        working();
+        auto* pc = find<UpDown>("pc");
+        pc->setFocus();
+        while (text("c") != QStringLiteral("1.05")) {
+            QTest::keyClick(pc, Qt::Key_PageUp);
+        }
+        QCOMPARE(label("Label7"), QString::fromUtf8("  Δ = −0.2000  "));
+        QCOMPARE(label("Label4"), QStringLiteral("  ax\u00B2 + bx + c > 0      always  "));
+        QCOMPARE(label("Label5"), QStringLiteral("  ax\u00B2 + bx + c < 0      never  "));
+    }
+
+    void announcedModalGoesToTheTest()
+    {
+        bool handled = false;
+        uitest::ExpectModal([&handled](QWidget* modal) {
+            handled = true;
+            modal->close();
+        });
+        QDialog dialog;
+        dialog.setModal(true);
+        QTimer::singleShot(2000, &dialog, &QDialog::reject); // never needed when the fixture works
+        dialog.exec();
+        QVERIFY(handled);
+    }
+
     void resizingMovesNothing()
     {
         Tmatematica& w = working();

@@ -33,13 +33,13 @@ constexpr const char* kPlotHelp
       "the spin buttons of the window.\n"
       "\n"
       "Options:\n"
-      "  --size WxH   the client area, 2..16384 each way; default 1024x700\n"
+      "  --size WxH   the client area, 2..8192 each way; default 1024x700\n"
       "  -o FILE      the PNG file to write (required)\n"
       "  --help       print this help\n"
       "\n"
       "Exit status: 0 on success, 1 when the file cannot be written, 2 when an argument is wrong.\n";
 
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = 8192;
 
 int UsageError(const std::string& message)
 {
@@ -103,7 +103,7 @@ int RunPlot(const Args& args)
             const auto h
                 = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(value).substr(x + 1));
             if (!w || !h) {
-                return UsageError("size '" + value + "' is not WxH with each side from 2 to 16384");
+                return UsageError("size '" + value + "' is not WxH with each side from 2 to 8192");
             }
             width = *w;
             height = *h;
