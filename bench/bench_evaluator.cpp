@@ -3,11 +3,11 @@
 // the same run. Both sides keep one parser object for the whole run, as the calculator keeps
 // its evaluator state, and start every expression from its text.
 //
-// The figure that matters is printed at the end: our time for the corpus divided by
-// muParser's. Before anything is timed, both sides evaluate every expression once and must
-// agree to 1e-5 relative; if they do not, the corpus has a translation error (or the
-// evaluator a fault) and the run stops, because comparing times of different computations
-// would mean nothing.
+// The figure that matters is on muParser's row: our CPU time for the corpus divided by
+// muParser's (label and counter "quadrivia_over_muparser"). Before anything is timed, both sides evaluate
+// every expression once and must agree to 1e-5 relative; if they do not, the corpus has a translation error
+// (or the evaluator a fault) and the run stops, because comparing times of different computations would mean
+// nothing.
 #include "generale/evaluator.h"
 
 #include <algorithm>
@@ -15,11 +15,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <muParser.h>
 #include <string>
 #include <string_view>
-#include <unistd.h>
+#include <time.h>
 #include <vector>
 
 namespace
@@ -139,9 +138,29 @@ void CheckBothAgree()
     }
 }
 
+// CPU time of this thread: both sides run on one thread, and on a shared machine the wall
+// clock also counts the time other programs held the core.
+double ThreadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void EnsureBothAgree()
+{
+    static const bool agreed = (CheckBothAgree(), true);
+    (void)agreed;
+}
+
+// Our CPU time per pass over the corpus, from the last (reported) round of our benchmark.
+double g_oursPerPass = 0.0;
+
 void BM_Evaluator_Quadrivia(benchmark::State& bench)
 {
+    EnsureBothAgree();
     quadrivia::EvaluatorState state = MakeCalculatorState();
+    const double start = ThreadCpuSeconds();
     for (auto _ : bench) {
         for (const CorpusRow& row : kCorpus) {
             quadrivia::PrepareExpression(state, row.ours);
@@ -149,17 +168,22 @@ void BM_Evaluator_Quadrivia(benchmark::State& bench)
             benchmark::DoNotOptimize(result.value);
         }
     }
+    g_oursPerPass = (ThreadCpuSeconds() - start) / static_cast<double>(bench.iterations());
     bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(std::size(kCorpus)));
 }
 
+// Runs after ours (registration order) and puts the figure on its row: our time divided by
+// muParser's, as a counter and as the row's label, so that it shows in every report.
 void BM_Evaluator_muParser(benchmark::State& bench)
 {
+    EnsureBothAgree();
     mu::Parser parser;
     // The strings exist before the clock runs, as our side's texts do.
     std::vector<std::string> texts;
     for (const CorpusRow& row : kCorpus) {
         texts.emplace_back(row.muparser);
     }
+    const double start = ThreadCpuSeconds();
     for (auto _ : bench) {
         for (const std::string& text : texts) {
             parser.SetExpr(text);
@@ -167,58 +191,18 @@ void BM_Evaluator_muParser(benchmark::State& bench)
             benchmark::DoNotOptimize(value);
         }
     }
+    const double theirsPerPass = (ThreadCpuSeconds() - start) / static_cast<double>(bench.iterations());
     bench.SetItemsProcessed(bench.iterations() * static_cast<std::int64_t>(std::size(kCorpus)));
+    if (g_oursPerPass > 0.0 && theirsPerPass > 0.0) {
+        const double ratio = g_oursPerPass / theirsPerPass;
+        bench.counters["quadrivia_over_muparser"] = ratio;
+        char label[64];
+        std::snprintf(label, sizeof label, "Quadrivia/muParser %.3f", ratio);
+        bench.SetLabel(label);
+    }
 }
 
 BENCHMARK(BM_Evaluator_Quadrivia)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Evaluator_muParser)->Unit(benchmark::kMicrosecond);
 
-// Prints as usual and remembers each benchmark's CPU time per iteration, for the ratio. CPU
-// time, not wall time: both sides run on one thread, and on a shared machine the wall clock
-// also counts the time other programs held the core.
-class RatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    // Colours only on a terminal, as the library's own reporter does by default.
-    RatioReporter()
-        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
-    {
-    }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                m_cpuTime[run.benchmark_name()] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    const std::map<std::string, double>& cpuTimes() const { return m_cpuTime; }
-
-private:
-    std::map<std::string, double> m_cpuTime;
-};
-
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CheckBothAgree();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto& times = reporter.cpuTimes();
-    const auto ours = times.find("BM_Evaluator_Quadrivia");
-    const auto theirs = times.find("BM_Evaluator_muParser");
-    if (ours != times.end() && theirs != times.end() && theirs->second > 0.0) {
-        std::printf(
-            "evaluator ratio (Quadrivia / muParser, CPU time, 50 expressions, parse + evaluate): %.3f\n",
-            ours->second / theirs->second);
-    }
-    return 0;
-}
