@@ -25,7 +25,8 @@ constexpr const char* kEvalUsage
       "With no EXPR, or for an EXPR of \"-\", expressions are read from standard input, one\n"
       "per line. Texts are UTF-8; a character with no Windows-1252 form is a syntax error.\n"
       "\n"
-      "  --radians   angles in radians (the default is degrees)\n"
+      "  --radians   angles in radians\n"
+      "  --degrees   angles in degrees (the default)\n"
       "  --          every later argument is an expression\n"
       "\n"
       "Exit status: 0 when every expression gave a value, 1 when any failed, 2 usage error.\n";
