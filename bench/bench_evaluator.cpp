@@ -4,10 +4,10 @@
 // its evaluator state, and start every expression from its text.
 //
 // The figure that matters is on muParser's row: our CPU time for the corpus divided by
-// muParser's (label and counter "quadrivia_over_muparser"). Before anything is timed, both sides evaluate
-// every expression once and must agree to 1e-5 relative; if they do not, the corpus has a translation error
-// (or the evaluator a fault) and the run stops, because comparing times of different computations would mean
-// nothing.
+// muParser's (label and counter "quadrivia_over_muparser"). Before anything is timed, both
+// sides evaluate every expression once and must agree to 1e-5 relative; if they do not, the
+// corpus has a translation error (or the evaluator a fault) and the run stops, because
+// comparing times of different computations would mean nothing.
 #include "generale/evaluator.h"
 
 #include <algorithm>
