@@ -1,6 +1,7 @@
 // The notice window for a rejected language file: layout, texts in every language, centring,
 // the beep on its bare surface and the modal showing the language-file command uses.
 #include "avviso/avviso.h"
+#include "cursors.h"
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
 #include "platform/fake_platform_services.h"
@@ -41,7 +42,7 @@ private slots:
     void beepsOnlyOnTheBareSurface();
     void okClosesWithOk();
     void showsModallyWithTheHandCursor();
-    void showsWithoutAHandCursor();
+    void wearsTheProgramsHandCursor();
 
 private:
     LocalisationState m_state;
@@ -197,16 +198,21 @@ void TestAvviso::showsModallyWithTheHandCursor()
     QVERIFY(owner.findChildren<Tversione*>().isEmpty()); // freed when it closed
 }
 
-void TestAvviso::showsWithoutAHandCursor()
+void TestAvviso::wearsTheProgramsHandCursor()
 {
+    RegisterHandCursor();
+    const QCursor hand = ProgramCursor(kHandCursor);
     bool seen = false;
     uitest::ExpectModal([&](QWidget* modal) {
         seen = true;
         auto* ok = modal->findChild<QPushButton*>("BitBtn1");
-        QVERIFY(!ok->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(ok->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(ok->cursor().shape(), hand.shape());
+        QCOMPARE(ok->cursor().hotSpot(), hand.hotSpot());
+        QCOMPARE(ok->cursor().pixmap().toImage(), hand.pixmap().toImage());
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    QCOMPARE(Tversione::ShowRejected(m_state, m_services, nullptr, std::nullopt), int(QDialog::Accepted));
+    QCOMPARE(Tversione::ShowRejected(m_state, m_services, nullptr), int(QDialog::Accepted));
     QVERIFY(seen);
 }
 

@@ -1,5 +1,6 @@
 #include "avviso/avviso.h"
 
+#include "cursors.h"
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
 #include "platform/platform_services.h"
@@ -118,6 +119,8 @@ int Tversione::ShowRejected(const LocalisationState& localisation, PlatformServi
     Tversione notice(localisation, services, parent);
     if (handCursor)
         notice.BitBtn1->setCursor(*handCursor);
+    else
+        SetProgramCursor(notice.BitBtn1, kHandCursor);
     return notice.exec();
 }
 

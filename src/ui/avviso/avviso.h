@@ -27,9 +27,9 @@ public:
 
     // What the language-file command does with a rejected file: the window with the program's
     // hand cursor on its OK button, centred on the screen, modal, freed when it closes.
-    // `handCursor` is the program's cursor number 5; without one the button keeps the arrow.
+    // The button wears the program's cursor number 5 unless `handCursor` names another.
     static int ShowRejected(const LocalisationState& localisation, PlatformServices& services,
-        QWidget* parent, const std::optional<QCursor>& handCursor);
+        QWidget* parent, const std::optional<QCursor>& handCursor = std::nullopt);
 
 protected:
     void showEvent(QShowEvent* event) override;
