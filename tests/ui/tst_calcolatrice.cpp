@@ -527,5 +527,5 @@ void TestCalcolatrice::screenshots()
     QVERIFY(m_window->grab().save(folder + QStringLiteral("/calcolatrice-%1-radians.png").arg(language)));
 }
 
-QTEST_MAIN(TestCalcolatrice)
+UITEST_MAIN(TestCalcolatrice)
 #include "tst_calcolatrice.moc"

@@ -6,10 +6,12 @@
 #include "platform/platform_services.h"
 #include "uitest.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -65,6 +67,7 @@ private slots:
     void bookTextIsNeverMarkup();
     void indexTypingSelectsAndDisplays();
     void unknownCommandIsReported();
+    void helpFromAModalWindowIsUsable();
     void builtInBooksHoldEveryTopic_data();
     void builtInBooksHoldEveryTopic();
     void screenshots_data();
@@ -344,6 +347,31 @@ void TestHelp::unknownCommandIsReported()
     QCOMPARE(m_messages, QStringList({ QStringLiteral("The help command 261 is not known.") }));
 }
 
+void TestHelp::helpFromAModalWindowIsUsable()
+{
+    // While the calculator is shown modally every other window is blocked; the help window has
+    // to belong to it to take a click.
+    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QDialog modal;
+    bool asked = false;
+    QPointer<HelpWindow> window;
+    uitest::ExpectModal([&](QWidget* shown) {
+        // Closed whatever the checks below find, so a failure cannot leave the test waiting.
+        QTimer::singleShot(0, &modal, &QDialog::accept);
+        asked = m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 101);
+        window = m_engine->window();
+        QCOMPARE(shown, &modal);
+        QVERIFY(window);
+        QCOMPARE(window->parentWidget(), &modal);
+        QVERIFY(window->isWindow());
+    });
+    modal.exec();
+    QVERIFY(asked);
+    // Asked again with no modal window open, the help gets a window of its own.
+    QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpFinder, 0));
+    QVERIFY(!m_engine->window()->parentWidget());
+}
+
 void TestHelp::builtInBooksHoldEveryTopic_data()
 {
     QTest::addColumn<QString>("file");
@@ -386,5 +414,5 @@ void TestHelp::screenshots()
     QVERIFY(m_engine->window()->grab().save(folder + QStringLiteral("/help-%1-index.png").arg(file)));
 }
 
-QTEST_MAIN(TestHelp)
+UITEST_MAIN(TestHelp)
 #include "tst_help.moc"

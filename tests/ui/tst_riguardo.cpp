@@ -277,5 +277,5 @@ void TestRiguardo::screenshots()
     QVERIFY(m_window->grab().save(folder + QStringLiteral("/riguardo-%1-hover.png").arg(language)));
 }
 
-QTEST_MAIN(TestRiguardo)
+UITEST_MAIN(TestRiguardo)
 #include "tst_riguardo.moc"
