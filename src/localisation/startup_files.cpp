@@ -33,6 +33,9 @@ std::vector<std::filesystem::path> DiskNamesFor(
     std::string_view name1252, const std::filesystem::path& workingDir)
 {
     std::vector<std::filesystem::path> names;
+    // A NUL cannot be part of a name on disk; cut there, the name would open another file.
+    if (name1252.find('\0') != std::string_view::npos)
+        return names;
     const std::string utf8 = Cp1252ToUtf8(name1252);
     names.push_back(workingDir / std::filesystem::path(utf8));
     if (utf8 != name1252)

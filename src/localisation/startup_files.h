@@ -36,7 +36,7 @@ public:
 // LanguageFileName, the name in the settings file, the fixed locale file names): first the
 // name as UTF-8, which is how the desktop writes "qdvespañol.lng", then, when they differ, the
 // very same bytes, which is how a file copied from an 8-bit system keeps its name. A relative
-// name is taken in `workingDir`.
+// name is taken in `workingDir`. A name holding a NUL names no file: no names at all.
 std::vector<std::filesystem::path> DiskNamesFor(
     std::string_view name1252, const std::filesystem::path& workingDir);
 

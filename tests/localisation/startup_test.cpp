@@ -153,6 +153,15 @@ TEST_F(ChosenFileTest, ARejectedNameStaysAsTheFileName)
     }
 }
 
+TEST_F(ChosenFileTest, ANameWithANulOpensNothing)
+{
+    // Cut at the NUL, the name would open de.lng.
+    files.put("/work/de.lng", Wellformed());
+    const auto outcome = LoadChosenLanguageFile(state, std::string("de.lng\0x.lng", 12), kWork, files);
+    EXPECT_EQ(outcome.verdict, LanguageFileVerdict::CannotOpen);
+    EXPECT_TRUE(files.asked().empty());
+}
+
 TEST_F(ChosenFileTest, TheNameIsCutTo250)
 {
     const std::string name = "/" + std::string(300, 'x') + ".lng";
@@ -181,6 +190,7 @@ TEST(FileNamesOnDisk, DesktopNamesBecomeEightBitNames)
     EXPECT_EQ(FileNameFromDisk(cyrillic), cyrillic);
     EXPECT_EQ(DiskNamesFor(FileNameFromDisk(cyrillic), "/work").back(), cyrillic);
     EXPECT_EQ(DiskNamesFor("de.lng", "/work"), (std::vector<std::filesystem::path> { "/work/de.lng" }));
+    EXPECT_TRUE(DiskNamesFor(std::string("de.lng\0x.lng", 12), "/work").empty());
 }
 
 TEST(LanguageFolders, InstalledBesideTheProgram)
