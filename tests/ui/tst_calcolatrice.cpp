@@ -48,6 +48,7 @@ private slots:
     void captionAndUnitFollowLanguage();
     void layoutAndTabOrder();
     void pictureKeysHaveNames();
+    void executeShowsModallyAndDestroys();
     void screenshots_data();
     void screenshots();
 
@@ -498,6 +499,27 @@ void TestCalcolatrice::pictureKeysHaveNames()
     QCOMPARE(m_window->key(K::Times)->text(), QStringLiteral("\u00D7"));
     QCOMPARE(
         m_window->findChild<QToolButton*>(QStringLiteral("gradi"))->text(), QStringLiteral("\u03B1\u00B0"));
+}
+
+void TestCalcolatrice::executeShowsModallyAndDestroys()
+{
+    QWidget owner;
+    QWidget* parentSeen = nullptr;
+    bool wasCalculator = false;
+    uitest::ExpectModal([&](QWidget* modal) {
+        auto* shown = qobject_cast<TCalcola*>(modal);
+        if (!shown) {
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        wasCalculator = true;
+        parentSeen = shown->parentWidget();
+        shown->key(K::Off)->click();
+    });
+    QCOMPARE(TCalcola::Execute(*m_evaluator, *m_memory, *m_localisation, *m_services, &owner), 1);
+    QVERIFY(wasCalculator);
+    QCOMPARE(parentSeen, &owner);
+    QVERIFY(owner.findChildren<TCalcola*>().isEmpty());
 }
 
 void TestCalcolatrice::screenshots_data()

@@ -33,6 +33,7 @@ private slots:
     void linkOpensSiteClosesAndMinimises();
     void enterAndEscapeClose_data();
     void enterAndEscapeClose();
+    void executeShowsModallyAndDestroys();
     void screenshots_data();
     void screenshots();
 
@@ -254,6 +255,30 @@ void TestRiguardo::enterAndEscapeClose()
     QVERIFY(!m_window->isVisible());
     QVERIFY(m_services->links.isEmpty());
     QVERIFY(m_calls.isEmpty());
+}
+
+void TestRiguardo::executeShowsModallyAndDestroys()
+{
+    QWidget owner;
+    QWidget* parentSeen = nullptr;
+    Qt::CursorShape okShape = Qt::ArrowCursor;
+    bool wasAbout = false;
+    uitest::ExpectModal([&](QWidget* modal) {
+        auto* shown = qobject_cast<Tinfo*>(modal);
+        if (!shown) {
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        wasAbout = true;
+        parentSeen = shown->parentWidget();
+        okShape = shown->okButton()->cursor().shape();
+        shown->okButton()->click();
+    });
+    QCOMPARE(Tinfo::Execute(*m_localisation, *m_services, {}, QCursor(Qt::PointingHandCursor), &owner), 1);
+    QVERIFY(wasAbout);
+    QCOMPARE(parentSeen, &owner);
+    QCOMPARE(okShape, Qt::PointingHandCursor);
+    QVERIFY(owner.findChildren<Tinfo*>().isEmpty());
 }
 
 void TestRiguardo::screenshots_data()

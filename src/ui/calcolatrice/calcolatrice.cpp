@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
+#include <memory>
 
 namespace quadrivia
 {
@@ -166,6 +167,13 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     connect(help, &QShortcut::activated, this, &TCalcola::BitBtn3Click);
 
     FormCreate();
+}
+
+int TCalcola::Execute(EvaluatorState& evaluator, CalcolatriceState& memory,
+    const LocalisationState& localisation, PlatformServices& services, QWidget* owner)
+{
+    const std::unique_ptr<TCalcola> window(new TCalcola(evaluator, memory, localisation, services, owner));
+    return window->exec();
 }
 
 CalcKeyButton* TCalcola::key(CalcKeyId id) const

@@ -41,6 +41,11 @@ public:
 
     CalcKeyButton* key(CalcKeyId id) const;
 
+    // The menu command: a new window over `owner`, shown modally and destroyed when it closes,
+    // also when an error ends the showing. Returns the modal result.
+    static int Execute(EvaluatorState& evaluator, CalcolatriceState& memory,
+        const LocalisationState& localisation, PlatformServices& services, QWidget* owner);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
+#include <memory>
 
 namespace quadrivia
 {
@@ -226,6 +227,15 @@ Tinfo::Tinfo(const LocalisationState& localisation, PlatformServices& services,
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
 
     FormCreate();
+}
+
+int Tinfo::Execute(const LocalisationState& localisation, PlatformServices& services,
+    std::function<void()> minimiseMainWindow, const QCursor& okCursor, QWidget* owner)
+{
+    const std::unique_ptr<Tinfo> window(
+        new Tinfo(localisation, services, std::move(minimiseMainWindow), owner));
+    window->okButton()->setCursor(okCursor);
+    return window->exec();
 }
 
 QStringList Tinfo::AboutLines(const LocalisationState& localisation)

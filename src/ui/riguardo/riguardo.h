@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 
+class QCursor;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -30,6 +31,11 @@ public:
 
     // The opener gives the OK button the program's hand cursor.
     QPushButton* okButton() const { return BitBtn1; }
+
+    // The menu command: a new window over `owner`, its OK button with `okCursor`, shown modally
+    // and destroyed when it closes, also when an error ends the showing. Returns the modal result.
+    static int Execute(const LocalisationState& localisation, PlatformServices& services,
+        std::function<void()> minimiseMainWindow, const QCursor& okCursor, QWidget* owner);
 
     // The 82 lines of the About page in the current language.
     static QStringList AboutLines(const LocalisationState& localisation);
