@@ -263,6 +263,7 @@ void TestHelp::contextRequestOpensThatTopic()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Small book"));
+    QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose)); // it never keeps the program running
     QCOMPARE(window->currentTopic(), 4);
     auto* contents = window->findChild<QListWidget*>(QStringLiteral("helpContents"));
     QCOMPARE(contents->currentItem()->text(), QStringLiteral("Languages"));

@@ -46,6 +46,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     , m_text(new QTextBrowser)
 {
     setObjectName(QStringLiteral("helpWindow"));
+    // Closing the main window ends the program, even with the help still open beside it.
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_tabs->setObjectName(QStringLiteral("helpTabs"));
     m_contents->setObjectName(QStringLiteral("helpContents"));
     m_indexFilter->setObjectName(QStringLiteral("helpIndexFilter"));
