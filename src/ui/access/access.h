@@ -1,0 +1,39 @@
+#pragma once
+// What a screen reader needs from our windows beyond what Qt's own widgets tell it: names for
+// controls that show a picture or nothing readable, the coefficient spinners as spin buttons
+// that an assistive tool can step, result texts that are read as text and voiced in words
+// ("D (delta)", "x squared"), and an event whenever a result text changes.
+#include <QString>
+
+class QLabel;
+class QObject;
+class QWidget;
+
+namespace quadrivia::access
+{
+
+// Installs the program's accessibility factory (spinners and result texts). Call once, after
+// the application object exists and before the first window is shown; later calls do nothing.
+void Install();
+
+// Gives a control the name a screen reader says for it, and optionally a longer description.
+void SetName(QWidget* control, const QString& name, const QString& description = QString());
+
+// Makes a label a result text: read as text (the assistive text interface), with its spoken
+// form as the description when the shown text would be voiced badly. Call before the label is
+// first shown.
+void MarkResultText(QLabel* label);
+
+// Sets a result text and tells assistive tools that it changed, with the old and new text.
+// Setting the text it already shows does nothing at all (no event, no repaint).
+void SetResultText(QLabel* label, const QString& text);
+
+// Tells assistive tools that the text of `object` went from `before` to `after`.
+void AnnounceTextChange(QObject* object, const QString& before, const QString& after);
+
+// The words a screen reader should say for a result text: the discriminant's Greek capital
+// delta as "D (delta)", a superscript two as "squared", blanks at the ends dropped and runs of
+// blanks made one. Empty when the text is voiced well as it stands.
+QString SpokenForm(const QString& text);
+
+} // namespace quadrivia::access
