@@ -374,6 +374,15 @@ private slots:
                         });
                     }
                     dialog->selectFile(path);
+                    // selectFile leaves the name line alone while it has the focus, which it
+                    // may have by now: the name goes in as typed.
+                    if (auto* nameLine = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                        nameLine->setText(path);
+                    }
+                    // selectFile leaves the name box alone once it has the focus; type the name.
+                    if (auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                        nameBox->setText(path);
+                    }
                     static_cast<QDialog*>(dialog)->accept(); // QFileDialog makes it protected
                     return {};
                 });

@@ -1,6 +1,8 @@
 #include "mat/mat.h"
 
+#include "calcolatrice/calcolatrice_state.h"
 #include "cursors.h"
+#include "generale/evaluator.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
 #include "mat/up_down.h"
@@ -144,11 +146,26 @@ Tmatematica::Tmatematica(
     : QMainWindow(parent)
     , m_localisation(localisation)
     , m_platform(platform)
-    , m_options(options)
+    , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("matematica"));
     InitMainResources();
+    if (m_options.evaluator) {
+        m_evaluator = m_options.evaluator;
+    } else {
+        m_ownEvaluator = std::make_unique<EvaluatorState>();
+        m_evaluator = m_ownEvaluator.get();
+    }
+    if (m_options.calculatorMemory) {
+        m_calculatorMemory = m_options.calculatorMemory;
+    } else {
+        m_ownCalculatorMemory = std::make_unique<CalcolatriceState>();
+        m_calculatorMemory = m_ownCalculatorMemory.get();
+    }
+    ImageList1 = std::make_unique<ImageList>();
     buildWidgets();
+    buildMenu();
+    qApp->installEventFilter(this);
     FormCreate();
     Timer3->start(interval(1));
 }
@@ -198,16 +215,6 @@ void Tmatematica::buildWidgets()
     setCentralWidget(m_client);
     SetColors(m_client, Qt::white, kBlue);
 
-    // The top-level menus; their items come with the menu commands. Hidden until the intro ends.
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    Ambiente1 = menuBar()->addMenu(QString());
-    Ambiente1->setObjectName(QStringLiteral("Ambiente1"));
-    N1 = menuBar()->addMenu(QString());
-    N1->setObjectName(QStringLiteral("N1"));
-    Ambiente1->menuAction()->setVisible(false);
-    N1->menuAction()->setVisible(false);
-    menuBar()->hide();
-
     Label1 = MakeLabel(m_client, "Label1", MakeFont(QStringLiteral("Arial"), 48), Qt::white, kBlue);
     Label1->setAutoFillBackground(false);
     const QFont credits = MakeFont(QStringLiteral("MS Sans Serif"), 16, true, true);
@@ -246,7 +253,7 @@ void Tmatematica::buildWidgets()
     aiuto = new QToolButton(toolBar1);
     aiuto->setObjectName(QStringLiteral("aiuto"));
     aiuto->setAutoRaise(true);
-    aiuto->setIcon(QIcon(QStringLiteral(":/pictures/aiuto.png")));
+    aiuto->setIcon(ImageList1->icon(ImageList::kHelpButton));
     connect(aiuto, &QToolButton::clicked, this, &Tmatematica::aiutoClick);
     toolBar1->addWidget(aiuto);
     toolBar1->adjustSize();
@@ -324,13 +331,9 @@ void Tmatematica::FormCreate()
     const QSize screen = screenSize();
     move((screen.width() - width()) / 2, ((screen.height() - height()) * 5) / 12);
 
-    // ---- Language and settings start-up ------------------------------------------------
-    // The language-file state, the language from the locale, the settings file, a requested
-    // language file and its picture, the hints check mark and the language menu's picture go
-    // here, in that order. Until they come, the program starts in the language it was handed
-    // (English).
-    ApplyLanguage();
-    // ---- end of the language and settings start-up -------------------------------------
+    // 5. The language and the settings: the locale, the settings file, a language file they
+    // ask for, the hints check mark, the language menu's picture and the texts.
+    StartLanguage();
 
     resize(kIntroClientWidth, kIntroClientHeight); // borderless: the outer size is the client size
     a->setText(FromCp1252(m_stepper.EditText(Coefficient::A)));
@@ -345,18 +348,6 @@ void Tmatematica::FormCreate()
     Label2->move((width() - Label2->width()) / 2, 15);
     Label3->move((width() - Label3->width()) / 2, height() - Label3->height() - 15);
     m_plot = PlotState {};
-}
-
-void Tmatematica::ApplyLanguage()
-{
-    const std::string& title = m_localisation.common(Common::WindowTitle);
-    setWindowTitle(FromCp1252(title));
-    m_platform.SetHelpFile(FromCp1252(title + ".hlp"));
-    Ambiente1->setTitle(FromCp1252(m_localisation.menu(Menu::Ambiente1)));
-    N1->setTitle(FromCp1252(m_localisation.menu(Menu::N1)));
-    // The hint is the part before the "|"; the rest would be the long hint.
-    const std::string& hint = m_localisation.common(Common::HelpHint);
-    aiuto->setToolTip(FromCp1252(hint.substr(0, hint.find('|'))));
 }
 
 void Tmatematica::Timer3Timer()

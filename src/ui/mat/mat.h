@@ -4,6 +4,7 @@
 // strip, the parabola on the left half and the equation and solution texts on the right half.
 // Everything that can be computed without a window lives in the solver; this class turns its
 // results into widgets and the widgets' events into solver calls.
+#include "mat/main_menu.h"
 #include "solver/coefficient_stepper.h"
 #include "solver/plot.h"
 
@@ -11,8 +12,15 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
+#include <QString>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -24,6 +32,9 @@ class QToolButton;
 namespace quadrivia
 {
 
+struct CalcolatriceState;
+struct EvaluatorState;
+struct LanguageFileOutcome;
 struct LocalisationState;
 class PlatformServices;
 class UpDown;
@@ -34,7 +45,18 @@ struct MatOptions {
     // Tests tick the timers themselves: the timers are created, started and destroyed as usual
     // but never fire on their own.
     bool manualTimers = false;
+    // The calculator's evaluator and memory, which outlive each calculator window; when not
+    // given, the main window keeps its own for its lifetime.
+    EvaluatorState* evaluator = nullptr;
+    CalcolatriceState* calculatorMemory = nullptr;
+    // Where the open dialog of the language command starts: the first of these folders that
+    // exists (the installed language files, then the source tree's lang/ for a build tree).
+    std::vector<std::filesystem::path> languageFolders;
 };
+
+// The open dialog of the language command: given the parent and the folder to start in, the
+// chosen file's path, or std::nullopt when the user cancelled.
+using OpenLanguageDialog = std::function<std::optional<QString>(QWidget* parent, const QString& folder)>;
 
 class Tmatematica : public QMainWindow
 {
@@ -56,6 +78,16 @@ public:
     // Sets the window's texts for the current language. Runs at creation and after every change
     // of language.
     void ApplyLanguage();
+
+    // The application's title, the text of its task-bar button: set by ApplyLanguage.
+    const QString& ApplicationTitle() const { return m_applicationTitle; }
+    const ImageList& pictures() const { return *ImageList1; }
+    const MainMenu& mainMenu() const { return m_menu; }
+    CalcolatriceState& calculatorMemory() { return *m_calculatorMemory; }
+    // Replaces the open dialog (tests choose files without one).
+    void setOpenDialog(OpenLanguageDialog dialog) { OpenDialog1 = std::move(dialog); }
+    // The folder the open dialog starts in; empty when none of the candidates exists.
+    QString languageFolder() const;
 
     std::uint8_t IntroTicks = 0;
     bool PlotReady = false;
@@ -79,10 +111,39 @@ public slots:
     void paMouseUp();
     void aiutoClick();
 
+    // Menu commands.
+    void Calcolatrice1Click();
+    void Mostrasuggerimenti1Click();
+    void Uscita1Click();
+    void Guida1Click();
+    void email1Click();
+    void Sito1Click();
+    void Informazioni1Click();
+    // Language commands.
+    void Italiano1Click();
+    void Inglese1Click();
+    void Francese1Click();
+    void altraClick();
+    void Caricaunaltraversione1Click();
+    void Linguapredefinita1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Keeps the window's tooltips away while the hints are off.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     class ClientArea;
 
     void FormCreate();
+    void FormClose();
+    void StartLanguage();
+    void LoadLanguagePicture(const LanguageFileOutcome& outcome);
+    void ShowOtherLanguage();
+    void SetLanguagePicture();
+    void SwitchLanguage(std::uint8_t language);
+    void buildMenu();
+    std::filesystem::path workingDirectory() const;
     void FormPaint(QPainter& painter);
     void EndIntro();
     void LayOutResults(int CW, int CH, int TH);
@@ -108,7 +169,16 @@ private:
     QLineEdit *a = nullptr, *b = nullptr, *c = nullptr;
     UpDown *pa = nullptr, *pb = nullptr, *pc = nullptr;
     QToolButton* aiuto = nullptr;
+    std::unique_ptr<ImageList> ImageList1;
+    MainMenu m_menu;
     QMenu *Ambiente1 = nullptr, *N1 = nullptr;
+    OpenLanguageDialog OpenDialog1;
+    QString m_applicationTitle;
+    bool m_defaultLanguageOn = false;
+    std::unique_ptr<EvaluatorState> m_ownEvaluator;
+    std::unique_ptr<CalcolatriceState> m_ownCalculatorMemory;
+    EvaluatorState* m_evaluator = nullptr;
+    CalcolatriceState* m_calculatorMemory = nullptr;
     QPointer<QTimer> Timer3, Timer1;
     QTimer* Timer5 = nullptr;
 };

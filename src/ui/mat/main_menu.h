@@ -1,0 +1,104 @@
+#pragma once
+// The main window's menu bar: the file menu with the calculator, the hints, the languages and
+// the exit, and the "?" menu with help, e-mail, home page and About; the picture list the menu
+// and the tool strip take their pictures from; F1 on a highlighted item.
+#include <QIcon>
+#include <QImage>
+#include <QObject>
+#include <QVector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace quadrivia
+{
+
+class PlatformServices;
+
+// `ImageList1`: the menu's pictures of 16 x 16 pixels, numbered from 1 as the menu designs number
+// them. The first 27 are ours; the pictures the menus and the tool strip show are 1 (the help
+// button's question mark), 12 (a question mark on a diamond sign) and 24, 25, 26 (the flags of
+// France, the United Kingdom and Italy). The numbers no item uses keep their places empty, so a
+// picture appended for a loaded language is always number 28 or above.
+class ImageList
+{
+public:
+    static constexpr int kBuiltInCount = 27;
+    static constexpr int kHelpButton = 1;
+    static constexpr int kHelpSign = 12;
+    static constexpr int kFrench = 24;
+    static constexpr int kBritish = 25;
+    static constexpr int kItalian = 26;
+    static constexpr int kPictureSize = 16;
+
+    ImageList();
+
+    int Count() const { return static_cast<int>(m_pictures.size()); }
+    // The picture of that number; a null icon for an empty place or a number out of range.
+    QIcon icon(int number) const;
+    // Appends a picture, brought to 16 x 16 pixels, and returns its number.
+    int Add(const QImage& picture);
+
+private:
+    QVector<QIcon> m_pictures;
+};
+
+// The design's items, by their names. Separators are actions too, so that every item of the
+// menus can be found by its name.
+struct MainMenu {
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Ambiente1 = nullptr;
+    QAction* Calcolatrice1 = nullptr;
+    QAction* N11 = nullptr;
+    QAction* Mostrasuggerimenti1 = nullptr;
+    QAction* N12 = nullptr;
+    QMenu* Lingua1 = nullptr;
+    QAction* Francese1 = nullptr;
+    QAction* Inglese1 = nullptr;
+    QAction* Italiano1 = nullptr;
+    QAction* altra = nullptr;
+    QAction* Caricaunaltraversione1 = nullptr;
+    QAction* Linguapredefinita1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Uscita1 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction* Guida1 = nullptr;
+    QAction* N10 = nullptr;
+    QAction* email1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Sito1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* Informazioni1 = nullptr;
+};
+
+// Fills `bar` with the two menus, their items, check marks, pictures and help contexts. Captions
+// are left empty: they come from the language. The handlers are connected by the window.
+MainMenu BuildMainMenu(QMenuBar* bar, const ImageList& pictures);
+
+// The help topic F1 opens while the item is highlighted; 0 for none.
+int HelpContextOf(const QAction* item);
+
+// The number of the item's picture in ImageList1, -1 for none (VCL's ImageIndex, counted as our
+// list counts). Setting it also sets the icon.
+int ImageIndexOf(const QAction* item);
+void SetImageIndex(QAction* item, const ImageList& pictures, int number);
+
+// F1 pressed in an open menu asks the help engine for the highlighted item's topic. The menus are
+// closed first: the help window must not open under a menu that holds the keyboard.
+class MenuHelpKeys : public QObject
+{
+public:
+    MenuHelpKeys(PlatformServices& platform, QMenuBar* bar);
+    // Watches `menu` (and nothing else); call for every menu and submenu.
+    void watch(QMenu* menu);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PlatformServices& m_platform;
+    QMenuBar* m_bar;
+};
+
+} // namespace quadrivia

@@ -1,0 +1,259 @@
+// The main window's languages: the start-up choice, the texts of the window and its menu, the
+// language commands, a translator's language file chosen from the menu, and the settings saved
+// when the window closes.
+#include "avviso/avviso.h"
+#include "localisation/lang_dirs.h"
+#include "localisation/localisation_state.h"
+#include "localisation/startup.h"
+#include "mat/mat.h"
+#include "platform/platform_services.h"
+#include "platform/text_bridge.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QToolButton>
+
+namespace quadrivia
+{
+
+namespace
+{
+
+// A flag picture is a few hundred bytes; anything far bigger is not one, and is not read whole.
+constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
+
+std::optional<QString> ShowOpenDialog(QWidget* parent, const QString& folder)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("Textfile (*.lng)"));
+    dialog.setDefaultSuffix(QStringLiteral("lng"));
+    if (!folder.isEmpty()) {
+        dialog.setDirectory(folder);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+// Why a chosen file could not be read, in the words of an error report.
+QString CannotOpenReason(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        return QStringLiteral("The file does not exist.");
+    }
+    if (file.isDir()) {
+        return QStringLiteral("It is a folder, not a file.");
+    }
+    if (!file.isReadable()) {
+        return QStringLiteral("Permission to read it is denied.");
+    }
+    return QStringLiteral("It cannot be read.");
+}
+
+} // namespace
+
+std::filesystem::path Tmatematica::workingDirectory() const
+{
+    // Names without a folder are the working directory's. When even that cannot be named (it
+    // was removed under us), the names stay relative and the system answers for them.
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::filesystem::path() : folder;
+}
+
+QString Tmatematica::languageFolder() const
+{
+    return QString::fromStdString(LanguageFolder(m_options.languageFolders).string());
+}
+
+void Tmatematica::StartLanguage()
+{
+    m_menu.Linguapredefinita1->setIcon(QIcon());
+    // The locale, then the settings file, which wins over it, then the language file either of
+    // them asks for; every failure there falls back to English in silence.
+    const StartupOutcome outcome
+        = StartLocalisation(m_localisation, m_platform.LocaleName().toStdString(), workingDirectory());
+    if (outcome.loadedLanguage()) {
+        ShowOtherLanguage();
+        LoadLanguagePicture(*outcome.languageFile);
+    }
+    m_menu.Mostrasuggerimenti1->setChecked(m_localisation.ShowHintsFlag);
+    SetLanguagePicture();
+    ApplyLanguage();
+}
+
+void Tmatematica::ApplyLanguage()
+{
+    const std::string& title = m_localisation.common(Common::WindowTitle);
+    setWindowTitle(FromCp1252(title));
+    // The application's title is the text of its task-bar button. Qt has no title of the
+    // application apart from its windows' (its display name would be appended to every caption),
+    // so we keep it here and give it to the main window as the text the desktop shows for it
+    // when it is minimised.
+    m_applicationTitle = FromCp1252(m_localisation.common(Common::SpacedTitle));
+    setWindowIconText(m_applicationTitle);
+    m_platform.SetHelpFile(FromCp1252(title + ".hlp"));
+
+    const std::pair<QAction*, Menu> captions[] = {
+        { m_menu.Ambiente1->menuAction(), Menu::Ambiente1 },
+        { m_menu.Calcolatrice1, Menu::Calcolatrice1 },
+        { m_menu.Mostrasuggerimenti1, Menu::Mostrasuggerimenti1 },
+        { m_menu.Lingua1->menuAction(), Menu::Lingua1 },
+        { m_menu.Francese1, Menu::Francese1 },
+        { m_menu.Inglese1, Menu::Inglese1 },
+        { m_menu.Italiano1, Menu::Italiano1 },
+        { m_menu.Uscita1, Menu::Uscita1 },
+        { m_menu.N1->menuAction(), Menu::N1 },
+        { m_menu.Guida1, Menu::Guida1 },
+        { m_menu.Informazioni1, Menu::Informazioni1 },
+        { m_menu.email1, Menu::email1 },
+        { m_menu.Sito1, Menu::Sito1 },
+    };
+    for (const auto& [item, row] : captions) {
+        item->setText(FromCp1252(m_localisation.menu(row)));
+    }
+    // Also while the item is hidden, when the cell is still empty.
+    m_menu.altra->setText(
+        FromCp1252(m_localisation.tables.otherLanguageCaption(m_localisation.LanguageIndex)));
+    m_menu.Caricaunaltraversione1->setText(FromCp1252(m_localisation.menu(Menu::Caricaunaltraversione1)));
+    m_menu.Linguapredefinita1->setText(FromCp1252(m_localisation.menu(Menu::Linguapredefinita1)));
+
+    // The hint is the part before the "|"; the rest would be the long hint.
+    const std::string& hint = m_localisation.common(Common::HelpHint);
+    aiuto->setToolTip(FromCp1252(hint.substr(0, hint.find('|'))));
+}
+
+void Tmatematica::SetLanguagePicture()
+{
+    int picture = -1;
+    switch (m_localisation.LanguageIndex) {
+    case Italian:
+        picture = ImageList::kItalian;
+        break;
+    case English:
+        picture = ImageList::kBritish;
+        break;
+    case French:
+        picture = ImageList::kFrench;
+        break;
+    default:
+        picture = ImageIndexOf(m_menu.altra); // none when the file came without one
+        break;
+    }
+    SetImageIndex(m_menu.Lingua1->menuAction(), *ImageList1, picture);
+}
+
+void Tmatematica::SwitchLanguage(std::uint8_t language)
+{
+    m_localisation.LanguageIndex = language;
+    SetLanguagePicture();
+    ApplyLanguage();
+    // The solution texts take the new words when they are next recomputed, at the next paint;
+    // ask for that paint, as the closing menu's uncovered area did on the old desktops.
+    centralWidget()->update();
+}
+
+void Tmatematica::Italiano1Click()
+{
+    SwitchLanguage(Italian);
+}
+
+void Tmatematica::Inglese1Click()
+{
+    SwitchLanguage(English);
+}
+
+void Tmatematica::Francese1Click()
+{
+    SwitchLanguage(French);
+}
+
+void Tmatematica::altraClick()
+{
+    SwitchLanguage(Loaded);
+}
+
+void Tmatematica::ShowOtherLanguage()
+{
+    // Once shown, the loaded language stays in the menu for the rest of the run.
+    m_menu.altra->setVisible(true);
+}
+
+void Tmatematica::LoadLanguagePicture(const LanguageFileOutcome& outcome)
+{
+    // A picture that cannot be opened or read as an image is no picture, also when an earlier
+    // file gave one; pictures appended earlier stay in the list.
+    int picture = -1;
+    if (const auto bytes = DiskFiles().read(outcome.picturePath, kMaxPictureBytes)) {
+        QImage image;
+        if (image.loadFromData(QByteArray::fromStdString(*bytes)) && !image.isNull()) {
+            picture = ImageList1->Add(image);
+        }
+    }
+    SetImageIndex(m_menu.altra, *ImageList1, picture);
+}
+
+void Tmatematica::Caricaunaltraversione1Click()
+{
+    const std::optional<QString> chosen
+        = OpenDialog1 ? OpenDialog1(this, languageFolder()) : ShowOpenDialog(this, languageFolder());
+    if (!chosen || chosen->isEmpty()) {
+        return;
+    }
+    // Our names are Windows-1252 bytes; the disk's are the platform's (see FileNameFromDisk).
+    const std::string name = FileNameFromDisk(QFile::encodeName(*chosen).toStdString());
+    const LanguageFileOutcome outcome = LoadChosenLanguageFile(m_localisation, name, workingDirectory());
+    switch (outcome.verdict) {
+    case LanguageFileVerdict::WrongExtension:
+        return; // not a language file: passed over in silence
+    case LanguageFileVerdict::CannotOpen:
+        m_platform.ReportError(
+            this, QStringLiteral("Cannot open file \"%1\". %2").arg(*chosen, CannotOpenReason(*chosen)));
+        return;
+    case LanguageFileVerdict::WrongLineCount:
+    case LanguageFileVerdict::BadMarker:
+        Tversione::ShowRejected(m_localisation, m_platform, this);
+        return;
+    case LanguageFileVerdict::Accepted:
+        ShowOtherLanguage();
+        LoadLanguagePicture(outcome);
+        altraClick();
+        return;
+    }
+}
+
+void Tmatematica::Linguapredefinita1Click()
+{
+    // The item's check mark is the option; it is off at every start and is not stored itself.
+    m_defaultLanguageOn = !m_defaultLanguageOn;
+    m_menu.Linguapredefinita1->setChecked(m_defaultLanguageOn);
+}
+
+void Tmatematica::FormClose()
+{
+    const SettingsSaveOutcome outcome
+        = SaveSettingsOnClose(m_localisation, m_menu.Linguapredefinita1->isChecked(), workingDirectory());
+    if (outcome.failed()) {
+        // Said, not swallowed; but the window closes all the same: a user whose folder cannot be
+        // written to must still be able to leave.
+        m_platform.ReportError(this, QString::fromStdString(outcome.error));
+    }
+}
+
+void Tmatematica::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+} // namespace quadrivia
