@@ -379,10 +379,6 @@ private slots:
                     if (auto* nameLine = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
                         nameLine->setText(path);
                     }
-                    // selectFile leaves the name box alone once it has the focus; type the name.
-                    if (auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-                        nameBox->setText(path);
-                    }
                     static_cast<QDialog*>(dialog)->accept(); // QFileDialog makes it protected
                     return {};
                 });
