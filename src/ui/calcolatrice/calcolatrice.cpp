@@ -1,5 +1,6 @@
 #include "calcolatrice/calcolatrice.h"
 
+#include "access/access.h"
 #include "calcolatrice/calc_key_button.h"
 #include "calcolatrice/calcolatrice_state.h"
 #include "generale/calc_format.h"
@@ -81,6 +82,7 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     nome->setObjectName(QStringLiteral("nome"));
     nome->setGeometry(8, 8, 265, 21);
     nome->installEventFilter(this);
+    access::SetName(nome, QStringLiteral("expression"));
 
     erisultato = new QLineEdit(this);
     erisultato->setObjectName(QStringLiteral("erisultato"));
@@ -91,6 +93,7 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     black.setColor(QPalette::Base, Qt::black);
     black.setColor(QPalette::Text, Qt::white);
     erisultato->setPalette(black);
+    access::SetName(erisultato, QStringLiteral("result"));
 
     risulta = new QLabel(this);
     risulta->setObjectName(QStringLiteral("risulta"));
@@ -112,6 +115,7 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     navy.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(navy);
     Label1->move(9, 385);
+    Label1->setAccessibleDescription(QStringLiteral("memory"));
     showMemory(QString());
 
     gradi = MakeUnitButton(this, "gradi", 112);
@@ -132,6 +136,10 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     m_unitGroup->addButton(SpeedButton2);
     connect(gradi, &QToolButton::clicked, this, &TCalcola::gradiClick);
     connect(SpeedButton2, &QToolButton::clicked, this, &TCalcola::gradiClick);
+    // The unit buttons take no focus and stay out of the Tab order; without a mouse they are
+    // pressed with F2 and F3, the keys other desktop calculators use for degrees and radians.
+    gradi->setShortcut(QKeySequence(Qt::Key_F2));
+    SpeedButton2->setShortcut(QKeySequence(Qt::Key_F3));
 
     QWidget* previous = nullptr;
     for (const CalcKeyDef& def : CalcKeys()) {
@@ -188,6 +196,9 @@ CalcKeyButton* TCalcola::key(CalcKeyId id) const
 void TCalcola::FormCreate()
 {
     setWindowTitle(FromCp1252(m_localisation.common(Common::CalculatorTitle)));
+    // The "?" key says what it does: the short help hint of the language, before its "|".
+    const std::string& hint = m_localisation.common(Common::HelpHint);
+    access::SetName(key(CalcKeyId::Help), FromCp1252(hint.substr(0, hint.find('|'))));
 }
 
 void TCalcola::FormActivate()
