@@ -351,17 +351,31 @@ private slots:
             QSKIP("QUADRIVIA_SCREENSHOT_DIR is not set");
         }
         QDir().mkpath(folder);
-        const QString portuguese = QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/qdvportugu\u00eas.lng");
         working();
-        m_window->setOpenDialog([portuguese](QWidget*, const QString&) { return portuguese; });
-        const std::pair<const char*, const char*> languages[]
-            = { { "Italiano1", "it" }, { "Inglese1", "en" }, { "Francese1", "fr" }, { nullptr, "pt" } };
-        for (const auto& [language, tag] : languages) {
-            if (language) {
-                item(language)->trigger();
+        struct Language {
+            const char* item; // a built-in language's item, or nullptr for a shipped file
+            const char* tag;
+            QString file;
+        };
+        const QString lang = QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/");
+        const Language languages[] = {
+            { "Italiano1", "it", {} },
+            { "Inglese1", "en", {} },
+            { "Francese1", "fr", {} },
+            { nullptr, "es", lang + QStringLiteral("qdvespa\u00f1ol.lng") },
+            { nullptr, "pt", lang + QStringLiteral("qdvportugu\u00eas.lng") },
+            { nullptr, "de", lang + QStringLiteral("qdvdeutsch.lng") },
+        };
+        for (const Language& language : languages) {
+            if (language.item) {
+                item(language.item)->trigger();
             } else {
+                const QString file = language.file;
+                m_window->setOpenDialog([file](QWidget*, const QString&) { return file; });
                 item("Caricaunaltraversione1")->trigger();
+                QCOMPARE(int(m_localisation->LanguageIndex), int(Loaded));
             }
+            const QString stem = QStringLiteral("%1/%2-").arg(folder, QLatin1String(language.tag));
             for (const char* name : { "Ambiente1", "Lingua1", "N1" }) {
                 QMenu* popup = menu(name);
                 QPoint at = m_window->mapToGlobal(QPoint(20, 40));
@@ -373,13 +387,18 @@ private slots:
                 popup->popup(at);
                 QVERIFY(QTest::qWaitForWindowExposed(popup));
                 QTest::qWait(100);
-                QVERIFY(popup->grab().save(QStringLiteral("%1/menu-%2-%3.png")
-                                               .arg(folder, QLatin1String(tag), QLatin1String(name))));
+                QVERIFY(popup->grab().save(stem + QStringLiteral("menu-%1.png").arg(QLatin1String(name))));
                 popup->hide();
                 menu("Ambiente1")->hide();
             }
-            QVERIFY(m_window->menuBar()->grab().save(
-                QStringLiteral("%1/menubar-%2.png").arg(folder, QLatin1String(tag))));
+            QVERIFY(m_window->menuBar()->grab().save(stem + QStringLiteral("menubar.png")));
+            const bool shown = RunModal([this] { item("Informazioni1")->trigger(); },
+                [&](QWidget* about) {
+                    QTest::qWait(200);
+                    QVERIFY(about->grab().save(stem + QStringLiteral("about.png")));
+                    QTest::mouseClick(qobject_cast<Tinfo*>(about)->okButton(), Qt::LeftButton);
+                });
+            QVERIFY(shown);
         }
     }
 };
