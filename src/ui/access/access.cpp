@@ -1,5 +1,6 @@
 #include "access/access.h"
 
+#include "access/link_accessible.h"
 #include "access/result_text_accessible.h"
 #include "access/spinner_accessible.h"
 #include "mat/up_down.h"
@@ -19,8 +20,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return nullptr;
     if (auto* spinner = qobject_cast<UpDown*>(object))
         return new SpinnerAccessible(spinner);
-    if (auto* label = qobject_cast<QLabel*>(object); label && IsResultText(label))
-        return new ResultTextAccessible(label);
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+        if (IsResultText(label))
+            return new ResultTextAccessible(label);
+        if (IsLink(label))
+            return new LinkAccessible(label);
+    }
     return nullptr;
 }
 
@@ -45,6 +50,12 @@ void SetName(QWidget* control, const QString& name, const QString& description)
 void MarkResultText(QLabel* label)
 {
     label->setProperty(kResultTextProperty, true);
+}
+
+void MarkLink(QLabel* label)
+{
+    label->setProperty(kLinkProperty, true);
+    label->setFocusPolicy(Qt::TabFocus);
 }
 
 void SetResultText(QLabel* label, const QString& text)

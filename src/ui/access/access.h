@@ -24,6 +24,11 @@ void SetName(QWidget* control, const QString& name, const QString& description =
 // first shown.
 void MarkResultText(QLabel* label);
 
+// Makes a label that opens something when clicked a link: a Tab stop, and a link with a press
+// action for assistive tools. The window must answer Enter (and Space) on it like a click and
+// show when it has the focus.
+void MarkLink(QLabel* label);
+
 // Sets a result text and tells assistive tools that it changed, with the old and new text.
 // Setting the text it already shows does nothing at all (no event, no repaint).
 void SetResultText(QLabel* label, const QString& text);

@@ -95,6 +95,8 @@ Tversione::Tversione(const LocalisationState& localisation, PlatformServices& se
     BitBtn1->setGeometry(kOkGeometry);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     BitBtn1->setDefault(true);
+    // The caption is a single blank beside the OK picture; a screen reader says the picture.
+    BitBtn1->setAccessibleName(QStringLiteral("OK"));
     connect(BitBtn1, &QPushButton::clicked, this, &Tversione::BitBtn1Click);
 
     FormCreate(localisation);

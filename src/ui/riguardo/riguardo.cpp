@@ -1,5 +1,6 @@
 #include "riguardo/riguardo.h"
 
+#include "access/access.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
 #include "platform/platform_services.h"
@@ -215,6 +216,8 @@ Tinfo::Tinfo(const LocalisationState& localisation, PlatformServices& services,
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->setMouseTracking(true);
     Label2->installEventFilter(this);
+    // The link is also a Tab stop: Enter or Space on it follows it, as a click does.
+    access::MarkLink(Label2);
     Label4 = MakeLabel(Panel2, "Label4", font, Qt::black);
     Label4->move(0, 19);
 
@@ -327,6 +330,15 @@ bool Tinfo::eventFilter(QObject* watched, QEvent* event)
             if (mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint()))
                 Label2Click();
             return true;
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // The underline that the mouse brings also shows where the keyboard is.
+            setLinkUnderlined(event->type() == QEvent::FocusIn);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                Label2Click();
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
