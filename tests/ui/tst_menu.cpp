@@ -193,6 +193,49 @@ private slots:
         QCOMPARE(double(m_window->calculatorMemory().MemoryValue), 2.0);
     }
 
+    // The access keys of the captions: Alt+F opens the file menu, C there the calculator. In
+    // Italian the menu is "&Archivio", and two items carry C ("&Calcolatrice", "&Caricare
+    // un'altra versione"): C then only moves the highlight between them, and Enter chooses.
+    void accessKeysReachTheCommands_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<bool>("ambiguous");
+        QTest::newRow("English") << QByteArray("Inglese1") << int(Qt::Key_F) << false;
+        QTest::newRow("Italian") << QByteArray("Italiano1") << int(Qt::Key_A) << true;
+    }
+    void accessKeysReachTheCommands()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(int, menuKey);
+        QFETCH(bool, ambiguous);
+        working();
+        item(language.constData())->trigger();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window.get(), Qt::Key(menuKey), Qt::AltModifier);
+        QMenu* file = menu("Ambiente1");
+        QTRY_VERIFY(file->isVisible());
+        const bool shown = RunModal(
+            [file, ambiguous] {
+                QTest::keyClick(file, Qt::Key_C);
+                if (ambiguous) {
+                    // C moves between the two; the second press comes back to the calculator.
+                    QVERIFY(file->isVisible());
+                    QCOMPARE(file->activeAction()->objectName(), QStringLiteral("Caricaunaltraversione1"));
+                    QTest::keyClick(file, Qt::Key_C);
+                    QCOMPARE(file->activeAction()->objectName(), QStringLiteral("Calcolatrice1"));
+                    QTest::keyClick(file, Qt::Key_Return);
+                }
+            },
+            [](QWidget* modal) {
+                QVERIFY(qobject_cast<TCalcola*>(modal));
+                QTest::mouseClick(qobject_cast<TCalcola*>(modal)->key(CalcKeyId::Off), Qt::LeftButton);
+            });
+        QVERIFY(shown);
+        QVERIFY(!file->isVisible());
+    }
+
     void aboutOpensModallyWithTheHandOnOk()
     {
         working();
