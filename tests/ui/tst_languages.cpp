@@ -233,6 +233,9 @@ private slots:
         QTest::addColumn<bool>("error");
         const QByteArray good = LanguageFileBytes("Test");
         QTest::newRow("accepted") << "test.lng" << good << true << false << false;
+        // A name the desktop writes in UTF-8; we hold it as Windows-1252 and find it again.
+        QTest::newRow("accepted, accented name")
+            << QStringLiteral("portugu\u00eas \u00e0 la carte.lng") << good << true << false << false;
         QTest::newRow("117 lines") << "short.lng" << LanguageFileBytes("Short", 117) << false << true
                                    << false;
         QTest::newRow("119 lines") << "long.lng" << LanguageFileBytes("Long", 119) << false << true << false;
