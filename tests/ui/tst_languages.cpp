@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <memory>
 #include <optional>
@@ -37,6 +39,8 @@ QByteArray LanguageFileBytes(const QByteArray& name, int lines = 118, bool marke
             content = "## " + name + "ese";
         } else if (line == 108) {
             content = "## " + name + "land";
+        } else if (line == 103) {
+            content = "## <b>" + name + "</b>|long hint"; // the help button's hint: shown as written
         }
         text += content + "\r\n";
     }
@@ -133,8 +137,13 @@ private:
         QCOMPARE(item("altra")->text(),
             FromCp1252(m_localisation->tables.otherLanguageCaption(m_localisation->LanguageIndex)));
         const std::string& hint = m_localisation->common(Common::HelpHint);
-        QCOMPARE(m_window->findChild<QToolButton*>(QStringLiteral("aiuto"))->toolTip(),
-            FromCp1252(hint.substr(0, hint.find('|'))));
+        const QString shown = FromCp1252(hint.substr(0, hint.find('|')));
+        const QString toolTip = m_window->findChild<QToolButton*>(QStringLiteral("aiuto"))->toolTip();
+        if (Qt::mightBeRichText(shown)) {
+            QCOMPARE(QTextDocumentFragment::fromHtml(toolTip).toPlainText(), shown);
+        } else {
+            QCOMPARE(toolTip, shown);
+        }
     }
 
 private slots:

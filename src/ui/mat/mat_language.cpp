@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace quadrivia
@@ -58,6 +59,16 @@ QString CannotOpenReason(const QString& path)
         return QStringLiteral("Permission to read it is denied.");
     }
     return QStringLiteral("It cannot be read.");
+}
+
+// Tooltips take anything that looks like markup for markup; a translator's hint is shown as
+// written, so such a text is escaped inside a paragraph that keeps its spaces.
+QString PlainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text)) {
+        return text;
+    }
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace
@@ -130,7 +141,7 @@ void Tmatematica::ApplyLanguage()
 
     // The hint is the part before the "|"; the rest would be the long hint.
     const std::string& hint = m_localisation.common(Common::HelpHint);
-    aiuto->setToolTip(FromCp1252(hint.substr(0, hint.find('|'))));
+    aiuto->setToolTip(PlainToolTip(FromCp1252(hint.substr(0, hint.find('|')))));
 }
 
 void Tmatematica::SetLanguagePicture()
