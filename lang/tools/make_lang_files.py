@@ -321,7 +321,7 @@ GERMAN = {
         "degrees": "Grad",
         "radians": "Bogenmaß",
         "cannot_open": "Das Programm kann die Datei nicht öffnen",
-        "visit_site": "Besuchen Sie die Website:",
+        "visit_site": "Zur Website:",
         "site_name": "Die Quadrivia-Website",
         "site_description": "Programme, Arbeitsblätter und Matheaufgaben für die Schule",
     },
