@@ -42,7 +42,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace quadrivia;
 
@@ -63,6 +67,27 @@ double SoakScale()
     bool ok = false;
     const double scale = value.toDouble(&ok);
     return ok && scale > 0.0 ? scale : kDefaultScale;
+}
+
+// Resident memory now, from /proc on Linux; -1 where there is none.
+long ResidentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+// Bytes the C library's allocator has handed out and not had back; -1 where it cannot say.
+long HeapInUseKilobytes()
+{
+#if defined(__GLIBC__)
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+#else
+    return -1;
+#endif
 }
 
 long PeakResidentKilobytes()
@@ -251,6 +276,15 @@ private slots:
         }
         m_window->Timer5Timer();
         QVERIFY(m_window->PlotReady);
+    }
+
+    // Memory that grows with the counts, though still reachable and so no leak to LeakSanitizer,
+    // shows here: each phase's figure should not depend on the scale.
+    void cleanup()
+    {
+        qInfo("soak: after %s: resident memory %ld kB, heap in use %ld kB, %lld widgets",
+            QTest::currentTestFunction(), ResidentKilobytes(), HeapInUseKilobytes(),
+            static_cast<long long>(QApplication::allWidgets().size()));
     }
 
     void cleanupTestCase()
