@@ -74,6 +74,7 @@ private slots:
     void spinnerActionsStepOncePerAction();
     void spinnersStepWithArrowAndPageKeys();
     void resultTextsAreReadAsText();
+    void mainWindowResultsAndPictureButton();
     void calculatorNamesAndUnitKeys();
     void aboutWindowFromTheKeyboard();
     void noticeWindowClosesWithEnterAndEscape_data();
@@ -176,6 +177,26 @@ void TestAccess::resultTextsAreReadAsText()
     // A character's place on the screen, for tools that follow what is read.
     QVERIFY(iface->textInterface()->characterRect(2).isValid());
     QCOMPARE(iface->textInterface()->characterRect(15), QRect());
+}
+
+void TestAccess::mainWindowResultsAndPictureButton()
+{
+    working();
+    for (const char* name : { "Label4", "Label5", "Label6", "Label7", "Panel1" }) {
+        QLabel* label = find<QLabel>(name);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+        QVERIFY2(iface->textInterface(), name);
+        QCOMPARE(iface->textInterface()->text(0, -1), label->text());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(find<QLabel>("Label7"))->text(QAccessible::Description),
+        QStringLiteral("D (delta) = 16.0000"));
+    // The help button shows a picture; its name is the short help hint, in the current language.
+    auto* aiuto = find<QToolButton>("aiuto");
+    QCOMPARE(QAccessible::queryAccessibleInterface(aiuto)->text(QAccessible::Name), QStringLiteral("help"));
+    m_window->Italiano1Click();
+    QCOMPARE(QAccessible::queryAccessibleInterface(aiuto)->text(QAccessible::Name), QStringLiteral("aiuto"));
+    QVERIFY(aiuto->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(find<QLineEdit>("c")->accessibleName(), QStringLiteral("c"));
 }
 
 void TestAccess::calculatorNamesAndUnitKeys()

@@ -1,5 +1,6 @@
 #include "mat/mat.h"
 
+#include "access/access.h"
 #include "calcolatrice/calcolatrice_state.h"
 #include "cursors.h"
 #include "generale/evaluator.h"
@@ -80,7 +81,7 @@ void SetText(QLabel* label, const QString& text, bool sizeToText)
     if (label->text() == text) {
         return;
     }
-    label->setText(text);
+    access::SetResultText(label, text);
     if (sizeToText) {
         label->adjustSize();
     }
@@ -149,6 +150,9 @@ Tmatematica::Tmatematica(
     , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("matematica"));
+    // Before any widget exists, so that assistive tools meet the spinners and result texts
+    // through our own accessibility interfaces.
+    access::Install();
     InitMainResources();
     if (m_options.evaluator) {
         m_evaluator = m_options.evaluator;
@@ -237,6 +241,7 @@ void Tmatematica::buildWidgets()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAlignment(Qt::AlignCenter);
     for (QLabel* label : { Label4, Label5, Label6, Label7, Panel1 }) {
+        access::MarkResultText(label);
         label->hide();
     }
 
@@ -288,6 +293,7 @@ QToolBar* Tmatematica::buildToolBar3()
         e->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11, true));
         SetColors(e, Qt::white, Qt::black);
         e->setToolTip(QLatin1String(hint));
+        access::SetName(e, QLatin1String(name)); // "c" has no hint to be read by
         return e;
     };
     auto spinner = [this, bar](const char* name, const char* hint, int width, Coefficient which) {

@@ -1,6 +1,7 @@
 // The main window's languages: the start-up choice, the texts of the window and its menu, the
 // language commands, a translator's language file chosen from the menu, and the settings saved
 // when the window closes.
+#include "access/access.h"
 #include "avviso/avviso.h"
 #include "localisation/lang_dirs.h"
 #include "localisation/localisation_state.h"
@@ -141,7 +142,9 @@ void Tmatematica::ApplyLanguage()
 
     // The hint is the part before the "|"; the rest would be the long hint.
     const std::string& hint = m_localisation.common(Common::HelpHint);
-    aiuto->setToolTip(PlainToolTip(FromCp1252(hint.substr(0, hint.find('|')))));
+    const QString shortHint = FromCp1252(hint.substr(0, hint.find('|')));
+    aiuto->setToolTip(PlainToolTip(shortHint));
+    access::SetName(aiuto, shortHint); // the button shows only a picture
 }
 
 void Tmatematica::SetLanguagePicture()

@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""Drives the running program through the AT-SPI accessibility bus, as a screen reader would.
+
+Started by atspi_bus.sh inside a virtual X server with its own session bus and accessibility bus,
+with the program already running as process PID. It
+  1. finds the program on the bus and waits for the working window after the intro,
+  2. reads the five result texts and checks them against quadrivia-cli for a = 1, b = -2, c = -3,
+  3. steps the spinner "b" once through its increase action and reads the changed texts
+     (b = -1.99), checked the same way, and hears the changes announced as text-changed events,
+  4. opens the calculator through the first item of the first menu, presses its keys
+     "2", "+", "3" and "=" through their press actions and reads "5" from the result line,
+  5. closes the calculator with its "Off" key.
+Every wait has a deadline; a failure says what was expected and what was found.
+
+    usage: atspi_bus.py PID QUADRIVIA_CLI
+"""
+import json
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import Atspi, GLib
+except ImportError as error:  # depends on the machine
+    sys.exit("atspi_bus: python3-pyatspi is missing (scripts/install-deps.sh installs it): %s" % error)
+
+WAIT_APP = 30.0  # the program registering on the bus
+WAIT_WORKING = 30.0  # the intro ending
+WAIT_STEP = 10.0  # texts after one step, a dialog opening, a key press
+
+# How long one call over the bus may take: generous, for a loaded build machine.
+CALL_TIMEOUT_MS = 10000
+APP_STARTUP_MS = 15000
+
+
+class Failure(Exception):
+    pass
+
+
+def log(line=""):
+    print(line, flush=True)
+
+
+# Events the program sent over the bus, as (type, source name, text or value), in order.
+EVENTS = []
+
+
+def record_event(event):
+    try:
+        source = event.source.name
+    except Exception:  # the source may be gone already
+        source = "?"
+    data = event.any_data
+    if event.type.startswith("object:property-change:accessible-value"):
+        try:
+            data = event.source.queryValue().currentValue
+        except Exception:
+            data = "?"
+    EVENTS.append((event.type, source, data))
+
+
+def pump():
+    """Lets the bus deliver the events that arrived so far."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe, timeout):
+    """Calls probe() until it returns something true; returns that, or fails after timeout."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        pump()
+        try:
+            value = probe()
+            if value:
+                return value
+        except GLib.Error as error:  # an object that went away while we looked
+            last_error = error
+        if time.monotonic() > deadline:
+            detail = " (last error: %s)" % last_error if last_error else ""
+            raise Failure("timed out after %.0f s waiting for %s%s" % (timeout, what, detail))
+        time.sleep(0.1)
+
+
+def children(acc):
+    return [c for c in (acc.getChildAtIndex(i) for i in range(acc.childCount)) if c is not None]
+
+
+def descendants(acc, depth=0):
+    for child in children(acc):
+        yield child
+        if depth < 20:
+            yield from descendants(child, depth + 1)
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def top(acc):
+    return acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+
+
+def action_names(acc):
+    try:
+        action = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do_action(acc, name, may_block=False):
+    """Runs the named action. An action that opens a modal window answers only when the window
+    closes; with may_block the call gives up waiting for that answer after a short while, and
+    the program goes on serving the bus from the modal window's loop."""
+    action = acc.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == name:
+            if not may_block:
+                action.doAction(i)
+                return
+            Atspi.set_timeout(1500, APP_STARTUP_MS)
+            try:
+                action.doAction(i)
+            except GLib.Error:
+                pass  # no answer while the modal window runs, as expected
+            finally:
+                Atspi.set_timeout(CALL_TIMEOUT_MS, APP_STARTUP_MS)
+            return
+    raise Failure("%s %r has no action %r (it has %s)" % (acc.getRoleName(), acc.name, name, action_names(acc)))
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def probe():
+        for app in children(desktop):
+            try:
+                if app.get_process_id() == pid:
+                    return app
+            except GLib.Error:
+                continue
+        return None
+
+    return wait_for("the program (pid %d) on the accessibility bus" % pid, probe, WAIT_APP)
+
+
+def result_labels(frame):
+    """The five result texts, by their places: the equation panel highest, then the value of a,
+    the discriminant and the two solution lines, one under the other."""
+    labels = [a for a in descendants(frame) if a.getRole() == pyatspi.ROLE_LABEL and showing(a)]
+    if len(labels) != 5:
+        return None
+    labels.sort(key=top)
+    panel1, label6, label7, label4, label5 = labels
+    return {"Label6": label6, "Panel1": panel1, "Label7": label7, "Label4": label4, "Label5": label5}
+
+
+def label_text(acc):
+    """The text as a screen reader reads it: through the text interface where the object offers
+    one, else its name."""
+    try:
+        return acc.queryText().getText(0, -1)
+    except NotImplementedError:
+        return acc.name
+
+
+def read_results(labels):
+    return {key: label_text(acc) for key, acc in labels.items()}
+
+
+def expected_results(cli, a, b, c):
+    out = subprocess.run([cli, "solve", a, b, c, "--lang", "en", "--json"], check=True, capture_output=True,
+                         timeout=30).stdout
+    texts = json.loads(out.decode("utf-8"))
+    # The window draws the discriminant's "D" in the Symbol typeface, that is as a capital delta.
+    return {"Label6": texts["value_a"], "Panel1": texts["equation"],
+            "Label7": texts["discriminant"].replace("D", "\u0394"), "Label4": texts["greater"],
+            "Label5": texts["less"]}
+
+
+def show_results(title, results, spoken=None):
+    log(title)
+    for key in ("Label6", "Panel1", "Label7", "Label4", "Label5"):
+        extra = ""
+        if spoken and spoken.get(key):
+            extra = "   (described as %r)" % spoken[key]
+        log("  %-7s %r%s" % (key, results[key], extra))
+
+
+def check_results(what, results, expected):
+    wrong = ["%s is %r, expected %r" % (key, results[key], expected[key]) for key in expected
+             if results[key] != expected[key]]
+    if wrong:
+        raise Failure("%s: %s" % (what, "; ".join(wrong)))
+
+
+def find_spinner(frame, name):
+    spinners = [a for a in descendants(frame) if a.getRole() == pyatspi.ROLE_SPIN_BUTTON]
+    for acc in spinners:
+        if acc.name == name:
+            return acc
+    found = ["%r" % a.name for a in spinners]
+    raise Failure("no spin button named %r on the bus (spin buttons found: %s)" % (name, found or "none"))
+
+
+def other_windows(app, frame):
+    return [c for c in children(app)
+            if c != frame and c.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME) and showing(c)]
+
+
+def announced(texts):
+    """True once every one of the texts was heard inserted by a text-changed event."""
+    heard = {data for kind, _, data in EVENTS if kind.startswith("object:text-changed:insert")}
+    return set(texts) <= heard
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    pid, cli = int(sys.argv[1]), sys.argv[2]
+    Atspi.set_timeout(CALL_TIMEOUT_MS, APP_STARTUP_MS)
+
+    app = find_application(pid)
+    log("application on the bus: %r (pid %d)" % (app.name, pid))
+    frame = wait_for("the main window", lambda: [c for c in children(app) if c.getRole() == pyatspi.ROLE_FRAME],
+                     WAIT_APP)[0]
+
+    def working():
+        labels = result_labels(frame)
+        return labels if labels and read_results(labels)["Label6"].strip() else None
+
+    labels = wait_for("the working window's five result texts", working, WAIT_WORKING)
+    log("working window: %r" % frame.name)
+
+    before = read_results(labels)
+    show_results("result texts before the step:", before, {key: acc.description for key, acc in labels.items()})
+    check_results("the first texts", before, expected_results(cli, "1", "-2", "-3"))
+
+    # What a screen reader hears: changed texts and changed values.
+    pyatspi.Registry.registerEventListener(record_event, "object:text-changed:insert",
+                                           "object:property-change:accessible-value")
+    pump()
+
+    spinner = find_spinner(frame, "b")
+    log("spin button %r, value %r, actions %s" % (spinner.name, spinner.queryValue().currentValue,
+                                                 action_names(spinner)))
+    do_action(spinner, "Increase")
+    expected = expected_results(cli, "1", "-1.99", "-3")
+    try:
+        after = wait_for("the texts after one step of b",
+                         lambda: (lambda r: r if r == expected else None)(read_results(labels)), WAIT_STEP)
+    except Failure:
+        check_results("after one step of b", read_results(labels), expected)
+        raise
+    show_results("result texts after one step of b (value now %r):" % spinner.queryValue().currentValue, after,
+                 {key: acc.description for key, acc in labels.items()})
+    changed = [after[key] for key in after if after[key] != before[key]]
+    try:
+        wait_for("the changed texts to be announced", lambda: announced(changed), WAIT_STEP)
+    finally:
+        for kind, source, data in EVENTS:
+            log("  announced: %s on %r: %r" % (kind, source, data))
+    del EVENTS[:]
+
+    menubar = next((a for a in children(frame) if a.getRole() == pyatspi.ROLE_MENU_BAR), None)
+    if menubar is None:
+        raise Failure("the main window has no menu bar on the bus")
+    first_menu = children(menubar)[0]
+    popup = next((c for c in children(first_menu) if c.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU)),
+                 first_menu)
+    items = [c for c in children(popup) if c.getRole() == pyatspi.ROLE_MENU_ITEM]
+    if not items:
+        raise Failure("the menu %r has no items on the bus" % first_menu.name)
+    calculator_item = items[0]
+    log("menu %r, item %r: %s" % (first_menu.name, calculator_item.name, action_names(calculator_item)))
+    do_action(calculator_item, "Press", may_block=True)
+    dialog = wait_for("the calculator window", lambda: other_windows(app, frame), WAIT_STEP)[0]
+    log("calculator window: %r" % dialog.name)
+
+    buttons = {}
+    edits = []
+    for acc in descendants(dialog):
+        role = acc.getRole()
+        if role == pyatspi.ROLE_PUSH_BUTTON and acc.name:
+            buttons.setdefault(acc.name, acc)
+        elif role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+            edits.append(acc)
+    if len(edits) < 2:
+        raise Failure("the calculator shows %d text lines on the bus, expected the entry and result lines"
+                      % len(edits))
+    edits.sort(key=top)
+    entry, result = edits[0], edits[1]
+    log("calculator lines: %r and %r" % (entry.name, result.name))
+
+    typed = ""
+    for key in ("2", "+", "3", "="):
+        if key not in buttons:
+            raise Failure("the calculator has no key named %r on the bus (keys: %s)" % (key, sorted(buttons)))
+        do_action(buttons[key], "Press")
+        typed += key
+        wait_for("the entry line to read %r" % typed, lambda: label_text(entry) == typed, WAIT_STEP)
+    outcome = wait_for("a result in the result line", lambda: label_text(result), WAIT_STEP)
+    log("calculator: entry line %r, result line %r" % (label_text(entry), outcome))
+    if outcome != "5":
+        raise Failure("the calculator's result line reads %r, expected '5'" % outcome)
+    wait_for("the result to be announced", lambda: announced(["5"]), WAIT_STEP)
+    log("  announced: %s" % ", ".join("%s on %r: %r" % e for e in EVENTS if e[2] == "5"))
+
+    if "Off" in buttons:
+        do_action(buttons["Off"], "Press")
+        wait_for("the calculator to close", lambda: not other_windows(app, frame), WAIT_STEP)
+        log("calculator closed with its Off key")
+    log("atspi_bus: all checks passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print("atspi_bus: FAILED: %s" % failure, file=sys.stderr, flush=True)
+        sys.exit(1)

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Drives the real program through the accessibility bus, as a screen reader would: a virtual X
+# server, a private session bus and the AT-SPI bus, the program with Qt's accessibility bridge
+# switched on, and atspi_bus.py reading texts and pressing controls through the bus. The
+# transcript (texts before and after a step of b, the calculator's result) goes to stdout.
+# The program and the bus daemons are stopped at the end, also on failure.
+#   usage: bash atspi_bus.sh path/to/quadrivia path/to/quadrivia-cli
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+  echo "usage: bash atspi_bus.sh path/to/quadrivia path/to/quadrivia-cli" >&2
+  exit 2
+fi
+app=$(realpath "$1")
+cli=$(realpath "$2")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The system's Python, which has the distribution's pyatspi (a python3 earlier on PATH may not).
+python=/usr/bin/python3
+[ -x "$python" ] || python=$(command -v python3)
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  if [ -x "$candidate" ]; then launcher=$candidate; break; fi
+done
+for tool in xvfb-run dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "atspi_bus: '$tool' is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+[ -n "$launcher" ] || { echo "atspi_bus: at-spi-bus-launcher is missing (package at-spi2-core)" >&2; exit 1; }
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "atspi_bus: python3-pyatspi is missing" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs inside the private session bus: everything it starts, it stops.
+cat > "$work/inside.sh" <<'INSIDE'
+set -u
+app=$1 cli=$2 python=$3 launcher=$4 script=$5 work=$6
+pids=()
+stop_all() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null
+  done
+  sleep 0.5
+  for pid in "${pids[@]}"; do
+    kill -9 "$pid" 2>/dev/null
+  done
+  wait 2>/dev/null
+}
+trap stop_all EXIT
+
+"$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+# The program's own working directory: no settings file or language file of anyone else's.
+mkdir -p "$work/run"
+cd "$work/run"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+  "$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+pids+=($app_pid)
+timeout 180 "$python" "$script" "$app_pid" "$cli"
+status=$?
+if [ $status -ne 0 ]; then
+  [ $status -eq 124 ] && echo "atspi_bus: FAILED: the bus check did not finish within 180 s" >&2
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "atspi_bus: the program is no longer running" >&2
+  fi
+  echo "--- program output:" >&2
+  tail -n 40 "$work/app.log" >&2
+fi
+exit $status
+INSIDE
+
+export NO_AT_BRIDGE=0
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+status=0
+xvfb-run -a -s "-screen 0 1024x768x24" \
+  dbus-run-session -- bash "$work/inside.sh" "$app" "$cli" "$python" "$launcher" "$here/atspi_bus.py" "$work" \
+  2>"$work/stderr.log" || status=$?
+# The bus daemons' complaints about limits they may not raise in a container are noise.
+grep -v -e 'Failed to set fd limit' -e 'XDG_RUNTIME_DIR' "$work/stderr.log" >&2 || true
+exit $status
