@@ -122,7 +122,7 @@ def do_action(acc, name, may_block=False):
             if not may_block:
                 action.doAction(i)
                 return
-            Atspi.set_timeout(1500, APP_STARTUP_MS)
+            Atspi.set_timeout(1500, 1500)  # also for a program that started only just now
             try:
                 action.doAction(i)
             except GLib.Error:
