@@ -1,4 +1,5 @@
 // quadrivia-cli plot: the parabola plot as the main window draws it, as a PNG picture.
+#include "cli_args.h"
 #include "cli_commands.h"
 #include "png_writer.h"
 #include "solver/plot.h"
@@ -43,8 +44,7 @@ constexpr int kMaxSide = 8192;
 
 int UsageError(const std::string& message)
 {
-    std::fprintf(stderr, "quadrivia-cli plot: %s\nTry 'quadrivia-cli plot --help'.\n", message.c_str());
-    return 2;
+    return cli::UsageError("plot", message);
 }
 
 std::optional<int> ParseSide(std::string_view text)
@@ -65,12 +65,6 @@ std::optional<int> ParseSide(std::string_view text)
     return value;
 }
 
-bool LooksLikeOption(std::string_view arg)
-{
-    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.'
-        && arg[1] != ',';
-}
-
 } // namespace
 
 int RunPlot(const Args& args)
@@ -78,8 +72,7 @@ int RunPlot(const Args& args)
     int width = 1024;
     int height = 700;
     std::string output;
-    std::array<std::string, 3> coefficients;
-    std::size_t given = 0;
+    CoefficientArgs coefficients;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -87,16 +80,12 @@ int RunPlot(const Args& args)
             std::fputs(kPlotHelp, stdout);
             return 0;
         }
-        if (arg == "--size" || arg.rfind("--size=", 0) == 0) {
-            std::string value;
-            if (arg == "--size") {
-                if (i + 1 >= args.size()) {
-                    return UsageError("--size needs a size such as 1024x700");
-                }
-                value = args[++i];
-            } else {
-                value = std::string(arg.substr(7));
+        if (IsValueOption(arg, "--size")) {
+            const std::optional<std::string> given = OptionValue(args, i, "--size");
+            if (!given) {
+                return UsageError("--size needs a size such as 1024x700");
             }
+            const std::string& value = *given;
             const std::size_t x = value.find_first_of("xX");
             const auto w
                 = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(value).substr(0, x));
@@ -114,35 +103,26 @@ int RunPlot(const Args& args)
             output = args[++i];
         } else if (LooksLikeOption(arg)) {
             return UsageError("unknown option '" + std::string(arg) + "'");
-        } else {
-            if (given == coefficients.size()) {
-                return UsageError(
-                    "too many arguments: '" + std::string(arg) + "' after the three coefficients");
-            }
-            coefficients[given++] = std::string(arg);
+        } else if (const auto error = coefficients.Add(arg)) {
+            return UsageError(*error);
         }
     }
-    if (given < coefficients.size()) {
-        return UsageError("three coefficients A B C are needed, " + std::to_string(given) + " given");
+    if (const auto error = coefficients.MissingError()) {
+        return UsageError(*error);
     }
     if (output.empty()) {
         return UsageError("no output file: give -o FILE.png");
     }
 
-    std::array<float, 3> values {};
-    constexpr std::array<const char*, 3> kNames = { "A", "B", "C" };
-    for (std::size_t k = 0; k < 3; ++k) {
-        const auto position = PositionFromText(coefficients[k]);
-        if (!position) {
-            return UsageError("coefficient " + std::string(kNames[k]) + " '" + coefficients[k]
-                + "' is not a multiple of 0.01 between -6 and 6");
-        }
-        values[k] = CoefficientFromPosition(*position);
+    std::array<int, 3> positions {};
+    if (const auto error = coefficients.Positions(positions)) {
+        return UsageError(*error);
     }
 
     PlotState plot;
     SetUpPlot(plot, width, height);
-    DrawPlot(plot, values[0], values[1], values[2]);
+    DrawPlot(plot, CoefficientFromPosition(positions[0]), CoefficientFromPosition(positions[1]),
+        CoefficientFromPosition(positions[2]));
     const std::string png
         = EncodePng(plot.PlotBitmap.data(), plot.PlotBitmap.width(), plot.PlotBitmap.height());
 

@@ -1,4 +1,5 @@
 // quadrivia-cli solve: the five solution texts of the main window for three coefficients.
+#include "cli_args.h"
 #include "cli_commands.h"
 #include "localisation/cp1252.h"
 #include "localisation/text_tables.h"
@@ -44,8 +45,7 @@ constexpr const char* kSolveHelp
 
 int UsageError(const std::string& message)
 {
-    std::fprintf(stderr, "quadrivia-cli solve: %s\nTry 'quadrivia-cli solve --help'.\n", message.c_str());
-    return 2;
+    return cli::UsageError("solve", message);
 }
 
 // A locale name such as "it_IT.UTF-8", "fr", "fr_CA@euro" starts with its language code.
@@ -111,21 +111,13 @@ std::string JsonString(std::string_view utf8)
     return out + "\"";
 }
 
-bool LooksLikeOption(std::string_view arg)
-{
-    // "-2" and "-.5" are coefficients; "--json", "-h" are not.
-    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.'
-        && arg[1] != ',';
-}
-
 } // namespace
 
 int RunSolve(const Args& args)
 {
     std::optional<std::uint8_t> language;
     bool json = false;
-    std::array<std::string, 3> coefficients;
-    std::size_t given = 0;
+    CoefficientArgs coefficients;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -135,43 +127,27 @@ int RunSolve(const Args& args)
         }
         if (arg == "--json") {
             json = true;
-        } else if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
-            std::string value;
-            if (arg == "--lang") {
-                if (i + 1 >= args.size()) {
-                    return UsageError("--lang needs a language: it, en or fr");
-                }
-                value = args[++i];
-            } else {
-                value = std::string(arg.substr(7));
+        } else if (IsValueOption(arg, "--lang")) {
+            const std::optional<std::string> value = OptionValue(args, i, "--lang");
+            if (!value) {
+                return UsageError("--lang needs a language: it, en or fr");
             }
-            language = LanguageFromOption(value);
+            language = LanguageFromOption(*value);
             if (!language) {
-                return UsageError("unknown language '" + value + "' for --lang: use it, en or fr");
+                return UsageError("unknown language '" + *value + "' for --lang: use it, en or fr");
             }
         } else if (LooksLikeOption(arg)) {
             return UsageError("unknown option '" + std::string(arg) + "'");
-        } else {
-            if (given == coefficients.size()) {
-                return UsageError(
-                    "too many arguments: '" + std::string(arg) + "' after the three coefficients");
-            }
-            coefficients[given++] = std::string(arg);
+        } else if (const auto error = coefficients.Add(arg)) {
+            return UsageError(*error);
         }
     }
-    if (given < coefficients.size()) {
-        return UsageError("three coefficients A B C are needed, " + std::to_string(given) + " given");
+    if (const auto error = coefficients.MissingError()) {
+        return UsageError(*error);
     }
-
     std::array<int, 3> positions {};
-    constexpr std::array<const char*, 3> kNames = { "A", "B", "C" };
-    for (std::size_t k = 0; k < 3; ++k) {
-        const auto position = PositionFromText(coefficients[k]);
-        if (!position) {
-            return UsageError("coefficient " + std::string(kNames[k]) + " '" + coefficients[k]
-                + "' is not a multiple of 0.01 between -6 and 6");
-        }
-        positions[k] = *position;
+    if (const auto error = coefficients.Positions(positions)) {
+        return UsageError(*error);
     }
 
     const TextTables tables;

@@ -1,0 +1,72 @@
+#include "cli_args.h"
+
+#include "solver/solution_texts.h"
+
+#include <cstdio>
+
+namespace quadrivia::cli
+{
+
+int UsageError(std::string_view command, const std::string& message)
+{
+    const std::string name(command);
+    std::fprintf(stderr, "quadrivia-cli %s: %s\nTry 'quadrivia-cli %s --help'.\n", name.c_str(),
+        message.c_str(), name.c_str());
+    return 2;
+}
+
+bool LooksLikeOption(std::string_view arg)
+{
+    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.'
+        && arg[1] != ',';
+}
+
+bool IsValueOption(std::string_view arg, std::string_view name)
+{
+    return arg.substr(0, name.size()) == name && (arg.size() == name.size() || arg[name.size()] == '=');
+}
+
+std::optional<std::string> OptionValue(const Args& args, std::size_t& i, std::string_view name)
+{
+    const std::string_view arg = args[i];
+    if (arg.size() > name.size()) {
+        return std::string(arg.substr(name.size() + 1));
+    }
+    if (i + 1 >= args.size()) {
+        return std::nullopt;
+    }
+    return args[++i];
+}
+
+std::optional<std::string> CoefficientArgs::Add(std::string_view arg)
+{
+    if (m_given == m_texts.size()) {
+        return "too many arguments: '" + std::string(arg) + "' after the three coefficients";
+    }
+    m_texts[m_given++] = std::string(arg);
+    return std::nullopt;
+}
+
+std::optional<std::string> CoefficientArgs::MissingError() const
+{
+    if (m_given < m_texts.size()) {
+        return "three coefficients A B C are needed, " + std::to_string(m_given) + " given";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CoefficientArgs::Positions(std::array<int, 3>& positions) const
+{
+    constexpr std::array<const char*, 3> kNames = { "A", "B", "C" };
+    for (std::size_t k = 0; k < m_texts.size(); ++k) {
+        const std::optional<int> position = PositionFromText(m_texts[k]);
+        if (!position) {
+            return "coefficient " + std::string(kNames[k]) + " '" + m_texts[k]
+                + "' is not a multiple of 0.01 between -6 and 6";
+        }
+        positions[k] = *position;
+    }
+    return std::nullopt;
+}
+
+} // namespace quadrivia::cli

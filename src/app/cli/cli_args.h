@@ -1,0 +1,48 @@
+#pragma once
+// What the commands that take the coefficients A B C (solve, plot) read from their arguments
+// the same way, with the same messages.
+#include "cli_commands.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quadrivia::cli
+{
+
+// Says "quadrivia-cli COMMAND: MESSAGE" and where to find help on standard error; returns the
+// usage-error status, 2.
+int UsageError(std::string_view command, const std::string& message);
+
+// "--json", "-h", "-o" are options; "-2", "-.5" and "-,5" are negative coefficients.
+bool LooksLikeOption(std::string_view arg);
+
+// Whether args[i] is the option `name` with its value, written "NAME VALUE" or "NAME=VALUE".
+bool IsValueOption(std::string_view arg, std::string_view name);
+
+// The value of the option IsValueOption found at args[i]: what follows "=", else the next
+// argument (and i moves past it); std::nullopt when the next argument is missing.
+std::optional<std::string> OptionValue(const Args& args, std::size_t& i, std::string_view name);
+
+// The three coefficients A B C among the positional arguments, as a person types them.
+class CoefficientArgs
+{
+public:
+    // Keeps a positional argument as the next coefficient; the error when three are already kept.
+    std::optional<std::string> Add(std::string_view arg);
+
+    // The error when fewer than three were given.
+    std::optional<std::string> MissingError() const;
+
+    // The spin-button positions of A, B and C into `positions`; the error for the first text
+    // that is not a multiple of 0.01 between -6 and 6. Call after MissingError found none.
+    std::optional<std::string> Positions(std::array<int, 3>& positions) const;
+
+private:
+    std::array<std::string, 3> m_texts;
+    std::size_t m_given = 0;
+};
+
+} // namespace quadrivia::cli
