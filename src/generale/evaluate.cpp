@@ -283,8 +283,7 @@ bool CheckOperandCount(EvaluatorState& state)
 {
     std::int64_t operands = 0;
     std::int64_t binaries = 0;
-    const auto n = std::min<std::size_t>(state.PostfixTokens.size(),
-        state.PostfixNext > 0 ? static_cast<std::size_t>(state.PostfixNext - 1) : 0);
+    const std::size_t n = StoredPostfixCount(state);
     for (std::size_t k = 0; k < n; ++k) {
         const std::string& t = state.PostfixTokens[k];
         if (IsNumberToken(t) || t == "e" || t == "p" || t == "x" || t == "y" || t == "\xEC") {
@@ -384,8 +383,7 @@ float EvaluatePostfix(EvaluatorState& state)
 {
     state.EvalOk = true;
     state.EvalPointValid = true;
-    const auto n = std::min<std::size_t>(state.PostfixTokens.size(),
-        state.PostfixNext > 0 ? static_cast<std::size_t>(state.PostfixNext - 1) : 0);
+    const std::size_t n = StoredPostfixCount(state);
     for (std::size_t k = n; k > 0 && state.EvalOk; --k) {
         const std::string& t = state.PostfixTokens[k - 1];
         if (t.empty()) {

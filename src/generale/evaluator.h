@@ -193,6 +193,8 @@ void ConvertToPostfix(EvaluatorState& state, std::string_view text);
 void StorePostfixTokens(EvaluatorState& state);
 // The stored postfix tokens in order of emission (first emitted first), for reading.
 std::vector<std::string> PostfixInEmissionOrder(const EvaluatorState& state);
+// How many stored tokens count: PostfixNext - 1, never more than PostfixTokens holds.
+std::size_t StoredPostfixCount(const EvaluatorState& state);
 
 // Postfix evaluation.
 bool CheckOperandCount(EvaluatorState& state); // false (and code 2) when unbalanced

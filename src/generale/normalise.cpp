@@ -58,7 +58,6 @@ void CheckLastCharacter(EvaluatorState& state)
     // The text as typed: a trailing blank (or any code below 40) always passes.
     const char last = state.ExprText.back();
     if (static_cast<unsigned char>(last) >= 40 && kEndForbiddenChars(last)) {
-        state.EvalOk = false;
         SetEvalError(state, EvalError::Syntax);
     }
 }

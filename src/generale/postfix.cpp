@@ -124,11 +124,16 @@ void StorePostfixTokens(EvaluatorState& state)
     state.PostfixNext = static_cast<std::int32_t>(state.PostfixTokens.size()) + 1;
 }
 
-std::vector<std::string> PostfixInEmissionOrder(const EvaluatorState& state)
+std::size_t StoredPostfixCount(const EvaluatorState& state)
 {
     const std::size_t n = state.PostfixNext > 0 ? static_cast<std::size_t>(state.PostfixNext - 1) : 0;
+    return std::min(n, state.PostfixTokens.size());
+}
+
+std::vector<std::string> PostfixInEmissionOrder(const EvaluatorState& state)
+{
     std::vector<std::string> tokens;
-    for (std::size_t k = std::min(n, state.PostfixTokens.size()); k > 0; --k) {
+    for (std::size_t k = StoredPostfixCount(state); k > 0; --k) {
         tokens.push_back(state.PostfixTokens[k - 1]);
     }
     return tokens;

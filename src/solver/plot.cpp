@@ -52,9 +52,9 @@ void DrawPlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
     raster.moveTo(OriginX, 0);
     raster.lineTo(OriginX, rect.bottom);
 
-    const float x0 = FirstAbscissa(OriginX);
-    raster.moveTo(RoundToEven(kPixelsPerUnit * static_cast<long double>(x0)) + OriginX,
-        OriginY - RoundToEven(kPixelsPerUnit * Trinomial(CoeffA, CoeffB, CoeffC, x0)));
+    // The pen starts on the first sample, whether or not that one is drawn.
+    const PlotSample first = SampleAt(OriginX, OriginY, CoeffA, CoeffB, CoeffC, FirstAbscissa(OriginX));
+    raster.moveTo(first.column, first.row);
 
     // Each segment takes the colour of the sample at its end; a sample too far off the raster
     // is not joined, and the next one that is drawn joins the last point that was.

@@ -62,6 +62,18 @@ inline long double Trinomial(float a, float b, float c, float x)
         + static_cast<long double>(c);
 }
 
+// The sample of the curve at abscissa x.
+inline PlotSample SampleAt(std::int32_t OriginX, std::int32_t OriginY, float a, float b, float c, float x)
+{
+    PlotSample sample;
+    sample.x = x;
+    sample.yp = RoundToEven(kPixelsPerUnit * Trinomial(a, b, c, x));
+    sample.row = OriginY - sample.yp;
+    sample.column = RoundToEven(kPixelsPerUnit * static_cast<long double>(x)) + OriginX;
+    sample.drawn = sample.row > -kRowLimit && sample.row < kRowLimit;
+    return sample;
+}
+
 // Calls visit(const PlotSample&) for every sample the plot takes, in order. x starts at
 // FirstAbscissa and grows by 0.1 per sample, each sum formed in extended precision and rounded
 // back to single precision, while x ≤ OriginX / 20; that rounding decides whether the last
@@ -70,15 +82,10 @@ template <typename Visit>
 void ForEachPlotSample(std::int32_t OriginX, std::int32_t OriginY, float a, float b, float c, Visit&& visit)
 {
     const long double bound = static_cast<long double>(OriginX) / kPixelsPerUnit;
-    PlotSample sample;
-    sample.x = FirstAbscissa(OriginX);
-    while (static_cast<long double>(sample.x) <= bound) {
-        sample.yp = RoundToEven(kPixelsPerUnit * Trinomial(a, b, c, sample.x));
-        sample.row = OriginY - sample.yp;
-        sample.column = RoundToEven(kPixelsPerUnit * static_cast<long double>(sample.x)) + OriginX;
-        sample.drawn = sample.row > -kRowLimit && sample.row < kRowLimit;
-        visit(static_cast<const PlotSample&>(sample));
-        sample.x = static_cast<float>(static_cast<long double>(sample.x) + 0.1L);
+    for (float x = FirstAbscissa(OriginX); static_cast<long double>(x) <= bound;
+         x = static_cast<float>(static_cast<long double>(x) + 0.1L)) {
+        const PlotSample sample = SampleAt(OriginX, OriginY, a, b, c, x);
+        visit(sample);
     }
 }
 

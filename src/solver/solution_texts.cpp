@@ -57,15 +57,8 @@ std::uint64_t PowerOfTen(int n)
     return p;
 }
 
-// The pieces of the equation are cut like every short string of 9 characters.
-std::string Cut(std::string text, std::size_t capacity)
-{
-    if (text.size() > capacity) {
-        text.resize(capacity);
-    }
-    return text;
-}
-
+// The number texts and the pieces of the equation are cut like every short string of 9
+// characters.
 constexpr std::size_t kNumberTextCapacity = 9;
 constexpr std::size_t kPieceCapacity = 9;
 
@@ -195,7 +188,7 @@ std::string FixedText(float value, int decimals)
 
 std::string NumberText(float value)
 {
-    return Cut(FixedText(value, 4), kNumberTextCapacity);
+    return CutToCapacity(FixedText(value, 4), kNumberTextCapacity);
 }
 
 SolutionInput InputFromPositions(int positionA, int positionB, int positionC)
@@ -227,24 +220,13 @@ SolutionTexts ComputeSolutionTexts(
     out.Label6 = "  a = " + NumberText(a) + "  ";
 
     // The equation, from the edits' texts so it shows exactly what the spinners show.
-    std::string pieceA = Cut(input.textA + " x\xB2 ", kPieceCapacity);
-    std::string pieceB = Cut(input.textB + " x ", kPieceCapacity);
-    std::string pieceC = Cut(input.textC, kPieceCapacity);
-    if (b > 0) {
-        pieceB = Cut(" +" + input.textB + " x ", kPieceCapacity);
-    }
-    if (c > 0) {
-        pieceC = Cut(" +" + input.textC, kPieceCapacity);
-    }
-    if (a == 0) {
-        pieceA.clear();
-    }
-    if (b == 0) {
-        pieceB.clear();
-    }
-    if (c == 0) {
-        pieceC.clear();
-    }
+    // A zero coefficient has no piece; a positive one is written with its "+".
+    const std::string pieceA
+        = a == 0 ? std::string() : CutToCapacity(input.textA + " x\xB2 ", kPieceCapacity);
+    const std::string pieceB
+        = b == 0 ? std::string() : CutToCapacity((b > 0 ? " +" : "") + input.textB + " x ", kPieceCapacity);
+    const std::string pieceC
+        = c == 0 ? std::string() : CutToCapacity((c > 0 ? " +" : "") + input.textC, kPieceCapacity);
     out.Panel1 = (a != 0 || b != 0) ? "y = " + pieceA + pieceB + pieceC : std::string();
 
     // The discriminant and the solution sets. Operands are widened to extended precision and
