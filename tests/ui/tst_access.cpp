@@ -68,6 +68,8 @@ private slots:
     }
     void cleanup() { m_window.reset(); }
 
+    void captionsWithoutAccessKeys_data();
+    void captionsWithoutAccessKeys();
     void spokenForms_data();
     void spokenForms();
     void spinnersAreSpinButtonsNamedByTheirHint();
@@ -77,9 +79,31 @@ private slots:
     void mainWindowResultsAndPictureButton();
     void calculatorNamesAndUnitKeys();
     void aboutWindowFromTheKeyboard();
+    void focusIsVisible();
     void noticeWindowClosesWithEnterAndEscape_data();
     void noticeWindowClosesWithEnterAndEscape();
 };
+
+void TestAccess::captionsWithoutAccessKeys_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("key first") << QStringLiteral("&About") << QStringLiteral("About");
+    QTest::newRow("key inside") << QStringLiteral("E&xit") << QStringLiteral("Exit");
+    QTest::newRow("two markers") << QStringLiteral("&L&oad another version")
+                                 << QStringLiteral("Load another version");
+    QTest::newRow("literal ampersand")
+        << QStringLiteral("C. && M. Home page") << QStringLiteral("C. & M. Home page");
+    QTest::newRow("marker at the end") << QStringLiteral("Help&") << QStringLiteral("Help");
+    QTest::newRow("no marker") << QStringLiteral("   ?   ") << QStringLiteral("   ?   ");
+}
+
+void TestAccess::captionsWithoutAccessKeys()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, read);
+    QCOMPARE(access::WithoutAccessKey(caption), read);
+}
 
 void TestAccess::spokenForms_data()
 {
@@ -256,6 +280,7 @@ void TestAccess::aboutWindowFromTheKeyboard()
     Tinfo about(*m_localisation, *m_platform, nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.findChild<QWidget*>(QStringLiteral("Memo1"))->accessibleName(), QStringLiteral("About"));
     auto* link = about.findChild<QLabel*>(QStringLiteral("Label2"));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
     QCOMPARE(iface->role(), QAccessible::Link);
@@ -270,6 +295,28 @@ void TestAccess::aboutWindowFromTheKeyboard()
     QTest::keyClick(link, Qt::Key_Return);
     QCOMPARE(m_platform->links.size(), 1);
     QTRY_VERIFY(!about.isVisible());
+}
+
+void TestAccess::focusIsVisible()
+{
+    // A control looks different with the keyboard focus than without it, also where the style's
+    // own focus mark is hard to see: the default OK buttons and the small spinner arrows.
+    m_localisation->LanguageFileName = "klingon.lng";
+    Tversione notice(*m_localisation, *m_platform);
+    working();
+    std::vector<QWidget*> controls { notice.findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+        find<UpDown>("pa") };
+    for (QWidget* control : controls) {
+        control->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(control->window()));
+        control->window()->activateWindow();
+        control->clearFocus();
+        const QImage without = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const QImage with = control->grab().toImage();
+        QVERIFY2(with != without, control->objectName().toLatin1());
+    }
 }
 
 void TestAccess::noticeWindowClosesWithEnterAndEscape_data()

@@ -1,5 +1,6 @@
 #include "access/access.h"
 
+#include "access/focus_frame_style.h"
 #include "access/link_accessible.h"
 #include "access/result_text_accessible.h"
 #include "access/spinner_accessible.h"
@@ -45,6 +46,26 @@ void SetName(QWidget* control, const QString& name, const QString& description)
     control->setAccessibleName(name);
     if (!description.isEmpty())
         control->setAccessibleDescription(description);
+}
+
+void ShowFocusClearly(QWidget* control)
+{
+    control->setStyle(FocusFrameStyle::instance());
+}
+
+QString WithoutAccessKey(const QString& caption)
+{
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 >= caption.size())
+                break;
+            ++i; // the character after a marker is shown, whether a letter or a second "&"
+        }
+        text.append(caption.at(i));
+    }
+    return text;
 }
 
 void MarkResultText(QLabel* label)

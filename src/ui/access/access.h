@@ -19,6 +19,13 @@ void Install();
 // Gives a control the name a screen reader says for it, and optionally a longer description.
 void SetName(QWidget* control, const QString& name, const QString& description = QString());
 
+// Draws the focus of `control` plainly (a dotted frame over the style's own), for controls on
+// which the application style's focus mark is too faint to see.
+void ShowFocusClearly(QWidget* control);
+
+// A caption as it is read: the "&" that marks an access key dropped, "&&" read as "&".
+QString WithoutAccessKey(const QString& caption);
+
 // Makes a label a result text: read as text (the assistive text interface), with its spoken
 // form as the description when the shown text would be voiced badly. Call before the label is
 // first shown.

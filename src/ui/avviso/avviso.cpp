@@ -1,5 +1,6 @@
 #include "avviso/avviso.h"
 
+#include "access/access.h"
 #include "cursors.h"
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
@@ -97,6 +98,7 @@ Tversione::Tversione(const LocalisationState& localisation, PlatformServices& se
     BitBtn1->setDefault(true);
     // The caption is a single blank beside the OK picture; a screen reader says the picture.
     BitBtn1->setAccessibleName(QStringLiteral("OK"));
+    access::ShowFocusClearly(BitBtn1); // the default button's own frame hides the style's focus mark
     connect(BitBtn1, &QPushButton::clicked, this, &Tversione::BitBtn1Click);
 
     FormCreate(localisation);

@@ -301,6 +301,7 @@ QToolBar* Tmatematica::buildToolBar3()
         s->setObjectName(QLatin1String(name));
         s->setFixedSize(width, 21);
         s->setToolTip(QLatin1String(hint));
+        access::ShowFocusClearly(s); // the style's focus mark is faint on arrows this small
         connect(s, &UpDown::stepped, this,
             [this, which](int direction) { stepCoefficient(which, direction, 0); });
         connect(s, &UpDown::pageStepped, this,

@@ -227,6 +227,7 @@ Tinfo::Tinfo(const LocalisationState& localisation, PlatformServices& services,
     BitBtn1->setAccessibleName(QStringLiteral("OK"));
     BitBtn1->setGeometry(168, 298, 75, 25);
     BitBtn1->setDefault(true);
+    access::ShowFocusClearly(BitBtn1); // the default button's own frame hides the style's focus mark
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
 
     FormCreate();
@@ -262,6 +263,7 @@ void Tinfo::FormCreate()
 {
     // One block per About line: the memo shows exactly these lines, the empty last one too.
     Memo1->setPlainText(AboutLines(m_localisation).join(QLatin1Char('\n')));
+    access::SetName(Memo1, access::WithoutAccessKey(FromCp1252(m_localisation.menu(Menu::Informazioni1))));
 
     ProductName->setText(FromCp1252(m_localisation.common(Common::SpacedTitle)));
     CentreIn(ProductName, Panel1);
