@@ -6,6 +6,17 @@
 
 namespace quadrivia::cli
 {
+namespace
+{
+
+// "--json", "-h", "-o" are options; "-2", "-.5" and "-,5" are negative coefficients.
+bool LooksLikeOption(std::string_view arg)
+{
+    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.'
+        && arg[1] != ',';
+}
+
+} // namespace
 
 int UsageError(std::string_view command, const std::string& message)
 {
@@ -13,12 +24,6 @@ int UsageError(std::string_view command, const std::string& message)
     std::fprintf(stderr, "quadrivia-cli %s: %s\nTry 'quadrivia-cli %s --help'.\n", name.c_str(),
         message.c_str(), name.c_str());
     return 2;
-}
-
-bool LooksLikeOption(std::string_view arg)
-{
-    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.'
-        && arg[1] != ',';
 }
 
 bool IsValueOption(std::string_view arg, std::string_view name)
@@ -40,6 +45,9 @@ std::optional<std::string> OptionValue(const Args& args, std::size_t& i, std::st
 
 std::optional<std::string> CoefficientArgs::Add(std::string_view arg)
 {
+    if (LooksLikeOption(arg)) {
+        return "unknown option '" + std::string(arg) + "'";
+    }
     if (m_given == m_texts.size()) {
         return "too many arguments: '" + std::string(arg) + "' after the three coefficients";
     }

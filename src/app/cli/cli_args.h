@@ -16,10 +16,7 @@ namespace quadrivia::cli
 // usage-error status, 2.
 int UsageError(std::string_view command, const std::string& message);
 
-// "--json", "-h", "-o" are options; "-2", "-.5" and "-,5" are negative coefficients.
-bool LooksLikeOption(std::string_view arg);
-
-// Whether args[i] is the option `name` with its value, written "NAME VALUE" or "NAME=VALUE".
+// Whether `arg` is the option `name` with its value, written "NAME VALUE" or "NAME=VALUE".
 bool IsValueOption(std::string_view arg, std::string_view name);
 
 // The value of the option IsValueOption found at args[i]: what follows "=", else the next
@@ -30,7 +27,8 @@ std::optional<std::string> OptionValue(const Args& args, std::size_t& i, std::st
 class CoefficientArgs
 {
 public:
-    // Keeps a positional argument as the next coefficient; the error when three are already kept.
+    // An argument the command did not take as one of its options: the error for an unknown
+    // option or a fourth coefficient; otherwise it is kept as the next coefficient.
     std::optional<std::string> Add(std::string_view arg);
 
     // The error when fewer than three were given.

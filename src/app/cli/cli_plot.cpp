@@ -101,8 +101,6 @@ int RunPlot(const Args& args)
                 return UsageError("-o needs a file name");
             }
             output = args[++i];
-        } else if (LooksLikeOption(arg)) {
-            return UsageError("unknown option '" + std::string(arg) + "'");
         } else if (const auto error = coefficients.Add(arg)) {
             return UsageError(*error);
         }

@@ -136,8 +136,6 @@ int RunSolve(const Args& args)
             if (!language) {
                 return UsageError("unknown language '" + *value + "' for --lang: use it, en or fr");
             }
-        } else if (LooksLikeOption(arg)) {
-            return UsageError("unknown option '" + std::string(arg) + "'");
         } else if (const auto error = coefficients.Add(arg)) {
             return UsageError(*error);
         }
