@@ -7,6 +7,7 @@
 #include "calcolatrice/calcolatrice.h"
 #include "calcolatrice/calcolatrice_state.h"
 #include "generale/evaluator.h"
+#include "help/help_window.h"
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
@@ -79,6 +80,7 @@ private slots:
     void mainWindowResultsAndPictureButton();
     void calculatorNamesAndUnitKeys();
     void aboutWindowFromTheKeyboard();
+    void everyFocusableControlHasAName();
     void focusIsVisible();
     void noticeWindowClosesWithEnterAndEscape_data();
     void noticeWindowClosesWithEnterAndEscape();
@@ -295,6 +297,47 @@ void TestAccess::aboutWindowFromTheKeyboard()
     QTest::keyClick(link, Qt::Key_Return);
     QCOMPARE(m_platform->links.size(), 1);
     QTRY_VERIFY(!about.isVisible());
+}
+
+namespace
+{
+
+// The controls of `window` that the Tab key reaches (shown and enabled) and that a screen reader
+// would find without a name.
+QStringList Unnamed(QWidget* window)
+{
+    QStringList unnamed;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabledTo(window))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+    }
+    return unnamed;
+}
+
+} // namespace
+
+void TestAccess::everyFocusableControlHasAName()
+{
+    working();
+    QCOMPARE(Unnamed(m_window.get()), QStringList());
+
+    EvaluatorState evaluator;
+    CalcolatriceState memory;
+    TCalcola calculator(evaluator, memory, *m_localisation, *m_platform);
+    QCOMPARE(Unnamed(&calculator), QStringList());
+
+    Tinfo about(*m_localisation, *m_platform, nullptr);
+    QCOMPARE(Unnamed(&about), QStringList());
+
+    m_localisation->LanguageFileName = "klingon.lng";
+    Tversione notice(*m_localisation, *m_platform);
+    QCOMPARE(Unnamed(&notice), QStringList());
+
+    HelpWindow help;
+    QCOMPARE(Unnamed(&help), QStringList());
 }
 
 void TestAccess::focusIsVisible()

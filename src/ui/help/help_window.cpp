@@ -1,5 +1,7 @@
 #include "help/help_window.h"
 
+#include "access/access.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,13 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     m_tabs->addTab(m_contents, tr("Contents"));
     m_tabs->addTab(indexPage, tr("Index"));
+    // Names for a screen reader: the lists are named after their tabs, the search line and the
+    // page by what they hold.
+    access::SetName(m_tabs, tr("Contents and index"));
+    access::SetName(m_contents, tr("Contents"));
+    access::SetName(m_index, tr("Index"));
+    access::SetName(m_indexFilter, tr("Word to find in the index"));
+    access::SetName(m_text, tr("Help topic"));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(m_tabs);
