@@ -1,6 +1,8 @@
-// The plot half of UpdateSolution on large screens: clear, axes and curve, beside a plain fill
-// of the same raster, which is the least any redraw must cost.
+// UpdateSolution's work on large screens: the five solution texts, then clear, axes and curve,
+// beside a plain fill of the same raster, which is the least any redraw must cost.
+#include "localisation/localisation_state.h"
 #include "solver/plot.h"
+#include "solver/solution_texts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,24 +36,32 @@ void BM_Fill(benchmark::State& state)
     }
 }
 
-void BM_DrawPlotStart(benchmark::State& state)
+// Texts and plot for spinner positions, as one run of UpdateSolution does them.
+void RunUpdateSolution(benchmark::State& state, int positionA, int positionB, int positionC)
 {
     PlotState plot = MakePlot(state);
+    const quadrivia::LocalisationState localisation;
+    const quadrivia::SolutionInput input = quadrivia::InputFromPositions(positionA, positionB, positionC);
+    float discriminant = 0.0f;
     for (auto _ : state) {
-        quadrivia::DrawPlot(plot, 1.0f, -2.0f, -3.0f);
+        const quadrivia::SolutionTexts texts
+            = quadrivia::ComputeSolutionTexts(input, localisation, discriminant);
+        discriminant = texts.Discriminant;
+        benchmark::DoNotOptimize(texts.Label4.data());
+        quadrivia::DrawPlot(plot, input.CoeffA, input.CoeffB, input.CoeffC);
         benchmark::DoNotOptimize(plot.PlotBitmap.data());
         benchmark::ClobberMemory();
     }
 }
 
+void BM_DrawPlotStart(benchmark::State& state)
+{
+    RunUpdateSolution(state, 100, -200, -300);
+}
+
 void BM_DrawPlotSteep(benchmark::State& state)
 {
-    PlotState plot = MakePlot(state);
-    for (auto _ : state) {
-        quadrivia::DrawPlot(plot, 6.0f, -2.0f, -3.0f);
-        benchmark::DoNotOptimize(plot.PlotBitmap.data());
-        benchmark::ClobberMemory();
-    }
+    RunUpdateSolution(state, 600, -200, -300);
 }
 
 BENCHMARK(BM_Fill)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
