@@ -8,6 +8,7 @@
 #include "localisation/localisation_state.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
+#include "platform/window_font.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -28,17 +29,6 @@ namespace
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kNavy(0x00, 0x00, 0x80);
-
-QFont WindowFont()
-{
-    // The family of the original design first; where it is missing, a font of the same build
-    // keeps the captions as narrow as they were drawn.
-    QFont font;
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-        QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif") });
-    font.setPixelSize(11);
-    return font;
-}
 
 QToolButton* MakeUnitButton(QWidget* parent, const char* name, int top)
 {

@@ -5,6 +5,7 @@
 #include "localisation/project_info.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
+#include "platform/window_font.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -28,15 +29,6 @@ namespace
 
 const QColor kOlive(0x80, 0x80, 0x00);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
-
-QFont WindowFont()
-{
-    QFont font;
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-        QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif") });
-    font.setPixelSize(11);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
 {
