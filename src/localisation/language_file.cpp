@@ -85,6 +85,9 @@ std::string LanguageFileOutcome::reason() const
         return "the name does not end in \".lng\"";
     case LanguageFileVerdict::CannotOpen:
         return "the file cannot be opened";
+    case LanguageFileVerdict::TooLarge:
+        return "the file is larger than " + std::to_string(kMaxLanguageFileBytes / 1024)
+            + " KiB, more than any language file can be";
     case LanguageFileVerdict::WrongLineCount:
         return "the file has " + std::to_string(lineCount) + " lines instead of 118";
     case LanguageFileVerdict::BadMarker:
@@ -128,7 +131,8 @@ LanguageFileOutcome LoadLanguageFile(
     }
     std::optional<std::string> text;
     for (const auto& candidate : DiskNamesFor(state.LanguageFileName, workingDir)) {
-        text = files.read(candidate);
+        // One byte past the bound tells a file that is too large from one that just fits.
+        text = files.read(candidate, kMaxLanguageFileBytes + 1);
         if (text) {
             outcome.diskPath = candidate;
             break;
@@ -136,6 +140,10 @@ LanguageFileOutcome LoadLanguageFile(
     }
     if (!text) {
         outcome.verdict = LanguageFileVerdict::CannotOpen;
+        return outcome;
+    }
+    if (text->size() > kMaxLanguageFileBytes) {
+        outcome.verdict = LanguageFileVerdict::TooLarge;
         return outcome;
     }
     std::vector<std::string> lines = SplitLines(*text);

@@ -20,6 +20,11 @@ inline constexpr std::size_t kMarkerLine = 82;
 inline constexpr std::size_t kLanguageFileNameCapacity = 250;
 inline constexpr std::string_view kLanguageFileExtension = ".lng";
 inline constexpr std::string_view kLanguagePictureExtension = ".bmp";
+// No language file is larger: 118 lines, of which the program keeps at most 60 characters of a
+// window text and 32 of a caption, and the About window shows 82 short lines. The files we ship
+// are under 10 KiB; a translator's longest About line of a few thousand characters still fits
+// many times over. Anything larger is not a language file and is not read whole.
+inline constexpr std::size_t kMaxLanguageFileBytes = 1024 * 1024;
 
 // File-name helpers on 8-bit names. Directories end at "\", ":" and, on our platforms, "/".
 std::string_view FilePart(std::string_view name);
@@ -40,6 +45,7 @@ enum class LanguageFileVerdict {
     Accepted,
     WrongExtension, // the name does not end in ".lng"
     CannotOpen, // no such file, or it cannot be read
+    TooLarge, // larger than any language file can be; only the first bytes past the bound were read
     WrongLineCount, // not exactly 118 lines
     BadMarker, // the marker line has no "m" as its fifth character
 };
@@ -55,7 +61,8 @@ struct LanguageFileOutcome {
     // is passed over in silence and an unopenable file gets the platform's own error report.
     bool showsNotice() const
     {
-        return verdict == LanguageFileVerdict::WrongLineCount || verdict == LanguageFileVerdict::BadMarker;
+        return verdict == LanguageFileVerdict::WrongLineCount || verdict == LanguageFileVerdict::BadMarker
+            || verdict == LanguageFileVerdict::TooLarge;
     }
     // One line of plain English for logs and error reports.
     std::string reason() const;

@@ -44,6 +44,9 @@ void UpdateSettingsRecord(LocalisationState& state, bool defaultLanguageOn);
 
 // Writes `bytes` into a new file beside `path`, flushes it to the disk and renames it over
 // `path`, so that a crash or a full disk leaves either the old file or the new one, whole.
+// The new file keeps the old one's permission bits; a symbolic link stays and the file it
+// names is replaced; temporary files of earlier saves cut short are removed. When the folder
+// takes no new file but the old one may be written, the bytes are written over it in place.
 // On failure the old file is untouched and the result is a UTF-8 message naming the file and
 // the reason.
 std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -45,4 +45,10 @@ std::vector<std::filesystem::path> DiskNamesFor(
 // chance of DiskNamesFor still opens it.
 std::string FileNameFromDisk(std::string_view diskName);
 
+// Back again, for showing a name to the user: the name on disk as the file system spells it
+// (UTF-8). A name that FileNameFromDisk kept as its own bytes (valid UTF-8 with characters
+// Windows-1252 lacks, such as "Ελληνικά.lng") is given back as it is; any other name is read
+// as Windows-1252.
+std::string DiskSpelling(std::string_view name1252);
+
 } // namespace quadrivia

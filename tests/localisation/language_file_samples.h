@@ -2,6 +2,7 @@
 // Language files and an in-memory file system for the localisation tests.
 #include "localisation/startup_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -44,6 +45,7 @@ public:
     std::optional<std::string> read(const std::filesystem::path& path, std::size_t maxBytes) const override
     {
         m_asked.push_back(path.string());
+        m_largestAsked = std::max(m_largestAsked, maxBytes);
         const auto found = m_files.find(path.string());
         if (found == m_files.end())
             return std::nullopt;
@@ -51,10 +53,13 @@ public:
     }
 
     const std::vector<std::string>& asked() const { return m_asked; }
+    // The most bytes any one read asked for.
+    std::size_t largestAsked() const { return m_largestAsked; }
 
 private:
     std::map<std::string, std::string> m_files;
     mutable std::vector<std::string> m_asked;
+    mutable std::size_t m_largestAsked = 0;
 };
 
 } // namespace quadrivia::testing

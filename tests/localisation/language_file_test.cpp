@@ -227,9 +227,13 @@ TEST_F(LoadLanguageFileTest, ARejectedFileChangesNothing)
     capitalMarker[kMarkerLine] = "### M";
     auto shortFile = SampleLanguageLines("bad");
     shortFile.pop_back();
+    // Otherwise a valid file, with an About line that makes it one byte too large.
+    auto hugeFile = SampleLanguageLines("bad");
+    hugeFile[0] += std::string(kMaxLanguageFileBytes + 1 - JoinLines(hugeFile).size(), 'x');
     const Rejection rejections[] = {
         { "marker.lng", JoinLines(capitalMarker), LanguageFileVerdict::BadMarker },
         { "short.lng", JoinLines(shortFile), LanguageFileVerdict::WrongLineCount },
+        { "huge.lng", JoinLines(hugeFile), LanguageFileVerdict::TooLarge },
         { "CAPITALS.LNG", JoinLines(SampleLanguageLines("bad")), LanguageFileVerdict::WrongExtension },
         { "absent.lng", "", LanguageFileVerdict::CannotOpen },
     };
@@ -253,6 +257,23 @@ TEST_F(LoadLanguageFileTest, ASecondFileReplacesTheFirstEntirely)
     EXPECT_EQ(state.tables.otherLanguageCaption(French), "second line 85");
     EXPECT_EQ(state.tables.menu(Menu::Uscita1, Loaded), "second line 94");
     EXPECT_EQ(state.tables.common(Common::NeverWord, Loaded), "second line 106");
+}
+
+TEST_F(LoadLanguageFileTest, NoMoreIsReadThanALanguageFileCanHold)
+{
+    auto lines = SampleLanguageLines();
+    const std::size_t room = kMaxLanguageFileBytes - JoinLines(lines).size();
+    lines[0] += std::string(room, 'x');
+    files.put("/work/fits.lng", JoinLines(lines));
+    const auto fits = load("fits.lng");
+    EXPECT_TRUE(fits.accepted()) << fits.reason();
+
+    lines[0] += 'x';
+    files.put("/work/over.lng", JoinLines(lines));
+    const auto over = load("over.lng");
+    EXPECT_EQ(over.verdict, LanguageFileVerdict::TooLarge);
+    EXPECT_TRUE(over.showsNotice()) << "from the menu, the user hears why nothing changed";
+    EXPECT_EQ(files.largestAsked(), kMaxLanguageFileBytes + 1);
 }
 
 TEST_F(LoadLanguageFileTest, AWrongExtensionIsNotEvenRead)

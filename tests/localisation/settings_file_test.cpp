@@ -3,11 +3,16 @@
 #include "localisation/startup.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <linux/fs.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quadrivia
 {
@@ -175,6 +180,25 @@ TEST_F(SettingsFileTest, ALongPathIsStoredAsItsFirst200Bytes)
     EXPECT_EQ(startup.languageFile->verdict, LanguageFileVerdict::WrongExtension);
 }
 
+TEST_F(SettingsFileTest, ANameWindows1252CannotWriteIsFoundAgainAtTheNextStart)
+{
+    // "Ελληνικά.lng": the name is held as the disk's own bytes, stored so, and opened so again.
+    const std::string greek = "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.lng";
+    const fs::path folder = dir / "\xCE\xB3\xCE\xBB\xCF\x8E\xCF\x83\xCF\x83\xCE\xB5\xCF\x82";
+    fs::create_directories(folder);
+    std::ofstream(folder / greek, std::ios::binary) << testing::JoinLines(testing::SampleLanguageLines("el"));
+
+    auto state = start("en_GB");
+    const std::string chosen = FileNameFromDisk((folder / greek).string());
+    ASSERT_TRUE(LoadChosenLanguageFile(state, chosen, dir).accepted());
+    ASSERT_TRUE(SaveSettingsOnClose(state, true, dir).written);
+
+    auto next = start("it_IT");
+    EXPECT_EQ(next.LanguageIndex, Loaded);
+    EXPECT_EQ(next.LanguageFileName, (folder / greek).string());
+    EXPECT_EQ(next.tables.common(Common::SiteName, Loaded), "el line 116");
+}
+
 TEST_F(SettingsFileTest, HintsBackToTheStoredValueWritesNothing)
 {
     writeCfg(Bytes({ 0, 2, 0 }));
@@ -264,6 +288,132 @@ TEST_F(SettingsFileTest, AMissingFolderIsReported)
     ASSERT_TRUE(outcome.failed());
     EXPECT_EQ(outcome.file, dir / "gone" / "Quadrivia.cfg");
     EXPECT_NE(outcome.error.find("No such file or directory"), std::string::npos) << outcome.error;
+}
+
+TEST_F(SettingsFileTest, AHugeFileNamedAsTheLanguageMeansEnglishWithoutReadingItWhole)
+{
+    writeCfg(Bytes({ 1, 3, 8 }, "huge.lng"));
+    // 300 MB of holes: what is read of it costs memory all the same.
+    {
+        std::ofstream(dir / "huge.lng");
+    }
+    fs::resize_file(dir / "huge.lng", 300u * 1000 * 1000);
+    const auto state = start("it_IT");
+    ASSERT_TRUE(startup.languageFile);
+    EXPECT_EQ(startup.languageFile->verdict, LanguageFileVerdict::TooLarge);
+    EXPECT_EQ(state.LanguageIndex, English);
+}
+
+// A folder made immutable, as a shared class folder whose files may be written but that takes no
+// new names. Root ignores permission bits, so the folder's attribute is what reproduces it; where
+// the file system or the user cannot set it, there is nothing to test.
+class ImmutableFolder
+{
+public:
+    explicit ImmutableFolder(const fs::path& folder)
+    {
+        m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (m_fd < 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) != 0)
+            return;
+        m_flags = flags;
+        flags |= FS_IMMUTABLE_FL;
+        m_set = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ~ImmutableFolder()
+    {
+        if (m_set)
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool set() const { return m_set; }
+
+private:
+    int m_fd = -1;
+    int m_flags = 0;
+    bool m_set = false;
+};
+
+TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileGetsTheRecordWrittenInPlace)
+{
+    writeCfg(Bytes({ 1, 2, 6 }, "old.lng") + "a longer file");
+    auto state = start("it_IT");
+    state.ShowHintsFlag = false;
+    {
+        ImmutableFolder locked(dir);
+        if (!locked.set())
+            GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+        const auto outcome = SaveSettingsOnClose(state, true, dir);
+        EXPECT_TRUE(outcome.written) << outcome.error;
+        EXPECT_FALSE(outcome.failed()) << outcome.error;
+    }
+    EXPECT_EQ(readCfg(), Bytes({ 0, 2, 0 })) << "the whole record, and not a byte more";
+}
+
+TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileAndHasNoneIsReported)
+{
+    LocalisationState state;
+    state.ShowHintsFlag = false;
+    ImmutableFolder locked(dir);
+    if (!locked.set())
+        GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+    const auto outcome = SaveSettingsOnClose(state, false, dir);
+    EXPECT_FALSE(outcome.written);
+    ASSERT_TRUE(outcome.failed());
+    EXPECT_NE(outcome.error.find(cfg().string()), std::string::npos) << outcome.error;
+    EXPECT_NE(outcome.error.find("Operation not permitted"), std::string::npos) << outcome.error;
+}
+
+TEST_F(SettingsFileTest, ALinkStaysALinkAndItsTargetIsWritten)
+{
+    const fs::path profile = dir / "profile";
+    fs::create_directories(profile);
+    {
+        std::ofstream(profile / "mine.cfg", std::ios::binary) << Bytes({ 1, 2, 0 });
+    }
+    fs::create_symlink("profile/mine.cfg", cfg());
+    auto state = start("it_IT");
+    ASSERT_TRUE(startup.settingsFileRead);
+    state.ShowHintsFlag = false;
+    ASSERT_TRUE(SaveSettingsOnClose(state, false, dir).written);
+
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(cfg())));
+    EXPECT_EQ(fs::read_symlink(cfg()), fs::path("profile/mine.cfg"));
+    EXPECT_EQ(readCfg(), Bytes({ 0, 2, 0 }));
+    EXPECT_EQ(std::distance(fs::directory_iterator(profile), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFileTest, ThePermissionBitsAreKept)
+{
+    writeCfg(Bytes({ 1, 1, 0 }));
+    fs::permissions(cfg(), fs::perms::owner_read | fs::perms::owner_write);
+    auto state = start("it_IT");
+    state.ShowHintsFlag = false;
+    ASSERT_TRUE(SaveSettingsOnClose(state, false, dir).written);
+    struct stat info {
+    };
+    ASSERT_EQ(::stat(cfg().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+TEST_F(SettingsFileTest, LeftoversOfACutShortSaveAreRemovedAndNothingElse)
+{
+    // Process ids that cannot belong to a running program (above the kernel's limit).
+    const char* const ours[] = { ".Quadrivia.cfg.99999999.0.tmp", ".Quadrivia.cfg.99999998.17.tmp" };
+    const char* const theirs[] = { "Quadrivia.cfg.bak", ".Quadrivia.cfg.x.0.tmp", ".Other.cfg.99999999.0.tmp",
+        ".Quadrivia.cfg.99999999.0.tmp.keep" };
+    for (const char* name : ours)
+        std::ofstream(dir / name) << "half a record";
+    for (const char* name : theirs)
+        std::ofstream(dir / name) << "someone's file";
+    auto state = start("it_IT");
+    state.ShowHintsFlag = false;
+    ASSERT_TRUE(SaveSettingsOnClose(state, false, dir).written);
+    for (const char* name : ours)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const char* name : theirs)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 } // namespace

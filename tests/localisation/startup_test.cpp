@@ -193,6 +193,23 @@ TEST(FileNamesOnDisk, DesktopNamesBecomeEightBitNames)
     EXPECT_TRUE(DiskNamesFor(std::string("de.lng\0x.lng", 12), "/work").empty());
 }
 
+TEST(FileNamesOnDisk, NamesAreShownAsTheDiskSpellsThem)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "qdvespa\xF1ol.lng", "qdvespa\xC3\xB1ol.lng" }, // Windows-1252, converted
+        { "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.lng",
+            "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.lng" }, // kept disk bytes
+        { "\xC3\xB1.lng",
+            "\xC3\x83\xC2\xB1.lng" }, // "Ã±" is a Windows-1252 name: a desktop "ñ" never stays so
+        { "\xCE.lng", "\xC3\x8E.lng" }, // not UTF-8: Windows-1252
+        { "de.lng", "de.lng" },
+    };
+    for (const auto& [held, shown] : cases) {
+        EXPECT_EQ(DiskSpelling(held), shown) << held;
+        EXPECT_EQ(FileNameFromDisk(shown), held) << shown;
+    }
+}
+
 TEST(LanguageFolders, InstalledBesideTheProgram)
 {
     EXPECT_EQ(InstalledLanguageFolder("/usr/bin"), "/usr/share/quadrivia/lang");

@@ -9,7 +9,10 @@ with the program already running as process PID. It
      (b = -1.99), checked the same way, and hears the changes announced as text-changed events,
   4. opens the calculator through the first item of the first menu, presses its keys
      "2", "+", "3" and "=" through their press actions and reads "5" from the result line,
-  5. closes the calculator with its "Off" key.
+  5. toggles the degrees and radians keys through their Toggle actions and reads sin30 in each unit,
+  6. closes the calculator with its "Off" key,
+  7. presses the Hints, Default language and Italian menu items and the Exit item, and reads the
+     settings file the program wrote in its working directory.
 Every wait has a deadline; a failure says what was expected and what was found.
 
     usage: atspi_bus.py PID QUADRIVIA_CLI
@@ -310,11 +313,100 @@ def main():
     wait_for("the result to be announced", lambda: announced(["5"]), WAIT_STEP)
     log("  announced: %s" % ", ".join("%s on %r: %r" % e for e in EVENTS if e[2] == "5"))
 
+    check_unit_keys(dialog, buttons, entry, result)
+
     if "Off" in buttons:
         do_action(buttons["Off"], "Press")
         wait_for("the calculator to close", lambda: not other_windows(app, frame), WAIT_STEP)
         log("calculator closed with its Off key")
+
+    check_menu_items(app, frame, menubar)
     log("atspi_bus: all checks passed")
+
+
+def checked(acc):
+    return acc.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def check_unit_keys(dialog, buttons, entry, result):
+    """Toggles the degrees and radians keys through the bus's Toggle action, as a screen reader's
+    user does, and checks that the key, the unit shown and the computed sine agree."""
+    keys = {acc.name: acc for acc in descendants(dialog) if acc.name in ("degrees", "radians")}
+    if set(keys) != {"degrees", "radians"}:
+        raise Failure("the calculator's unit keys are not on the bus (found %s)" % sorted(keys))
+
+    def unit_shown():
+        return [label_text(a) for a in descendants(dialog)
+                if a.getRole() == pyatspi.ROLE_LABEL and label_text(a) in ("Degrees", "Radians")]
+
+    for unit, sine in (("radians", "-0.9880316257"), ("degrees", "0.5000000000")):
+        log("unit key %r: actions %s" % (unit, action_names(keys[unit])))
+        do_action(keys[unit], "Toggle")
+        other = "degrees" if unit == "radians" else "radians"
+        wait_for("the %s key to be checked and the %s key not" % (unit, other),
+                 lambda: checked(keys[unit]) and not checked(keys[other]), WAIT_STEP)
+        wait_for("the unit to read %r" % unit.capitalize(), lambda: unit_shown() == [unit.capitalize()], WAIT_STEP)
+        do_action(buttons["C"], "Press")
+        wait_for("an empty entry line", lambda: label_text(entry) == "", WAIT_STEP)
+        for key in ("sin", "3", "0", "="):
+            do_action(buttons[key], "Press")
+        outcome = wait_for("the sine of 30 in %s" % unit, lambda: label_text(result), WAIT_STEP)
+        log("toggled %s: unit shown %r, sin30 = %r" % (unit, unit_shown(), outcome))
+        if outcome != sine:
+            raise Failure("sin30 in %s reads %r, expected %r" % (unit, outcome, sine))
+
+
+def check_menu_items(app, frame, menubar):
+    """Presses the checkable menu items and a language item through the bus, then the Exit
+    item, and reads what the program stored in its settings file."""
+    def first_menu_items():
+        first = children(menubar)[0]
+        popup = next((c for c in children(first) if c.getRole() in (pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU)),
+                     first)
+        return [c for c in children(popup) if c.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                                                              pyatspi.ROLE_MENU)]
+
+    def item(name):
+        found = [c for c in first_menu_items() if c.name.replace("&", "") == name]
+        if not found:
+            raise Failure("no menu item %r (items: %s)" % (name, [c.name for c in first_menu_items()]))
+        return found[0]
+
+    for name, was in (("Hints", True), ("Default language", False)):
+        acc = item(name)
+        log("menu item %r: checked %s, actions %s" % (acc.name, checked(acc), action_names(acc)))
+        if checked(acc) != was:
+            raise Failure("the item %r starts %s" % (name, "unchecked" if was else "checked"))
+        do_action(acc, "Press")
+        wait_for("the item %r to be %s" % (name, "unchecked" if was else "checked"),
+                 lambda: checked(item(name)) != was, WAIT_STEP)
+        log("pressed %r: checked %s" % (name, checked(item(name))))
+
+    languages = next(c for c in first_menu_items() if c.getRole() == pyatspi.ROLE_MENU)
+    italian = next((c for c in descendants(languages) if c.name.replace("&", "") == "Italian"), None)
+    if italian is None:
+        raise Failure("no item 'Italian' under %r" % languages.name)
+    title = frame.name
+    do_action(italian, "Press")
+    wait_for("the window title to change from %r" % title, lambda: frame.name != title, WAIT_STEP)
+    log("pressed 'Italian': window title %r, first menu %r" % (frame.name, children(menubar)[0].name))
+
+    exit_item = first_menu_items()[-1]
+    log("pressing %r" % exit_item.name)
+    do_action(exit_item, "Press", may_block=True)
+
+    def stored():
+        try:
+            with open("Quadrivia.cfg", "rb") as f:
+                data = f.read()
+        except OSError:
+            return None
+        return data if len(data) == 203 else None
+
+    data = wait_for("the settings file written on closing", stored, WAIT_STEP)
+    log("settings file: hints %d, start language %d, name length %d" % (data[0], data[1], data[2]))
+    if (data[0], data[1], data[2]) != (0, 0, 0):
+        raise Failure("the settings file holds %r, expected hints off and Italian" % (tuple(data[:3]),))
 
 
 if __name__ == "__main__":

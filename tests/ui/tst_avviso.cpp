@@ -109,6 +109,11 @@ void TestAvviso::texts_data()
                             << "greek.lng";
     QTest::newRow("loaded") << 3 << QByteArray("/tmp/qdvespa\xF1ol.lng") << "Cuadrivia"
                             << "El programa no puede abrir el archivo" << QString::fromUtf8("qdvespañol.lng");
+    // A name Windows-1252 cannot write is held as the disk's own bytes, and shown as the disk spells it.
+    QTest::newRow("greek name")
+        << 1 << QByteArray("/home/anna/\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.lng")
+        << "Quadriway"
+        << "The program connot open file" << QString::fromUtf8("Ελληνικά.lng");
 }
 
 void TestAvviso::texts()

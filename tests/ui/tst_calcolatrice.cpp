@@ -40,10 +40,13 @@ private slots:
     void memoryMinusToZeroShowsZeroAndClearEmpties();
     void reopeningKeepsMemoryValueOnly();
     void radiansChangeSine();
+    void unitKeysAgreeWhicheverWayToggled_data();
+    void unitKeysAgreeWhicheverWayToggled();
     void offIsTheDefaultButton();
     void escapeDoesNotClose();
     void helpOnQuestionMarkAndF1();
     void platformFaultIsReportedAndWindowStaysUsable();
+    void platformFaultFromTypedEqualsInsertsNothing();
     void captionAndUnitFollowLanguage_data();
     void captionAndUnitFollowLanguage();
     void layoutAndTabOrder();
@@ -370,6 +373,55 @@ void TestCalcolatrice::radiansChangeSine()
     QCOMPARE(std::bit_cast<std::uint32_t>(m_evaluator->AngleFactor), 0x3C8EFA35u);
 }
 
+void TestCalcolatrice::unitKeysAgreeWhicheverWayToggled_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("keyboard") << "keyboard";
+    QTest::newRow("accessible toggle") << "toggle";
+    QTest::newRow("accessible press") << "press";
+}
+
+void TestCalcolatrice::unitKeysAgreeWhicheverWayToggled()
+{
+    QFETCH(QString, how);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    auto* degrees = m_window->findChild<QToolButton*>(QStringLiteral("gradi"));
+    auto* radians = m_window->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+    const auto use = [&](QToolButton* key) {
+        if (how == QLatin1String("mouse")) {
+            QTest::mouseClick(key, Qt::LeftButton);
+        } else if (how == QLatin1String("keyboard")) {
+            QTest::keyClick(m_window, key == degrees ? Qt::Key_F2 : Qt::Key_F3);
+        } else {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(key);
+            QVERIFY(button && button->actionInterface());
+            const QString action = how == QLatin1String("toggle") ? QAccessibleActionInterface::toggleAction()
+                                                                  : QAccessibleActionInterface::pressAction();
+            QVERIFY(button->actionInterface()->actionNames().contains(action));
+            button->actionInterface()->doAction(action);
+        }
+    };
+    // The key, the unit shown and the evaluator's unit move together, there and back.
+    use(radians);
+    QTRY_VERIFY(radians->isChecked());
+    QVERIFY(!degrees->isChecked());
+    QCOMPARE(unit()->text(), QStringLiteral("Radians"));
+    typeIntoEntry(QStringLiteral("sin30"));
+    click(K::Equals);
+    QCOMPARE(result()->text(), QStringLiteral("-0.9880316257"));
+
+    use(degrees);
+    QTRY_VERIFY(degrees->isChecked());
+    QVERIFY(!radians->isChecked());
+    QCOMPARE(unit()->text(), QStringLiteral("Degrees"));
+    click(K::Clear);
+    typeIntoEntry(QStringLiteral("sin30"));
+    click(K::Equals);
+    QCOMPARE(result()->text(), QStringLiteral("0.5000000000"));
+}
+
 void TestCalcolatrice::offIsTheDefaultButton()
 {
     QVERIFY(m_window->key(K::Off)->isDefault());
@@ -418,6 +470,18 @@ void TestCalcolatrice::platformFaultIsReportedAndWindowStaysUsable()
     for (K id : { K::Digit4, K::Divide, K::Digit8, K::Equals })
         click(id);
     QCOMPARE(result()->text(), QStringLiteral("0.5000000000"));
+}
+
+void TestCalcolatrice::platformFaultFromTypedEqualsInsertsNothing()
+{
+    typeIntoEntry(QStringLiteral("exp(88)*exp(88)"));
+    entry()->setCursorPosition(3);
+    QTest::keyClick(entry(), Qt::Key_Equal, Qt::NoModifier);
+    QCOMPARE(m_services->errors, QStringList({ QStringLiteral("Floating point overflow") }));
+    // The fault ended the key's handling: the line is as it was, the caret where it was.
+    QCOMPARE(entry()->text(), QStringLiteral("exp(88)*exp(88)"));
+    QCOMPARE(entry()->cursorPosition(), 3);
+    QCOMPARE(result()->text(), QString());
 }
 
 void TestCalcolatrice::captionAndUnitFollowLanguage_data()

@@ -2,6 +2,7 @@
 // the start-up language from the locale and the settings file, a language file found by the
 // locale, language files chosen from the menu, switching, and the settings written on close.
 #include "avviso/avviso.h"
+#include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
 #include "localisation/settings_file.h"
 #include "mat/main_menu.h"
@@ -250,6 +251,10 @@ private slots:
         QTest::newRow("119 lines") << "long.lng" << LanguageFileBytes("Long", 119) << false << true << false;
         QTest::newRow("capital marker")
             << "marker.lng" << LanguageFileBytes("Mark", 118, false) << false << true << false;
+        // Otherwise well formed, but larger than any language file: not read whole, and said so.
+        QByteArray big = LanguageFileBytes("Big");
+        big.prepend(QByteArray(int(kMaxLanguageFileBytes), 'x'));
+        QTest::newRow("larger than any language file") << "big.lng" << big << false << true << false;
         QTest::newRow("wrong extension") << "test.txt" << good << false << false << false;
         QTest::newRow("extension in capitals") << "test.LNG" << good << false << false << false;
         QTest::newRow("no such file") << "missing.lng" << QByteArray() << false << false << true;
@@ -354,6 +359,26 @@ private slots:
         QCOMPARE(ImageIndexOf(altra), -1);
         QCOMPARE(languagePicture(), -1);
         QCOMPARE(m_window->pictures().Count(), ImageList::kBuiltInCount + 1); // the earlier one stays
+    }
+
+    // A translator's "-" caption makes a separator of the item, as our own "-" captions do,
+    // until another language gives it a caption again.
+    void aDashCaptionIsASeparator()
+    {
+        QByteArray bytes = LanguageFileBytes("Dash");
+        bytes.replace("## Dash 89\r\n", "## -\r\n"); // the calculator's item
+        QVERIFY(bytes.contains("## -\r\n"));
+        QVERIFY(WriteFile(QStringLiteral("dash.lng"), bytes));
+        start("en_US");
+        QAction* calculator = item("Calcolatrice1");
+        QVERIFY(!calculator->isSeparator());
+        loadFromMenu(QDir::current().absoluteFilePath(QStringLiteral("dash.lng")));
+        QCOMPARE(int(m_localisation->LanguageIndex), int(Loaded));
+        QVERIFY(calculator->isSeparator());
+        QVERIFY(!item("Mostrasuggerimenti1")->isSeparator());
+        item("Inglese1")->trigger();
+        QVERIFY(!calculator->isSeparator());
+        QCOMPARE(calculator->text(), QStringLiteral("&Calculator"));
     }
 
     void switchingBackAndForthKeepsTheLoadedLanguage()

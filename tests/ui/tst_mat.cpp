@@ -7,6 +7,8 @@
 #include "platform/fake_platform_services.h"
 #include "uitest.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -158,6 +160,9 @@ private slots:
         QVERIFY(find<QTimer>("Timer5")->isActive());
         QVERIFY(!(w.windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(w.windowState() & Qt::WindowMaximized);
+        // Window managers that honour the hints maximise only a window that offers the box.
+        QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(w.isVisible());
         QVERIFY(!w.menuBar()->isHidden());
         QVERIFY(find<QMenu>("Ambiente1")->menuAction()->isVisible());
@@ -290,6 +295,73 @@ private slots:
         QCOMPARE(text("b"), QStringLiteral("-2.20"));
         QTest::mouseClick(find<UpDown>("pc"), Qt::LeftButton, {}, QPoint(7, 4));
         QCOMPARE(text("c"), QStringLiteral("-2.99"));
+    }
+
+    // The tool strip's controls sit where the window design puts them, whole, inside the strip.
+    void toolStripControlsSitAtTheirPixels()
+    {
+        working();
+        auto* strip = find<QWidget>("ControlBar1");
+        QCOMPARE(strip->height(), 28);
+        const auto at = [strip](QWidget* w) { return w->mapTo(strip, QPoint(0, 0)); };
+        QCOMPARE(at(find<QWidget>("a")), QPoint(11, 2));
+        QCOMPARE(at(find<QWidget>("pa")), QPoint(49, 2));
+        auto* aiuto = find<QToolButton>("aiuto");
+        QCOMPARE(at(aiuto), QPoint(201, 2));
+        QVERIFY2(at(aiuto).y() + aiuto->height() <= 28, qPrintable(QString::number(aiuto->height())));
+    }
+
+    // Whatever button goes up over a spinner, the fast steps end.
+    void anyButtonReleasedOverASpinnerResetsTheSteps_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("right") << int(Qt::RightButton);
+        QTest::newRow("middle") << int(Qt::MiddleButton);
+    }
+    void anyButtonReleasedOverASpinnerResetsTheSteps()
+    {
+        QFETCH(int, button);
+        Tmatematica& w = working();
+        auto* pa = find<UpDown>("pa");
+        QTest::mousePress(pa, Qt::LeftButton, {}, QPoint(8, 4));
+        for (int i = 0; i < 11; ++i) {
+            pa->repeatStep();
+        }
+        QCOMPARE(w.stepper().ClickCount, 12);
+        QTest::mouseRelease(pa, Qt::MouseButton(button), {}, QPoint(8, 4));
+        QCOMPARE(w.stepper().ClickCount, 0);
+        QTest::mouseRelease(pa, Qt::LeftButton, {}, QPoint(8, 4));
+        QCOMPARE(pa->heldDirection(), 0);
+    }
+
+    // A release that can no longer arrive: the hold ends as if it had.
+    void aHeldSpinnerStopsWhenTheReleaseCannotArrive_data()
+    {
+        QTest::addColumn<int>("loss");
+        QTest::newRow("window deactivated") << int(QEvent::WindowDeactivate);
+        QTest::newRow("mouse grab lost") << int(QEvent::UngrabMouse);
+        QTest::newRow("focus lost") << int(QEvent::FocusOut);
+    }
+    void aHeldSpinnerStopsWhenTheReleaseCannotArrive()
+    {
+        QFETCH(int, loss);
+        Tmatematica& w = working();
+        auto* pb = find<UpDown>("pb");
+        pb->setFocus();
+        QTest::mousePress(pb, Qt::LeftButton, {}, QPoint(8, 4));
+        pb->repeatStep();
+        QCOMPARE(text("b"), QStringLiteral("-1.98"));
+        if (loss == QEvent::FocusOut) {
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(pb, &out);
+        } else {
+            QEvent event(QEvent::Type(loss));
+            QApplication::sendEvent(pb, &event);
+        }
+        QCOMPARE(pb->heldDirection(), 0);
+        QCOMPARE(w.stepper().ClickCount, 0);
+        QTest::qWait(3 * UpDown::kRepeatDelayMs);
+        QCOMPARE(text("b"), QStringLiteral("-1.98"));
     }
 
     void theEndOfTheRangeStopsAtSix()

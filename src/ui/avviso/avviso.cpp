@@ -4,9 +4,11 @@
 #include "cursors.h"
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
+#include "localisation/startup_files.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -108,7 +110,9 @@ void Tversione::FormCreate(const LocalisationState& localisation)
 {
     setWindowTitle(FromCp1252(localisation.common(Common::WindowTitle)));
     Label1->setText(FromCp1252(localisation.common(Common::CannotOpenText)));
-    Label2->setText(FromCp1252(FilePart(localisation.LanguageFileName)));
+    // The name as the file system spells it, also when Windows-1252 cannot write it.
+    Label2->setText(
+        QFile::decodeName(QByteArray::fromStdString(DiskSpelling(FilePart(localisation.LanguageFileName)))));
     // Centred by the arithmetic of the window's own layout, so a name wider than the window
     // overhangs both edges evenly.
     for (QLabel* label : { Label1, Label2 }) {

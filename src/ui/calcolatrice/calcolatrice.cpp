@@ -124,8 +124,10 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     m_unitGroup->setExclusive(true);
     m_unitGroup->addButton(gradi);
     m_unitGroup->addButton(SpeedButton2);
-    connect(gradi, &QToolButton::clicked, this, &TCalcola::gradiClick);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TCalcola::gradiClick);
+    // The unit follows the keys' state however it changes: a click, a shortcut, or an assistive
+    // tool's toggle action, which checks a key without clicking it. In the exclusive pair the
+    // degrees key changes whenever the unit does.
+    connect(gradi, &QToolButton::toggled, this, &TCalcola::gradiClick);
     // The unit buttons take no focus and stay out of the Tab order; without a mouse they are
     // pressed with F2 and F3, the keys other desktop calculators use for degrees and radians.
     gradi->setShortcut(QKeySequence(Qt::Key_F2));
@@ -237,8 +239,9 @@ bool TCalcola::eventFilter(QObject* watched, QEvent* event)
     // character afterwards, at the caret.
     if (watched == nome && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text() == QLatin1String("="))
-            EvaluateEntry(EntryForm::Key);
+        // A fault of the machine arithmetic ends the key handler: the "=" is not inserted.
+        if (key->text() == QLatin1String("=") && !EvaluateEntry(EntryForm::Key))
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -281,7 +284,7 @@ void TCalcola::Button14Click()
     }
 }
 
-void TCalcola::EvaluateEntry(EntryForm form)
+bool TCalcola::EvaluateEntry(EntryForm form)
 {
     QString text = nome->text();
     if (form == EntryForm::Button)
@@ -293,11 +296,12 @@ void TCalcola::EvaluateEntry(EntryForm form)
         // A fault of the machine arithmetic that the evaluator has no code for: the command
         // ends without a result, as any failed command does, and the window stays as it was.
         m_services.ReportError(this, FromCp1252(outcome.ResultLine));
-        return;
+        return false;
     }
     if (outcome.HasValue())
         m_memory.ResultText = outcome.ResultLine;
     erisultato->setText(FromCp1252(outcome.ResultLine));
+    return true;
 }
 
 void TCalcola::memoryStep(int sign)

@@ -37,7 +37,8 @@ public:
     // what was there before it; a typed "=" evaluates the whole line and is then inserted at
     // the caret by the edit itself.
     enum class EntryForm { Button, Key };
-    void EvaluateEntry(EntryForm form);
+    // False when a fault of the machine arithmetic ended the command.
+    bool EvaluateEntry(EntryForm form);
 
     CalcKeyButton* key(CalcKeyId id) const;
 

@@ -62,6 +62,15 @@ void SetColors(QWidget* widget, const QColor& text, const QColor& background)
     widget->setAutoFillBackground(true);
 }
 
+// Our tool strips place their controls at given pixels inside the 28-pixel strip. Qt's tool bars
+// keep the style's frame and item margin around their controls, which would move every control a
+// few pixels and push the help button's last row out of the strip.
+void FlushToolBar(QToolBar* bar)
+{
+    bar->layout()->setContentsMargins(0, 0, 0, 0);
+    bar->adjustSize();
+}
+
 QLabel* MakeLabel(
     QWidget* parent, const char* name, const QFont& font, const QColor& text, const QColor& background)
 {
@@ -261,7 +270,7 @@ void Tmatematica::buildWidgets()
     aiuto->setIcon(ImageList1->icon(ImageList::kHelpButton));
     connect(aiuto, &QToolButton::clicked, this, &Tmatematica::aiutoClick);
     toolBar1->addWidget(aiuto);
-    toolBar1->adjustSize();
+    FlushToolBar(toolBar1);
     toolBar1->move(201, 2);
     ControlBar1->hide();
 
@@ -325,7 +334,7 @@ QToolBar* Tmatematica::buildToolBar3()
              a, pa, separator("ToolButton3"), b, pb, separator("ToolButton4"), c, pc }) {
         bar->addWidget(w);
     }
-    bar->adjustSize();
+    FlushToolBar(bar);
     return bar;
 }
 
@@ -392,8 +401,10 @@ void Tmatematica::EndIntro()
     const QSize screen = screenSize();
     setGeometry(0, 0, screen.width(), screen.height() - kTaskBarAllowance);
     // Sizeable, with the system menu and the minimise box.
+    // The maximise box too: window managers that honour the hints refuse to maximise a window
+    // that says it cannot be.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // New flags make a new native window, which forgets the state: maximised again.
     setWindowState(windowState() | Qt::WindowMaximized);
     SetColors(m_client, Qt::black, kSilver);

@@ -12,10 +12,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMenu>
 #include <QTextDocument>
 #include <QToolButton>
@@ -46,6 +48,22 @@ std::optional<QString> ShowOpenDialog(QWidget* parent, const QString& folder)
     return dialog.selectedFiles().constFirst();
 }
 
+// A small file may still claim a huge picture; a flag is drawn 16 pixels square, so a picture
+// far larger is refused before its pixels are decoded.
+constexpr int kMaxPictureSide = 1024;
+
+QImage ReadFlagPicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+        return {};
+    }
+    return reader.read();
+}
+
 // Why a chosen file could not be read, in the words of an error report.
 QString CannotOpenReason(const QString& path)
 {
@@ -70,6 +88,14 @@ QString PlainToolTip(const QString& text)
         return text;
     }
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+// A caption "-" makes the item a separator, the built-in separators' caption; any other caption
+// makes it an item again.
+void SetCaption(QAction* item, const QString& caption)
+{
+    item->setSeparator(caption == QLatin1String("-"));
+    item->setText(caption);
 }
 
 } // namespace
@@ -132,13 +158,13 @@ void Tmatematica::ApplyLanguage()
         { m_menu.Sito1, Menu::Sito1 },
     };
     for (const auto& [item, row] : captions) {
-        item->setText(FromCp1252(m_localisation.menu(row)));
+        SetCaption(item, FromCp1252(m_localisation.menu(row)));
     }
     // Also while the item is hidden, when the cell is still empty.
-    m_menu.altra->setText(
-        FromCp1252(m_localisation.tables.otherLanguageCaption(m_localisation.LanguageIndex)));
-    m_menu.Caricaunaltraversione1->setText(FromCp1252(m_localisation.menu(Menu::Caricaunaltraversione1)));
-    m_menu.Linguapredefinita1->setText(FromCp1252(m_localisation.menu(Menu::Linguapredefinita1)));
+    SetCaption(
+        m_menu.altra, FromCp1252(m_localisation.tables.otherLanguageCaption(m_localisation.LanguageIndex)));
+    SetCaption(m_menu.Caricaunaltraversione1, FromCp1252(m_localisation.menu(Menu::Caricaunaltraversione1)));
+    SetCaption(m_menu.Linguapredefinita1, FromCp1252(m_localisation.menu(Menu::Linguapredefinita1)));
 
     // The hint is the part before the "|"; the rest would be the long hint.
     const std::string& hint = m_localisation.common(Common::HelpHint);
@@ -207,10 +233,12 @@ void Tmatematica::LoadLanguagePicture(const LanguageFileOutcome& outcome)
 {
     // A picture that cannot be opened or read as an image is no picture, also when an earlier
     // file gave one; pictures appended earlier stay in the list.
+    // A file too large to be a flag is no picture at all, not the picture of its first bytes.
     int picture = -1;
-    if (const auto bytes = DiskFiles().read(outcome.picturePath, kMaxPictureBytes)) {
-        QImage image;
-        if (image.loadFromData(QByteArray::fromStdString(*bytes)) && !image.isNull()) {
+    const auto bytes = DiskFiles().read(outcome.picturePath, kMaxPictureBytes + 1);
+    if (bytes && bytes->size() <= kMaxPictureBytes) {
+        const QImage image = ReadFlagPicture(QByteArray::fromStdString(*bytes));
+        if (!image.isNull()) {
             picture = ImageList1->Add(image);
         }
     }
@@ -234,6 +262,7 @@ void Tmatematica::Caricaunaltraversione1Click()
         m_platform.ReportError(
             this, QStringLiteral("Cannot open file \"%1\". %2").arg(*chosen, CannotOpenReason(*chosen)));
         return;
+    case LanguageFileVerdict::TooLarge:
     case LanguageFileVerdict::WrongLineCount:
     case LanguageFileVerdict::BadMarker:
         Tversione::ShowRejected(m_localisation, m_platform, this);

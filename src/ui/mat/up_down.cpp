@@ -76,11 +76,36 @@ void UpDown::mousePressEvent(QMouseEvent* event)
 
 void UpDown::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        return;
+    // Any button's release ends a run of fast steps, as on the old desktops; only the left
+    // button's ends the hold, since only it starts one.
+    if (event->button() == Qt::LeftButton) {
+        stopHolding();
     }
-    stopHolding();
     emit released();
+}
+
+void UpDown::releaseLost()
+{
+    // The release will go elsewhere (a window came up, the focus or the mouse moved away while
+    // the button was down): without this the repeat would step on to the end of the range.
+    if (m_held != 0) {
+        stopHolding();
+        emit released();
+    }
+}
+
+bool UpDown::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowDeactivate:
+    case QEvent::UngrabMouse:
+    case QEvent::Hide:
+        releaseLost();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void UpDown::keyPressEvent(QKeyEvent* event)
@@ -120,6 +145,7 @@ void UpDown::keyReleaseEvent(QKeyEvent* event)
 void UpDown::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    releaseLost();
     update();
 }
 

@@ -34,6 +34,7 @@ signals:
     void released();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -43,6 +44,7 @@ protected:
 
 private:
     void stopHolding();
+    void releaseLost();
 
     QTimer m_repeat;
     int m_held = 0;
