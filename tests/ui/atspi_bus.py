@@ -18,6 +18,7 @@ Every wait has a deadline; a failure says what was expected and what was found.
     usage: atspi_bus.py PID QUADRIVIA_CLI
 """
 import json
+import os
 import subprocess
 import sys
 import time
@@ -320,7 +321,7 @@ def main():
         wait_for("the calculator to close", lambda: not other_windows(app, frame), WAIT_STEP)
         log("calculator closed with its Off key")
 
-    check_menu_items(app, frame, menubar)
+    check_menu_items(pid, frame, menubar)
     log("atspi_bus: all checks passed")
 
 
@@ -356,7 +357,7 @@ def check_unit_keys(dialog, buttons, entry, result):
             raise Failure("sin30 in %s reads %r, expected %r" % (unit, outcome, sine))
 
 
-def check_menu_items(app, frame, menubar):
+def check_menu_items(pid, frame, menubar):
     """Presses the checkable menu items and a language item through the bus, then the Exit
     item, and reads what the program stored in its settings file."""
     def first_menu_items():
@@ -394,6 +395,17 @@ def check_menu_items(app, frame, menubar):
     exit_item = first_menu_items()[-1]
     log("pressing %r" % exit_item.name)
     do_action(exit_item, "Press", may_block=True)
+
+    def ended():
+        try:
+            os.kill(pid, 0)
+        except ProcessLookupError:
+            return True
+        # A child that ended but was not yet reaped by the shell counts as ended.
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().split(")")[-1].split()[0] == "Z"
+
+    wait_for("the program to end", ended, WAIT_STEP)
 
     def stored():
         try:

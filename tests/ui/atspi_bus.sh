@@ -4,7 +4,9 @@
 # switched on, and atspi_bus.py reading texts and pressing controls through the bus. The
 # transcript (texts before and after a step of b, the calculator's result) goes to stdout.
 # The program and the bus daemons are stopped at the end, also on failure.
-#   usage: bash atspi_bus.sh path/to/quadrivia path/to/quadrivia-cli
+#   usage: bash atspi_bus.sh path/to/quadrivia path/to/quadrivia-cli [working-folder]
+# The program runs in a fresh empty folder, or in the given one (to try the settings file in a
+# folder of a particular kind: locked, or holding a link).
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -13,6 +15,7 @@ if [ $# -lt 2 ]; then
 fi
 app=$(realpath "$1")
 cli=$(realpath "$2")
+run_dir=${3:+$(realpath "$3")}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The system's Python, which has the distribution's pyatspi (a python3 earlier on PATH may not).
@@ -34,7 +37,7 @@ trap 'rm -rf "$work"' EXIT
 # Runs inside the private session bus: everything it starts, it stops.
 cat > "$work/inside.sh" <<'INSIDE'
 set -u
-app=$1 cli=$2 python=$3 launcher=$4 script=$5 work=$6
+app=$1 cli=$2 python=$3 launcher=$4 script=$5 work=$6 run_dir=${7:-}
 pids=()
 stop_all() {
   for pid in "${pids[@]}"; do
@@ -51,8 +54,11 @@ trap stop_all EXIT
 "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
 # The program's own working directory: no settings file or language file of anyone else's.
-mkdir -p "$work/run"
-cd "$work/run"
+if [ -z "$run_dir" ]; then
+  run_dir=$work/run
+  mkdir -p "$run_dir"
+fi
+cd "$run_dir"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
   "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -74,7 +80,7 @@ export NO_AT_BRIDGE=0
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 status=0
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  dbus-run-session -- bash "$work/inside.sh" "$app" "$cli" "$python" "$launcher" "$here/atspi_bus.py" "$work" \
+  dbus-run-session -- bash "$work/inside.sh" "$app" "$cli" "$python" "$launcher" "$here/atspi_bus.py" "$work" "$run_dir" \
   2>"$work/stderr.log" || status=$?
 # The bus daemons' complaints about limits they may not raise in a container are noise.
 grep -v -e 'Failed to set fd limit' -e 'XDG_RUNTIME_DIR' "$work/stderr.log" >&2 || true
