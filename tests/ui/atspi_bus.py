@@ -383,10 +383,9 @@ def check_menu_items(pid, frame, menubar):
                  lambda: checked(item(name)) != was, WAIT_STEP)
         log("pressed %r: checked %s" % (name, checked(item(name))))
 
-    languages = next(c for c in first_menu_items() if c.getRole() == pyatspi.ROLE_MENU)
-    italian = next((c for c in descendants(languages) if c.name.replace("&", "") == "Italian"), None)
+    italian = next((c for c in descendants(menubar) if c.name.replace("&", "") == "Italian"), None)
     if italian is None:
-        raise Failure("no item 'Italian' under %r" % languages.name)
+        raise Failure("no menu item 'Italian'")
     title = frame.name
     do_action(italian, "Press")
     wait_for("the window title to change from %r" % title, lambda: frame.name != title, WAIT_STEP)

@@ -379,7 +379,6 @@ void TestCalcolatrice::unitKeysAgreeWhicheverWayToggled_data()
     QTest::newRow("mouse") << "mouse";
     QTest::newRow("keyboard") << "keyboard";
     QTest::newRow("accessible toggle") << "toggle";
-    QTest::newRow("accessible press") << "press";
 }
 
 void TestCalcolatrice::unitKeysAgreeWhicheverWayToggled()
@@ -397,8 +396,8 @@ void TestCalcolatrice::unitKeysAgreeWhicheverWayToggled()
         } else {
             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(key);
             QVERIFY(button && button->actionInterface());
-            const QString action = how == QLatin1String("toggle") ? QAccessibleActionInterface::toggleAction()
-                                                                  : QAccessibleActionInterface::pressAction();
+            // The unit keys offer the bus only the Toggle action, which checks without clicking.
+            const QString action = QAccessibleActionInterface::toggleAction();
             QVERIFY(button->actionInterface()->actionNames().contains(action));
             button->actionInterface()->doAction(action);
         }

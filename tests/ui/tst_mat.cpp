@@ -355,7 +355,7 @@ private slots:
             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
             QApplication::sendEvent(pb, &out);
         } else {
-            QEvent event(QEvent::Type(loss));
+            QEvent event { static_cast<QEvent::Type>(loss) };
             QApplication::sendEvent(pb, &event);
         }
         QCOMPARE(pb->heldDirection(), 0);
