@@ -63,13 +63,16 @@ WorkedSolution BuildWorkedSolution(
 
     if (a != 0) {
         // The vertex in the same arithmetic as the roots: its abscissa is the double root's
-        // formula, its ordinate read from the stored discriminant, so its sign agrees with D's.
+        // formula. Its ordinate, −Δ / (4a), is worked out as c − b² / (4a) from the coefficients
+        // rather than from the stored D, whose rounding to single precision would show: for
+        // -0.01x² - 6x + 6 the stored D gives 906.0001 where the vertex lies at 906.
         const long double xa = a;
         const long double xb = b;
+        const long double xc = c;
         w.D = NumberText(q.D);
         w.discriminantHairOffZero = q.D != 0 && w.D == "0.0000";
         w.vertexX = NumberText(static_cast<float>(-xb / (2.0L * xa)));
-        w.vertexY = NumberText(static_cast<float>(-static_cast<long double>(q.D) / (4.0L * xa)));
+        w.vertexY = NumberText(static_cast<float>(xc - xb * xb / (4.0L * xa)));
     }
 
     const Sign outer = w.signA;
