@@ -50,10 +50,11 @@ constexpr const char* kWorksheetHelp
       "Exit status: 0 on success, 2 when an option is wrong or the file cannot be written;\n"
       "in both cases nothing is written.\n";
 
-// The plot of each answer: the window's raster for a client area of 560 x 240, so x runs from
-// -7 to 7 and y from -6 to 6 at the window's 20 pixels per unit.
+// The plot of each answer: the window's raster for a client area of 560 x 260, so x runs from
+// -7 to 7 and y from -6.5 to 6.5 at the window's 20 pixels per unit; a whole constant such as
+// y = -6 still shows.
 constexpr int kPlotClientWidth = 560;
-constexpr int kPlotClientHeight = 240;
+constexpr int kPlotClientHeight = 260;
 
 struct SheetPhrases {
     const char* title;
@@ -155,7 +156,7 @@ h1 { font-size: 16pt; margin: 0 0 3mm; }
 .key > p { margin: 0 0 3mm; font-size: 9.5pt; }
 .answer { break-inside: avoid; page-break-inside: avoid; border-top: 1px solid #888; padding-top: 2mm; margin: 0 0 3mm; display: flow-root; }
 .answer figure { float: right; margin: 1mm 0 2mm 4mm; }
-.answer img { display: block; width: 63mm; height: 54mm; image-rendering: pixelated; }
+.answer img { display: block; width: 63mm; height: 58.5mm; image-rendering: pixelated; }
 .answer h3 { font-size: 11pt; margin: 0 0 1mm; }
 .answer h4 { font-size: 9.5pt; margin: 2mm 0 0.5mm; }
 .answer p { margin: 0.5mm 0; }
