@@ -38,6 +38,9 @@ WholePools MakeWholePools()
     for (int a = -kWholeLimit; a <= kWholeLimit; ++a) {
         for (int b = -kWholeLimit; b <= kWholeLimit; ++b) {
             for (int c = -kWholeLimit; c <= kWholeLimit; ++c) {
+                if (a == 0 && b == 0 && c == 0) {
+                    continue; // "0 > 0 and 0 < 0" is no exercise to set a class
+                }
                 const ExercisePositions triple { a * 100, b * 100, c * 100 };
                 Kind kind = Kind::Constant;
                 if (a != 0) {
@@ -69,7 +72,7 @@ const WholePools& Pools()
 constexpr std::array<Kind, 8> kMixedRound = { Kind::TwoRoots, Kind::TwoRoots, Kind::TwoRoots,
     Kind::DoubleRoot, Kind::NoRealRoots, Kind::NoRealRoots, Kind::FirstDegree, Kind::Constant };
 
-// Tries a fresh pick a few times, then accepts a repeat: a small pool (there are only 13
+// Tries a fresh pick a few times, then accepts a repeat: a small pool (there are only 12
 // constants) must not stall a long sheet.
 constexpr int kFreshTries = 16;
 
