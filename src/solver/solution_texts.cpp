@@ -1,5 +1,7 @@
 #include "solver/solution_texts.h"
 
+#include "solver/quadratic_analysis.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -62,7 +64,7 @@ std::uint64_t PowerOfTen(int n)
 constexpr std::size_t kNumberTextCapacity = 9;
 constexpr std::size_t kPieceCapacity = 9;
 
-// Stored results are single precision; this is the one place an extended value is rounded.
+// A coefficient is stored in single precision, like every result of the window's arithmetic.
 float Store(long double value)
 {
     return static_cast<float>(value);
@@ -229,62 +231,60 @@ SolutionTexts ComputeSolutionTexts(
         = c == 0 ? std::string() : CutToCapacity((c > 0 ? " +" : "") + input.textC, kPieceCapacity);
     out.Panel1 = (a != 0 || b != 0) ? "y = " + pieceA + pieceB + pieceC : std::string();
 
-    // The discriminant and the solution sets. Operands are widened to extended precision and
-    // each stored result is rounded back to single precision before anything reads it.
-    const long double xa = a;
-    const long double xb = b;
-    const long double xc = c;
-    if (a != 0) {
-        const float D = Store(xb * xb - 4.0L * xa * xc);
-        out.Discriminant = D;
-        out.Label7 = "  D = " + NumberText(D) + "  ";
-        if (D > 0) {
-            const long double root = std::sqrt(static_cast<long double>(D));
-            const float r1 = Store((root - xb) / (2.0L * xa));
-            const float r2 = Store((-xb - root) / (2.0L * xa));
-            const float lo = r1 > r2 ? r2 : r1;
-            const float hi = r1 > r2 ? r1 : r2;
-            const std::string Lo = NumberText(lo);
-            const std::string Hi = NumberText(hi);
-            if (a > 0) {
-                out.Label4 = "  ax\xB2 + bx + c > 0    " + For + "    x < " + Lo + " ;  x > " + Hi + "  ";
-                out.Label5 = "  ax\xB2 + bx + c < 0    " + For + "      " + Lo + " <  x  < " + Hi + "  ";
-            } else {
-                out.Label4 = "  ax\xB2 + bx + c > 0    " + For + "      " + Lo + " <  x  < " + Hi + "  ";
-                out.Label5 = "  ax\xB2 + bx + c < 0    " + For + "     x < " + Lo + "  ;  x > " + Hi + "  ";
-            }
-        } else if (D == 0) {
-            const float r0 = Store(-xb / (2.0L * xa));
-            const std::string X = NumberText(r0);
-            if (a > 0) {
-                out.Label4 = "  ax\xB2 + bx + c > 0      " + For + " x <> " + X + "  ";
-                out.Label5 = "  ax\xB2 + bx + c < 0      " + Never + "  ";
-            } else {
-                out.Label4 = "  ax\xB2 + bx + c > 0      " + Never + "  ";
-                out.Label5 = "  ax\xB2 + bx + c < 0      " + For + " x <> " + X + "  ";
-            }
+    // The discriminant and the solution sets, from the numbers the worked solution reads too.
+    const QuadraticAnalysis q = AnalyseQuadratic(a, b, c);
+    switch (q.kind) {
+    case QuadraticCase::TwoRoots: {
+        out.Discriminant = q.D;
+        out.Label7 = "  D = " + NumberText(q.D) + "  ";
+        const std::string Lo = NumberText(q.lo);
+        const std::string Hi = NumberText(q.hi);
+        if (a > 0) {
+            out.Label4 = "  ax\xB2 + bx + c > 0    " + For + "    x < " + Lo + " ;  x > " + Hi + "  ";
+            out.Label5 = "  ax\xB2 + bx + c < 0    " + For + "      " + Lo + " <  x  < " + Hi + "  ";
         } else {
-            if (a > 0) {
-                out.Label4 = "  ax\xB2 + bx + c > 0      " + Always + "  ";
-                out.Label5 = "  ax\xB2 + bx + c < 0      " + Never + "  ";
-            } else {
-                out.Label4 = "  ax\xB2 + bx + c > 0      " + Never + "  ";
-                out.Label5 = "  ax\xB2 + bx + c < 0      " + Always + "  ";
-            }
+            out.Label4 = "  ax\xB2 + bx + c > 0    " + For + "      " + Lo + " <  x  < " + Hi + "  ";
+            out.Label5 = "  ax\xB2 + bx + c < 0    " + For + "     x < " + Lo + "  ;  x > " + Hi + "  ";
         }
-    } else {
-        out.Label7.clear();
-        if (b != 0) {
-            const float r = Store(-xc / xb);
-            const std::string R = NumberText(r);
-            if (b > 0) {
-                out.Label4 = "  bx + c > 0       " + For + "     x > " + R + "  ";
-                out.Label5 = "  bx + c < 0       " + For + "     x < " + R + "  ";
-            } else {
-                out.Label4 = "  bx + c > 0       " + For + "     x < " + R + "  ";
-                out.Label5 = "  bx + c < 0       " + For + "     x > " + R + "  ";
-            }
+        break;
+    }
+    case QuadraticCase::DoubleRoot: {
+        out.Discriminant = q.D;
+        out.Label7 = "  D = " + NumberText(q.D) + "  ";
+        const std::string X = NumberText(q.r0);
+        if (a > 0) {
+            out.Label4 = "  ax\xB2 + bx + c > 0      " + For + " x <> " + X + "  ";
+            out.Label5 = "  ax\xB2 + bx + c < 0      " + Never + "  ";
+        } else {
+            out.Label4 = "  ax\xB2 + bx + c > 0      " + Never + "  ";
+            out.Label5 = "  ax\xB2 + bx + c < 0      " + For + " x <> " + X + "  ";
         }
+        break;
+    }
+    case QuadraticCase::NoRealRoots:
+        out.Discriminant = q.D;
+        out.Label7 = "  D = " + NumberText(q.D) + "  ";
+        if (a > 0) {
+            out.Label4 = "  ax\xB2 + bx + c > 0      " + Always + "  ";
+            out.Label5 = "  ax\xB2 + bx + c < 0      " + Never + "  ";
+        } else {
+            out.Label4 = "  ax\xB2 + bx + c > 0      " + Never + "  ";
+            out.Label5 = "  ax\xB2 + bx + c < 0      " + Always + "  ";
+        }
+        break;
+    case QuadraticCase::FirstDegree: {
+        const std::string R = NumberText(q.r);
+        if (b > 0) {
+            out.Label4 = "  bx + c > 0       " + For + "     x > " + R + "  ";
+            out.Label5 = "  bx + c < 0       " + For + "     x < " + R + "  ";
+        } else {
+            out.Label4 = "  bx + c > 0       " + For + "     x < " + R + "  ";
+            out.Label5 = "  bx + c < 0       " + For + "     x > " + R + "  ";
+        }
+        break;
+    }
+    case QuadraticCase::Constant:
+        break;
     }
     return out;
 }

@@ -1,8 +1,10 @@
 #include "cli_args.h"
 
+#include "localisation/text_tables.h"
 #include "solver/solution_texts.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace quadrivia::cli
 {
@@ -16,7 +18,51 @@ bool LooksLikeOption(std::string_view arg)
         && arg[1] != ',';
 }
 
+// A locale name such as "it_IT.UTF-8", "fr", "fr_CA@euro" starts with its language code.
+bool IsLanguage(std::string_view locale, std::string_view code)
+{
+    if (locale.substr(0, code.size()) != code) {
+        return false;
+    }
+    return locale.size() == code.size()
+        || std::string_view("_-.@").find(locale[code.size()]) != std::string_view::npos;
+}
+
 } // namespace
+
+// The same order of variables the desktop uses to name the user's locale: the first one set
+// and not empty wins.
+std::uint8_t LanguageFromEnvironment()
+{
+    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') {
+            continue;
+        }
+        if (IsLanguage(value, "it")) {
+            return Italian;
+        }
+        if (IsLanguage(value, "fr")) {
+            return French;
+        }
+        return English;
+    }
+    return English;
+}
+
+std::optional<std::uint8_t> LanguageFromOption(std::string_view value)
+{
+    if (value == "it") {
+        return Italian;
+    }
+    if (value == "en") {
+        return English;
+    }
+    if (value == "fr") {
+        return French;
+    }
+    return std::nullopt;
+}
 
 int UsageError(std::string_view command, const std::string& message)
 {

@@ -1,10 +1,11 @@
 #pragma once
-// What the commands that take the coefficients A B C (solve, plot) read from their arguments
+// What the commands that take the coefficients A B C (solve, explain, plot) read from their arguments
 // the same way, with the same messages.
 #include "cli_commands.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,13 @@ namespace quadrivia::cli
 // Says "quadrivia-cli COMMAND: MESSAGE" and where to find help on standard error; returns the
 // usage-error status, 2.
 int UsageError(std::string_view command, const std::string& message);
+
+// The language of --lang: "it", "en" or "fr"; std::nullopt for anything else.
+std::optional<std::uint8_t> LanguageFromOption(std::string_view value);
+
+// Without --lang the language follows the locale variables, the first of LC_ALL, LC_MESSAGES
+// and LANG that is set: Italian, French, anything else English.
+std::uint8_t LanguageFromEnvironment();
 
 // Whether `arg` is the option `name` with its value, written "NAME VALUE" or "NAME=VALUE".
 bool IsValueOption(std::string_view arg, std::string_view name);

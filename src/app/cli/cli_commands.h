@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
-namespace quadrivia::cli {
+namespace quadrivia::cli
+{
 
 using Args = std::vector<std::string>;
 
 int RunSolve(const Args& args);
 int RunEval(const Args& args);
 int RunPlot(const Args& args);
+int RunExplain(const Args& args);
+int RunWorksheet(const Args& args);
 
 } // namespace quadrivia::cli

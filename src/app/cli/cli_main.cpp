@@ -4,17 +4,21 @@
 #include <cstdio>
 #include <string_view>
 
-namespace {
+namespace
+{
 
-constexpr const char* kUsage =
-    "Usage: quadrivia-cli COMMAND [ARGS...]\n"
-    "\n"
-    "Commands:\n"
-    "  solve A B C [--lang it|en|fr] [--json]   the main window's five solution texts\n"
-    "  eval [--radians] [EXPR ...]              the calculator's result line for each expression\n"
-    "  plot A B C [--size WxH] -o FILE.png      the parabola plot as a PNG picture\n"
-    "\n"
-    "'quadrivia-cli COMMAND --help' tells more about one command.\n";
+constexpr const char* kUsage
+    = "Usage: quadrivia-cli COMMAND [ARGS...]\n"
+      "\n"
+      "Commands:\n"
+      "  solve A B C [--lang it|en|fr] [--json]   the main window's five solution texts\n"
+      "  eval [--radians] [EXPR ...]              the calculator's result line for each expression\n"
+      "  plot A B C [--size WxH] -o FILE.png      the parabola plot as a PNG picture\n"
+      "  explain A B C [--lang L] [--format F]    the worked solution, as text, Markdown or HTML\n"
+      "  worksheet --count N [--seed S] [--lang L] [--level easy|mixed|hard] -o FILE.html\n"
+      "                                           a printable exercise sheet with its answer key\n"
+      "\n"
+      "'quadrivia-cli COMMAND --help' tells more about one command.\n";
 
 } // namespace
 
@@ -34,6 +38,12 @@ int main(int argc, char** argv)
     }
     if (command == "plot") {
         return quadrivia::cli::RunPlot(rest);
+    }
+    if (command == "explain") {
+        return quadrivia::cli::RunExplain(rest);
+    }
+    if (command == "worksheet") {
+        return quadrivia::cli::RunWorksheet(rest);
     }
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);

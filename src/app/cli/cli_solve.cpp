@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,50 +45,6 @@ constexpr const char* kSolveHelp
 int UsageError(const std::string& message)
 {
     return cli::UsageError("solve", message);
-}
-
-// A locale name such as "it_IT.UTF-8", "fr", "fr_CA@euro" starts with its language code.
-bool IsLanguage(std::string_view locale, std::string_view code)
-{
-    if (locale.substr(0, code.size()) != code) {
-        return false;
-    }
-    return locale.size() == code.size()
-        || std::string_view("_-.@").find(locale[code.size()]) != std::string_view::npos;
-}
-
-// The same order of variables the desktop uses to name the user's locale: the first one set
-// and not empty wins.
-std::uint8_t LanguageFromEnvironment()
-{
-    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
-        const char* value = std::getenv(name);
-        if (value == nullptr || *value == '\0') {
-            continue;
-        }
-        if (IsLanguage(value, "it")) {
-            return Italian;
-        }
-        if (IsLanguage(value, "fr")) {
-            return French;
-        }
-        return English;
-    }
-    return English;
-}
-
-std::optional<std::uint8_t> LanguageFromOption(std::string_view value)
-{
-    if (value == "it") {
-        return Italian;
-    }
-    if (value == "en") {
-        return English;
-    }
-    if (value == "fr") {
-        return French;
-    }
-    return std::nullopt;
 }
 
 std::string JsonString(std::string_view utf8)

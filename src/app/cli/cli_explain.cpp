@@ -1,0 +1,124 @@
+// quadrivia-cli explain: the worked solution of the inequalities for three coefficients.
+#include "cli_args.h"
+#include "cli_commands.h"
+#include "explain_document.h"
+#include "explain_render.h"
+#include "localisation/text_tables.h"
+#include "solver/worked_solution.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quadrivia::cli
+{
+namespace
+{
+
+constexpr const char* kExplainHelp
+    = "Usage: quadrivia-cli explain A B C [--lang it|en|fr] [--format text|markdown|html]\n"
+      "\n"
+      "Prints the worked solution of ax\xC2\xB2 + bx + c > 0 and ax\xC2\xB2 + bx + c < 0 as a teacher "
+      "writes\n"
+      "it on the board: the inequalities and the associated equation, the discriminant with the\n"
+      "numbers substituted and what its sign means, the roots, which way the parabola opens and\n"
+      "its vertex, a sign table of the trinomial and the two solution sets. The first-degree\n"
+      "case (a = 0) and the constant case (a = b = 0) are explained too.\n"
+      "\n"
+      "Every number is the one the main window and 'quadrivia-cli solve' show, worked out the\n"
+      "same way, and the solutions end with the window's own lines. Output is UTF-8.\n"
+      "\n"
+      "A, B and C are the coefficients as you would type them: 1, -2, 0.05, -6.00 (a comma is\n"
+      "accepted as the decimal point). Each must be a multiple of 0.01 between -6 and 6.\n"
+      "\n"
+      "Options:\n"
+      "  --lang it|en|fr              Italian, English or French; without it the language\n"
+      "                               follows your locale, as for 'solve'.\n"
+      "  --format text|markdown|html  plain text (the default), Markdown, or a whole HTML page.\n"
+      "  --help                       print this help.\n"
+      "\n"
+      "Exit status: 0 on success, 2 when an argument is wrong (nothing is printed on standard\n"
+      "output then, and the error goes to standard error).\n";
+
+enum class Format { Text, Markdown, Html };
+
+int UsageError(const std::string& message)
+{
+    return cli::UsageError("explain", message);
+}
+
+std::optional<Format> FormatFromName(std::string_view name)
+{
+    if (name == "text") {
+        return Format::Text;
+    }
+    if (name == "markdown" || name == "md") {
+        return Format::Markdown;
+    }
+    if (name == "html") {
+        return Format::Html;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int RunExplain(const Args& args)
+{
+    std::optional<std::uint8_t> language;
+    Format format = Format::Text;
+    CoefficientArgs coefficients;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kExplainHelp, stdout);
+            return 0;
+        }
+        if (IsValueOption(arg, "--lang")) {
+            const std::optional<std::string> value = OptionValue(args, i, "--lang");
+            if (!value) {
+                return UsageError("--lang needs a language: it, en or fr");
+            }
+            language = LanguageFromOption(*value);
+            if (!language) {
+                return UsageError("unknown language '" + *value + "' for --lang: use it, en or fr");
+            }
+        } else if (IsValueOption(arg, "--format")) {
+            const std::optional<std::string> value = OptionValue(args, i, "--format");
+            if (!value) {
+                return UsageError("--format needs a format: text, markdown or html");
+            }
+            const std::optional<Format> chosen = FormatFromName(*value);
+            if (!chosen) {
+                return UsageError("unknown format '" + *value + "' for --format: use text, markdown or html");
+            }
+            format = *chosen;
+        } else if (const auto error = coefficients.Add(arg)) {
+            return UsageError(*error);
+        }
+    }
+    if (const auto error = coefficients.MissingError()) {
+        return UsageError(*error);
+    }
+    std::array<int, 3> positions {};
+    if (const auto error = coefficients.Positions(positions)) {
+        return UsageError(*error);
+    }
+
+    const std::uint8_t chosenLanguage = language.value_or(LanguageFromEnvironment());
+    const TextTables tables;
+    const WorkedSolution solution = BuildWorkedSolution(
+        InputFromPositions(positions[0], positions[1], positions[2]), tables, chosenLanguage);
+    const ExplainDocument doc = BuildExplanation(solution, chosenLanguage);
+    const std::string out = format == Format::Html
+        ? RenderHtmlPage(doc)
+        : (format == Format::Markdown ? RenderMarkdown(doc) : RenderText(doc));
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+} // namespace quadrivia::cli

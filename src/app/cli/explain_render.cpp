@@ -1,0 +1,296 @@
+#include "explain_render.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace quadrivia::cli
+{
+
+const char* const kExplainStyle
+    = R"(.explain .m { font-family: "DejaVu Serif", "Times New Roman", serif; font-style: normal; white-space: nowrap; }
+.explain table.signs { border-collapse: collapse; margin: 0.4em 0; }
+.explain table.signs th, .explain table.signs td { border: 1px solid #555; padding: 0.15em 0.6em; text-align: center; white-space: nowrap; }
+.explain table.signs th[scope=row] { text-align: left; }
+.explain pre.program { font-family: "DejaVu Sans Mono", monospace; background: #f2f2f2; padding: 0.4em 0.6em; margin: 0.3em 0; white-space: pre-wrap; }
+)";
+
+namespace
+{
+
+constexpr std::size_t kTextWidth = 78;
+
+// Characters a terminal shows, not bytes: every character we write is one column wide.
+std::size_t Columns(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+}
+
+std::string Padded(const std::string& text, std::size_t width)
+{
+    const std::size_t used = Columns(text);
+    const std::size_t before = (width - used) / 2;
+    return std::string(before, ' ') + text + std::string(width - used - before, ' ');
+}
+
+// Words of a paragraph for wrapping: prose splits at blanks, mathematics stays whole. A blank
+// inside mathematics is held as a control byte that no text of ours contains, then put back.
+std::vector<std::string> Words(const std::vector<Span>& spans)
+{
+    constexpr char kHeldBlank = '\x01';
+    std::string joined;
+    for (const Span& span : spans) {
+        std::string text = span.text;
+        if (span.math) {
+            std::replace(text.begin(), text.end(), ' ', kHeldBlank);
+        }
+        joined += text;
+    }
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i <= joined.size()) {
+        const std::size_t blank = std::min(joined.find(' ', i), joined.size());
+        if (blank > i) {
+            std::string word = joined.substr(i, blank - i);
+            std::replace(word.begin(), word.end(), kHeldBlank, ' ');
+            words.push_back(word);
+        }
+        i = blank + 1;
+    }
+    return words;
+}
+
+std::string Wrapped(const std::vector<Span>& spans)
+{
+    std::string out;
+    std::size_t lineColumns = 0;
+    for (const std::string& word : Words(spans)) {
+        const std::size_t width = Columns(word);
+        if (lineColumns > 0 && lineColumns + 1 + width > kTextWidth) {
+            out += '\n';
+            lineColumns = 0;
+        } else if (lineColumns > 0) {
+            out += ' ';
+            ++lineColumns;
+        }
+        out += word;
+        lineColumns += width;
+    }
+    return out + '\n';
+}
+
+std::string Joined(const std::vector<Span>& spans)
+{
+    std::string text;
+    for (const Span& span : spans) {
+        text += span.text;
+    }
+    return text;
+}
+
+// Backslash escapes for every ASCII punctuation mark Markdown might read as syntax.
+std::string MarkdownEscape(std::string_view text)
+{
+    std::string out;
+    for (const char ch : text) {
+        if (std::string_view("\\`*_[]{}<>()#+!|~").find(ch) != std::string_view::npos) {
+            out += '\\';
+        }
+        out += ch;
+    }
+    return out;
+}
+
+std::string MarkdownCode(const std::string& text)
+{
+    return "`" + text + "`"; // our mathematics never holds a backtick
+}
+
+std::string MarkdownInline(const std::vector<Span>& spans)
+{
+    std::string out;
+    for (const Span& span : spans) {
+        out += span.math ? MarkdownCode(span.text) : MarkdownEscape(span.text);
+    }
+    return out;
+}
+
+std::string HtmlInline(const std::vector<Span>& spans)
+{
+    std::string out;
+    for (const Span& span : spans) {
+        out += span.math ? "<span class=\"m\">" + HtmlEscape(span.text) + "</span>" : HtmlEscape(span.text);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string HtmlEscape(std::string_view text)
+{
+    std::string out;
+    for (const char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string RenderText(const ExplainDocument& doc)
+{
+    std::string out = doc.title + '\n' + std::string(Columns(doc.title), '=') + '\n';
+    int step = 0;
+    bool afterParagraph = false;
+    for (const Block& block : doc.blocks) {
+        const bool paragraph = block.kind == Block::Kind::Paragraph;
+        switch (block.kind) {
+        case Block::Kind::Heading: {
+            const std::string heading = std::to_string(++step) + ". " + Joined(block.spans);
+            out += '\n' + heading + '\n' + std::string(Columns(heading), '-') + '\n';
+            break;
+        }
+        case Block::Kind::Paragraph:
+            // A blank line between the paragraphs of one step, as between the step's parts.
+            out += (out.back() == '\n' && out[out.size() - 2] != '\n' && afterParagraph ? "\n" : "")
+                + Wrapped(block.spans);
+            break;
+        case Block::Kind::SignTable: {
+            std::vector<std::size_t> widths;
+            for (std::size_t k = 0; k < block.abscissas.size(); ++k) {
+                widths.push_back(std::max(Columns(block.abscissas[k]), Columns(block.signs[k])));
+            }
+            std::string top = "  ";
+            std::string bottom = "  ";
+            for (std::size_t k = 0; k < widths.size(); ++k) {
+                const std::string separator = k == 0 ? "" : " | ";
+                top += separator
+                    + (k == 0 ? block.abscissas[k] + std::string(widths[k] - Columns(block.abscissas[k]), ' ')
+                              : Padded(block.abscissas[k], widths[k]));
+                bottom += separator
+                    + (k == 0 ? block.signs[k] + std::string(widths[k] - Columns(block.signs[k]), ' ')
+                              : Padded(block.signs[k], widths[k]));
+            }
+            const auto trimmed = [](std::string line) {
+                line.erase(line.find_last_not_of(' ') + 1);
+                return line;
+            };
+            out += '\n' + trimmed(top) + '\n' + trimmed(bottom) + "\n\n";
+            break;
+        }
+        case Block::Kind::ProgramLines:
+            for (const std::string& line : block.lines) {
+                out += "    " + line + '\n';
+            }
+            break;
+        }
+        afterParagraph = paragraph;
+    }
+    return out;
+}
+
+std::string RenderMarkdown(const ExplainDocument& doc)
+{
+    std::string out = "# " + MarkdownEscape(doc.title) + '\n';
+    for (const Block& block : doc.blocks) {
+        switch (block.kind) {
+        case Block::Kind::Heading:
+            out += "\n## " + MarkdownInline(block.spans) + "\n";
+            break;
+        case Block::Kind::Paragraph:
+            out += '\n' + MarkdownInline(block.spans) + '\n';
+            break;
+        case Block::Kind::SignTable: {
+            const auto row = [](const std::vector<std::string>& cells) {
+                std::string line = "|";
+                for (std::size_t k = 0; k < cells.size(); ++k) {
+                    line += " " + MarkdownCode(cells[k]) + " |";
+                }
+                return line + '\n';
+            };
+            out += '\n' + row(block.abscissas) + "|";
+            for (std::size_t k = 0; k < block.abscissas.size(); ++k) {
+                out += k == 0 ? " --- |" : " :---: |";
+            }
+            out += '\n' + row(block.signs);
+            break;
+        }
+        case Block::Kind::ProgramLines:
+            out += "\n```\n";
+            for (const std::string& line : block.lines) {
+                out += line + '\n';
+            }
+            out += "```\n";
+            break;
+        }
+    }
+    return out;
+}
+
+std::string RenderHtmlSection(const ExplainDocument& doc, int level, std::string_view title)
+{
+    level = std::clamp(level, 1, 5);
+    const std::string h = "h" + std::to_string(level);
+    const std::string h2 = "h" + std::to_string(level + 1);
+    std::string out = "<section class=\"explain\" lang=\"" + doc.lang + "\">\n<" + h + ">"
+        + HtmlEscape(title.empty() ? std::string_view(doc.title) : title) + "</" + h + ">\n";
+    for (const Block& block : doc.blocks) {
+        switch (block.kind) {
+        case Block::Kind::Heading:
+            out += "<" + h2 + ">" + HtmlInline(block.spans) + "</" + h2 + ">\n";
+            break;
+        case Block::Kind::Paragraph:
+            out += "<p>" + HtmlInline(block.spans) + "</p>\n";
+            break;
+        case Block::Kind::SignTable:
+            out += "<table class=\"signs\">\n<tr><th scope=\"row\">x</th>";
+            for (std::size_t k = 1; k < block.abscissas.size(); ++k) {
+                out += "<th scope=\"col\"><span class=\"m\">" + HtmlEscape(block.abscissas[k])
+                    + "</span></th>";
+            }
+            out += "</tr>\n<tr><th scope=\"row\"><span class=\"m\">" + HtmlEscape(block.signs[0])
+                + "</span></th>";
+            for (std::size_t k = 1; k < block.signs.size(); ++k) {
+                out += "<td>" + HtmlEscape(block.signs[k]) + "</td>";
+            }
+            out += "</tr>\n</table>\n";
+            break;
+        case Block::Kind::ProgramLines:
+            out += "<pre class=\"program\">";
+            for (std::size_t k = 0; k < block.lines.size(); ++k) {
+                out += (k == 0 ? "" : "\n") + HtmlEscape(block.lines[k]);
+            }
+            out += "</pre>\n";
+            break;
+        }
+    }
+    return out + "</section>\n";
+}
+
+std::string RenderHtmlPage(const ExplainDocument& doc)
+{
+    return "<!DOCTYPE html>\n<html lang=\"" + doc.lang + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
+        + HtmlEscape(doc.title)
+        + "</title>\n<style>\nbody { font-family: \"DejaVu Sans\", Arial, sans-serif; "
+        + "max-width: 48em; margin: 1em auto; padding: 0 1em; line-height: 1.45; }\n" + kExplainStyle
+        + "</style>\n</head>\n<body>\n" + RenderHtmlSection(doc, 1) + "</body>\n</html>\n";
+}
+
+} // namespace quadrivia::cli

@@ -1,0 +1,84 @@
+#pragma once
+// The worked solution of the inequalities ax² + bx + c > 0 and ax² + bx + c < 0, as a teacher
+// writes it on the board: discriminant, roots, vertex, sign table and solution sets. This is
+// the model only; wording and layout belong to whoever shows it.
+//
+// Every number is the window's own: computed by the same arithmetic as the solution texts
+// (single-precision coefficients, 80-bit intermediates) and written as the window writes it,
+// four decimals cut to 9 characters. A worked solution therefore never names a root or a
+// discriminant the window does not show.
+#include "localisation/text_tables.h"
+#include "solver/quadratic_analysis.h"
+#include "solver/solution_texts.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quadrivia
+{
+
+enum class Sign { Negative, Zero, Positive };
+
+// One column of the sign table, left to right: an open interval between two abscissas, or one
+// abscissa where the trinomial is zero.
+struct SignColumn {
+    bool point = false;
+    std::string from; // interval: left end, empty for −∞; point: the abscissa
+    std::string to; // interval: right end, empty for +∞
+    Sign sign = Sign::Zero;
+};
+
+// Where an inequality holds, by shape and the number texts that bound it.
+enum class SetShape {
+    Outside, // x < from or x > to
+    Between, // from < x < to
+    AllExcept, // every x but from
+    Everywhere,
+    Nowhere,
+    Above, // x > from
+    Below, // x < from
+};
+
+struct SolutionSet {
+    SetShape shape = SetShape::Nowhere;
+    std::string from;
+    std::string to;
+};
+
+struct WorkedSolution {
+    QuadraticAnalysis analysis;
+    Sign signA = Sign::Zero;
+    Sign signB = Sign::Zero;
+    Sign signC = Sign::Zero;
+    // The coefficients as a person writes them: "1", "-2", "0.5", "0", from the edits' texts.
+    std::string a;
+    std::string b;
+    std::string c;
+    // Number texts, set where the case has them (empty otherwise).
+    std::string D; // a ≠ 0
+    std::string sqrtD; // TwoRoots
+    std::string x1; // TwoRoots: the smaller root
+    std::string x2; // TwoRoots: the larger root
+    std::string x0; // DoubleRoot
+    std::string r; // FirstDegree
+    std::string vertexX; // a ≠ 0: −b / (2a)
+    std::string vertexY; // a ≠ 0: −D / (4a)
+    // D is not zero, yet its four decimals read 0.0000: the coefficients as single precision
+    // holds them leave the discriminant a hair off zero where exact arithmetic gives 0, and the
+    // window (so the worked solution too) goes by its sign.
+    bool discriminantHairOffZero = false;
+    std::vector<SignColumn> signs;
+    SolutionSet greater; // ax² + bx + c > 0
+    SolutionSet less; // ax² + bx + c < 0
+    // The window's texts for the same input and language, Windows-1252.
+    SolutionTexts window;
+};
+
+WorkedSolution BuildWorkedSolution(
+    const SolutionInput& input, const TextTables& tables, std::uint8_t LanguageIndex);
+
+// A coefficient's edit text as a person writes the number: "1.00" → "1", "-0.50" → "-0.5".
+std::string PlainCoefficientText(const std::string& editText);
+
+} // namespace quadrivia

@@ -1,0 +1,52 @@
+#pragma once
+// The exercises of a printed worksheet, drawn from a seed. Everything here is integer
+// arithmetic on spin-button positions and our own generator, so a seed gives the same sheet on
+// every machine and with every standard library.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace quadrivia
+{
+
+enum class WorksheetLevel {
+    Easy, // whole coefficients, whole or half roots
+    Mixed, // whole coefficients, every case: two roots, double root, none, first degree, constant
+    Hard, // any three positions the spinners reach
+};
+
+std::optional<WorksheetLevel> WorksheetLevelFromName(std::string_view name); // "easy", "mixed", "hard"
+
+inline constexpr int kMinExercises = 1;
+inline constexpr int kMaxExercises = 100;
+
+// One exercise: the spin-button positions (hundredths) of a, b and c.
+struct ExercisePositions {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    friend bool operator==(const ExercisePositions&, const ExercisePositions&) = default;
+};
+
+// SplitMix64: small, fast and fully defined, unlike the standard library's distributions.
+class SeededGenerator
+{
+public:
+    explicit SeededGenerator(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
+    std::uint64_t next();
+    // Uniform in 0..n-1 for n ≥ 1, without the bias of a plain remainder.
+    std::uint64_t below(std::uint64_t n);
+
+private:
+    std::uint64_t m_state;
+};
+
+// `count` exercises (kMinExercises..kMaxExercises) of the level. No exercise repeats one
+// drawn before it while the level has fresh ones of the kind wanted.
+std::vector<ExercisePositions> DrawExercises(int count, std::uint64_t seed, WorksheetLevel level);
+
+} // namespace quadrivia
