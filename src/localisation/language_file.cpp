@@ -76,6 +76,14 @@ std::string_view LineText(std::string_view line)
     return line.size() <= kSkippedPrefix ? std::string_view() : line.substr(kSkippedPrefix);
 }
 
+std::string_view AboutLine(const LocalisationState& state, std::size_t row)
+{
+    if (state.LanguageIndex != Loaded) {
+        return state.tables.about(row, state.LanguageIndex);
+    }
+    return row < state.LanguageLines.size() ? LineText(state.LanguageLines[row]) : std::string_view();
+}
+
 std::string LanguageFileOutcome::reason() const
 {
     switch (verdict) {

@@ -41,6 +41,11 @@ std::vector<std::string> SplitLines(std::string_view text);
 // A line's text: everything after its first three characters.
 std::string_view LineText(std::string_view line);
 
+// Row `row` (0..81) of the About text in the current language: the built-in row, or for an
+// accepted language file the text of its line (empty when the file has no such line). The view
+// lives as long as `state` is left unchanged.
+std::string_view AboutLine(const LocalisationState& state, std::size_t row);
+
 enum class LanguageFileVerdict {
     Accepted,
     WrongExtension, // the name does not end in ".lng"

@@ -1,12 +1,12 @@
 #include "solver/solution_texts.h"
 
+#include "decimal/exact_decimal.h"
 #include "solver/quadratic_analysis.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace quadrivia
 {
@@ -20,44 +20,6 @@ static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE single 
 
 namespace
 {
-
-// Decimal digits of m · 2^shift for a non-negative shift, by schoolbook doubling: a float's
-// integer part can reach 39 digits, more than any built-in integer holds.
-std::string IntegerDigits(std::uint64_t m, int shift)
-{
-    std::vector<int> digits; // least significant first
-    for (std::uint64_t v = m; v != 0; v /= 10) {
-        digits.push_back(static_cast<int>(v % 10));
-    }
-    for (int i = 0; i < shift; ++i) {
-        int carry = 0;
-        for (int& d : digits) {
-            const int twice = d * 2 + carry;
-            d = twice % 10;
-            carry = twice / 10;
-        }
-        if (carry != 0) {
-            digits.push_back(carry);
-        }
-    }
-    if (digits.empty()) {
-        return "0";
-    }
-    std::string text;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        text += static_cast<char>('0' + *it);
-    }
-    return text;
-}
-
-std::uint64_t PowerOfTen(int n)
-{
-    std::uint64_t p = 1;
-    for (int i = 0; i < n; ++i) {
-        p *= 10;
-    }
-    return p;
-}
 
 // The number texts and the pieces of the equation are cut like every short string of 9
 // characters.
@@ -130,62 +92,7 @@ std::string CoefficientEditText(int position)
 
 std::string FixedText(float value, int decimals)
 {
-    if (std::isnan(value)) {
-        return "NAN";
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
-    }
-    if (decimals < 0) {
-        decimals = 0;
-    }
-    if (decimals > 8) {
-        decimals = 8;
-    }
-
-    // |value| = m · 2^exponent exactly, m below 2^24.
-    int exponent = 0;
-    const float fraction = std::frexp(std::fabs(value), &exponent);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
-    exponent -= 24;
-
-    std::string integerText;
-    std::uint64_t scaled = 0; // the rounded decimals as an integer below 10^decimals
-    const std::uint64_t unit = PowerOfTen(decimals);
-    if (exponent >= 0) {
-        integerText = IntegerDigits(m, exponent);
-    } else {
-        const int k = -exponent;
-        std::uint64_t integerPart = k < 64 ? (m >> k) : 0;
-        const std::uint64_t numerator = k < 64 ? (m & ((std::uint64_t { 1 } << k) - 1)) : m;
-        // numerator / 2^k is the fractional part; numerator · 10^decimals stays below 2^51.
-        const std::uint64_t wide = numerator * unit;
-        if (k < 63) {
-            scaled = wide >> k;
-            const std::uint64_t remainder = wide & ((std::uint64_t { 1 } << k) - 1);
-            const std::uint64_t half = std::uint64_t { 1 } << (k - 1);
-            if (remainder >= half) { // a tie goes away from zero, as rounding by hand does
-                ++scaled;
-            }
-        } // else the fraction is below 2^-11 of one unit: nothing rounds up
-        if (scaled == unit) {
-            scaled = 0;
-            ++integerPart;
-        }
-        integerText = std::to_string(integerPart);
-    }
-
-    std::string decimalsText;
-    if (decimals > 0) {
-        decimalsText = std::to_string(scaled);
-        decimalsText.insert(0, static_cast<std::size_t>(decimals) - decimalsText.size(), '0');
-        decimalsText.insert(0, 1, '.');
-    }
-
-    // A value that shows only zeros is written as zero, whatever its sign.
-    const bool allZero = integerText == "0" && scaled == 0;
-    const bool minus = std::signbit(value) && !allZero;
-    return (minus ? "-" : "") + integerText + decimalsText;
+    return FixedDecimal(value, decimals > 8 ? 8 : decimals);
 }
 
 std::string NumberText(float value)

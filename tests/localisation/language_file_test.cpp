@@ -154,6 +154,27 @@ TEST_F(LoadLanguageFileTest, AcceptedFileFillsColumnThreeAndTheLines)
     EXPECT_EQ(state.LanguageIndex, English) << "the caller decides the language";
 }
 
+// The About window shows built-in rows as they are and a language file's lines without their
+// three-character tag; a state that claims a file but holds fewer lines shows empty rows.
+TEST_F(LoadLanguageFileTest, AboutLinesComeFromTheTableOrTheFile)
+{
+    state.LanguageIndex = French;
+    EXPECT_EQ(AboutLine(state, 1), state.tables.about(1, French));
+    EXPECT_EQ(AboutLine(state, 81), "");
+
+    files.put("/work/es.lng", JoinLines(SampleLanguageLines()));
+    ASSERT_TRUE(load("es.lng").accepted());
+    EXPECT_EQ(AboutLine(state, 1), state.tables.about(1, French)) << "the file waits for LanguageIndex 3";
+    state.LanguageIndex = Loaded;
+    EXPECT_EQ(AboutLine(state, 0), "es about 0");
+    EXPECT_EQ(AboutLine(state, 81), "es about 81");
+
+    state.LanguageLines = { "## short", "ab" };
+    EXPECT_EQ(AboutLine(state, 0), "short");
+    EXPECT_EQ(AboutLine(state, 1), "");
+    EXPECT_EQ(AboutLine(state, 2), "");
+}
+
 TEST_F(LoadLanguageFileTest, EveryLineEndIsAccepted)
 {
     for (const char* end : { "\r\n", "\r", "\n" }) {

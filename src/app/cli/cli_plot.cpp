@@ -1,8 +1,8 @@
 // quadrivia-cli plot: the parabola plot as the main window draws it, as a PNG picture.
 #include "cli_args.h"
 #include "cli_commands.h"
-#include "png_writer.h"
 #include "solver/plot.h"
+#include "solver/png_writer.h"
 #include "solver/solution_texts.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "explain_document.h"
 #include "explain_render.h"
 #include "localisation/text_tables.h"
-#include "png_writer.h"
+#include "solver/png_writer.h"
 #include "solver/plot.h"
 #include "solver/solution_texts.h"
 #include "solver/worked_solution.h"

@@ -3,7 +3,7 @@
 #include "access/access.h"
 #include "calcolatrice/calc_key_button.h"
 #include "calcolatrice/calcolatrice_state.h"
-#include "generale/calc_format.h"
+#include "generale/calc_memory.h"
 #include "generale/evaluator.h"
 #include "localisation/localisation_state.h"
 #include "platform/platform_services.h"
@@ -269,15 +269,13 @@ void TCalcola::Button14Click()
         nome->setText(nome->text().chopped(nome->text().isEmpty() ? 0 : 1));
         break;
     case CalcKeyId::MemoryPlus:
-        memoryStep(+1);
+        memoryKey(MemoryKey::Plus);
         break;
     case CalcKeyId::MemoryMinus:
-        memoryStep(-1);
+        memoryKey(MemoryKey::Minus);
         break;
     case CalcKeyId::MemoryClear:
-        m_memory.MemoryValue = 0.0L;
-        m_memory.MemoryText.clear();
-        showMemory(QString());
+        memoryKey(MemoryKey::Clear);
         break;
     default:
         break;
@@ -304,17 +302,10 @@ bool TCalcola::EvaluateEntry(EntryForm form)
     return true;
 }
 
-void TCalcola::memoryStep(int sign)
+void TCalcola::memoryKey(MemoryKey key)
 {
-    // Only a successful evaluation gives the memory something to take.
-    if (!m_evaluator.EvalOk)
-        return;
-    if (sign > 0)
-        m_memory.MemoryValue += m_evaluator.ResultValue;
-    else
-        m_memory.MemoryValue -= m_evaluator.ResultValue;
-    m_memory.MemoryText = FormatCalcNumber(m_memory.MemoryValue);
-    showMemory(FromCp1252(m_memory.MemoryText));
+    if (PressMemoryKey(m_memory, key, m_evaluator))
+        showMemory(FromCp1252(m_memory.MemoryText));
 }
 
 void TCalcola::showMemory(const QString& text)

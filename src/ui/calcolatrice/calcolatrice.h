@@ -5,6 +5,7 @@
 #include "calcolatrice/calc_keys.h"
 
 #include <QDialog>
+#include <cstdint>
 
 class QButtonGroup;
 class QFrame;
@@ -16,6 +17,7 @@ namespace quadrivia
 {
 
 struct CalcolatriceState;
+enum class MemoryKey : std::uint8_t;
 struct EvaluatorState;
 struct LocalisationState;
 class CalcKeyButton;
@@ -59,7 +61,7 @@ private:
     void gradiClick();
     void BitBtn3Click();
 
-    void memoryStep(int sign);
+    void memoryKey(MemoryKey key);
     void showMemory(const QString& text);
     void showUnit();
     void centreOnScreen();

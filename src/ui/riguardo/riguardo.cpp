@@ -1,6 +1,7 @@
 #include "riguardo/riguardo.h"
 
 #include "access/access.h"
+#include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
 #include "platform/platform_services.h"
@@ -237,17 +238,8 @@ int Tinfo::Execute(const LocalisationState& localisation, PlatformServices& serv
 QStringList Tinfo::AboutLines(const LocalisationState& localisation)
 {
     QStringList lines;
-    const std::uint8_t language = localisation.LanguageIndex;
-    for (std::size_t row = 0; row < kAboutShownRows; ++row) {
-        if (language == Loaded) {
-            // A language file's lines carry a three-character tag before the text.
-            const std::string line
-                = row < localisation.LanguageLines.size() ? localisation.LanguageLines[row] : std::string();
-            lines << FromCp1252(line.size() > 3 ? std::string_view(line).substr(3) : std::string_view());
-        } else {
-            lines << FromCp1252(localisation.tables.about(row, language));
-        }
-    }
+    for (std::size_t row = 0; row < kAboutShownRows; ++row)
+        lines << FromCp1252(AboutLine(localisation, row));
     return lines;
 }
 

@@ -1,0 +1,185 @@
+// The help-book reader, on small books that show each rule and on the three books we ship: a
+// slip in a shipped book fails here instead of showing a "damaged help file" message to a
+// student.
+#include "localisation/help_book.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quadrivia::helpbook
+{
+namespace
+{
+
+using Strings = std::vector<std::string>;
+
+TEST(HelpBook, TopicsParagraphsAndIndex)
+{
+    const ParseResult r = Parse("\xEF\xBB\xBF#book Small book  \r\n"
+                                "#topic 0101 The calculator\r\n"
+                                "#index calculator;  keys ;;\r\n"
+                                "#index  keys\r\n"
+                                "\r\n"
+                                "First paragraph,\t\r\n"
+                                "  second line kept as written.\r\n"
+                                " \xC2\xA0\r\n"
+                                "Second\xE2\x80\x83 paragraph.\xE3\x80\x80\r\n"
+                                "#topic 4 Languages\n"
+                                "#index languages;language\xC2\xA0\tfiles\n"
+                                "Perch\xC3\xA9 s\xC3\xAC.\n");
+    ASSERT_TRUE(r.book) << r.error;
+    EXPECT_EQ(r.book->title, "Small book");
+    ASSERT_EQ(r.book->topics.size(), 2u);
+    EXPECT_EQ(r.book->topics[0].number, 101) << "leading zeros are allowed";
+    const Topic* calc = r.book->topic(101);
+    ASSERT_NE(calc, nullptr);
+    EXPECT_EQ(calc->title, "The calculator");
+    // A no-break space is a blank; an em space inside a line is kept.
+    EXPECT_EQ(calc->paragraphs,
+        (Strings { "First paragraph,\n  second line kept as written.", "Second\xE2\x80\x83 paragraph." }));
+    EXPECT_EQ(calc->keywords, (Strings { "calculator", "keys" }));
+    EXPECT_EQ(r.book->topic(4)->keywords, (Strings { "languages", "language files" }));
+    EXPECT_EQ(r.book->topic(4)->paragraphs, (Strings { "Perch\xC3\xA9 s\xC3\xAC." }));
+    EXPECT_EQ(r.book->topic(5), nullptr);
+}
+
+struct BadBook {
+    const char* name;
+    std::string bytes;
+    int line;
+    const char* error;
+};
+
+class BadBookTest : public testing::TestWithParam<BadBook>
+{
+};
+
+TEST_P(BadBookTest, ReportsLineAndReason)
+{
+    const ParseResult r = Parse(GetParam().bytes);
+    EXPECT_FALSE(r.book);
+    EXPECT_EQ(r.error, GetParam().error);
+    EXPECT_EQ(r.errorLine, GetParam().line);
+}
+
+const BadBook kBadBooks[] = {
+    { "Empty", "", 0, "the file is empty" },
+    { "OnlyABom", "\xEF\xBB\xBF", 0, "the file is empty" },
+    { "NoBookLine", "#topic 1 A\ntext\n", 1, "the first line must be \"#book\" and the book's title" },
+    { "BlankFirstLine", "\n#book B\n", 1, "the first line must be \"#book\" and the book's title" },
+    { "BookWithoutTitle", "#book \xC2\xA0\n#topic 1 A\n", 1, "the book has no title" },
+    { "NoTopics", "#book B\n\n", 0, "the book holds no topic" },
+    { "TextBeforeTopic", "#book B\nstray\n#topic 1 A\n", 2, "text comes before the first \"#topic\" line" },
+    { "IndexBeforeTopic", "#book B\n#index a\n#topic 1 A\n", 2, "\"#index\" comes before the first topic" },
+    { "NumberMissing", "#book B\n#topic\n", 2, "\"#topic\" must be followed by a topic number from 1 on" },
+    { "NumberNotANumber", "#book B\n#topic 1x A\n", 2,
+        "\"#topic\" must be followed by a topic number from 1 on" },
+    { "NumberSigned", "#book B\n#topic +4 A\n", 2,
+        "\"#topic\" must be followed by a topic number from 1 on" },
+    { "NumberZero", "#book B\n#topic 0 A\n", 2, "\"#topic\" must be followed by a topic number from 1 on" },
+    { "NumberTooLarge", "#book B\n#topic 2147483648 A\n", 2,
+        "\"#topic\" must be followed by a topic number from 1 on" },
+    { "NumberInOtherDigits", "#book B\n#topic \xD9\xA4 A\n", 2,
+        "\"#topic\" must be followed by a topic number from 1 on" },
+    { "TopicWithoutTitle", "#book B\n#topic 007\n", 2, "topic 7 has no title" },
+    { "TopicTwice", "#book B\n#topic 7 A\n#topic 07 B\n", 3, "topic 7 appears twice" },
+    { "SecondBookLine", "#book B\n#topic 7 A\n#book C\n", 3, "\"#book\" may only be the first line" },
+    { "UnknownDirective", "#book B\n#topic 7 A\n#see 4\n", 3, "unknown directive \"#see\"" },
+    { "TabIsNotTheDirectiveBlank", "#book B\n#topic\t7 A\n", 2, "unknown directive \"#topic\t7\"" },
+    { "Latin1", "#book B\n#topic 7 A\nPerch\xE9\n", 0, "the file is not UTF-8 text" },
+    { "Overlong", "#book B\n#topic 7 A\n\xC0\xAF\n", 0, "the file is not UTF-8 text" },
+    { "Surrogate", "#book B\n#topic 7 A\n\xED\xA0\x80\n", 0, "the file is not UTF-8 text" },
+    { "BeyondUnicode", "#book B\n#topic 7 A\n\xF4\x90\x80\x80\n", 0, "the file is not UTF-8 text" },
+    { "CutOffSequence", "#book B\n#topic 7 A\n\xE2\x82", 0, "the file is not UTF-8 text" },
+    { "Nul", std::string("#book B\n#topic 7 A\nx\0y\n", 22), 0, "the file holds a NUL character" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Books, BadBookTest, testing::ValuesIn(kBadBooks),
+    [](const testing::TestParamInfo<BadBook>& info) { return std::string(info.param.name); });
+
+// ---- The books we ship -------------------------------------------------------------------
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The raw lines, for the rules of layout that the reader itself does not enforce.
+Strings RawLines(const std::string& bytes)
+{
+    Strings lines;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+TEST(ShippedBooks, AreCompleteAndWellFormed)
+{
+    std::vector<int> referenceOrder;
+    for (const char* name : { "Quadrivia.hlp", "Quadriway.hlp", "Quadrivoie.hlp" }) {
+        SCOPED_TRACE(name);
+        const std::string bytes = ReadFile(std::string(QUADRIVIA_SOURCE_DIR) + "/resources/help/" + name);
+        ASSERT_FALSE(bytes.empty()) << "missing or empty";
+        const ParseResult r = Parse(bytes);
+        ASSERT_TRUE(r.book) << "line " << r.errorLine << ": " << r.error;
+
+        // Every topic the program asks for; the reader already refuses a topic twice.
+        for (const int required : { 4, 101, 102, 103, 301 }) {
+            EXPECT_NE(r.book->topic(required), nullptr) << "topic " << required << " is missing";
+        }
+        std::vector<int> numbers;
+        for (const Topic& topic : r.book->topics) {
+            numbers.push_back(topic.number);
+            EXPECT_FALSE(topic.keywords.empty()) << "topic " << topic.number << " has no index entries";
+            EXPECT_FALSE(topic.paragraphs.empty()) << "topic " << topic.number << " has no text";
+        }
+        // The three books tell the same story in the same order.
+        if (referenceOrder.empty()) {
+            referenceOrder = numbers;
+        }
+        EXPECT_EQ(numbers, referenceOrder);
+
+        // Index entries right after each "#topic" line, where a translator looks for them.
+        const Strings lines = RawLines(bytes);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (StartsWith(lines[i], "#topic ")) {
+                ASSERT_LT(i + 1, lines.size());
+                EXPECT_TRUE(StartsWith(lines[i + 1], "#index "))
+                    << "line " << i + 2 << " follows \"" << lines[i] << "\"";
+            }
+        }
+
+        // The calculator's messages are quoted byte for byte, each at the start of a line.
+        for (const char* message : { "sintax error", "arcsin or arccos out of range", "out of range",
+                 "log out of range", "division by 0", "overflow" }) {
+            bool listed = false;
+            for (const Topic& topic : r.book->topics) {
+                for (const std::string& paragraph : topic.paragraphs) {
+                    std::istringstream in(paragraph);
+                    for (std::string line; std::getline(in, line);) {
+                        listed = listed || StartsWith(line, std::string("- ") + message);
+                    }
+                }
+            }
+            EXPECT_TRUE(listed) << "the message \"" << message << "\" is not listed word for word";
+        }
+    }
+}
+
+} // namespace
+} // namespace quadrivia::helpbook
