@@ -6,14 +6,13 @@
 #include "localisation/localisation_state.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
+#include "platform/window_style.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace quadrivia
@@ -26,7 +25,6 @@ constexpr int kPictureHeight = 39;
 constexpr int kMessageTop = 40;
 constexpr int kFileNameTop = 64;
 const QRect kOkGeometry(117, 96, 75, 25);
-const QColor kSilver(192, 192, 192);
 
 // A sheet of text with a folded corner and a red stop mark over it: "this page could not be
 // used". Drawn in the sixteen colours of the classic palette, like the rest of the window.
@@ -72,9 +70,7 @@ Tversione::Tversione(const LocalisationState& localisation, PlatformServices& se
 {
     setObjectName(QStringLiteral("versione"));
     setFixedSize(kClientWidth, kClientHeight);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, kSilver);
     setPalette(silver);
@@ -133,18 +129,8 @@ void Tversione::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        centreOnScreen();
+        CentreOnScreen(this, ScreenArea::Whole);
     }
-}
-
-void Tversione::centreOnScreen()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
 }
 
 void Tversione::mousePressEvent(QMouseEvent* event)

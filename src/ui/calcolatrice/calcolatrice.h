@@ -61,7 +61,6 @@ private:
     void memoryStep(int sign);
     void showMemory(const QString& text);
     void showUnit();
-    void centreOnScreen();
 
     EvaluatorState& m_evaluator;
     CalcolatriceState& m_memory;
