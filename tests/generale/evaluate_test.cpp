@@ -172,7 +172,9 @@ TEST_P(Evaluation, GivesTheExpectedOutcome)
         EXPECT_EQ(state.EvalMessage, c.message);
         EXPECT_EQ(result.fault, PlatformFault::None);
         EXPECT_EQ(state.ResultValue, 42.0L);
-        EXPECT_FALSE(state.EvalPointValid && prepared && state.PostfixNext > 1 && result.ok);
+        // The evaluation marks the point valid when it starts; a message from it takes the mark
+        // back, and a message from an earlier stage never set it.
+        EXPECT_FALSE(state.EvalPointValid);
         break;
     case Expect::Fault:
         ASSERT_TRUE(prepared);

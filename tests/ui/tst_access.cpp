@@ -48,13 +48,7 @@ private:
         m_window->Timer5Timer();
         return *m_window;
     }
-    template <typename T> T* find(const char* name)
-    {
-        T* child = m_window->findChild<T*>(QLatin1String(name));
-        if (!child)
-            qWarning("no child named %s", name);
-        return child;
-    }
+    template <typename T> T* find(const char* name) { return uitest::Find<T>(m_window.get(), name); }
     QString text(const char* edit) { return find<QLineEdit>(edit)->text(); }
 
 private slots:
@@ -282,7 +276,7 @@ void TestAccess::aboutWindowFromTheKeyboard()
     Tinfo about(*m_localisation, *m_platform, nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(about.findChild<QWidget*>(QStringLiteral("Memo1"))->accessibleName(), QStringLiteral("About"));
+    QCOMPARE(uitest::Find<QWidget>(&about, "Memo1")->accessibleName(), QStringLiteral("About"));
     auto* link = about.findChild<QLabel*>(QStringLiteral("Label2"));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(link);
     QCOMPARE(iface->role(), QAccessible::Link);

@@ -84,11 +84,6 @@ void TestAvviso::layout()
     QCOMPARE(ok->geometry(), QRect(117, 96, 75, 25));
     QCOMPARE(ok->text(), QStringLiteral(" "));
     QVERIFY(!ok->icon().isNull());
-
-    // For a look by eye: QUADRIVIA_SCREENSHOTS=<folder> keeps a picture of the window.
-    const QString shots = qEnvironmentVariable("QUADRIVIA_SCREENSHOTS");
-    if (!shots.isEmpty())
-        QVERIFY(notice.grab().save(shots + QStringLiteral("/avviso.png")));
 }
 
 void TestAvviso::texts_data()
@@ -126,8 +121,8 @@ void TestAvviso::texts()
 
     Tversione notice(m_state, m_services);
     QTEST(notice.windowTitle(), "caption");
-    QTEST(notice.findChild<QLabel*>("Label1")->text(), "message");
-    QTEST(notice.findChild<QLabel*>("Label2")->text(), "shownName");
+    QTEST(uitest::Find<QLabel>(&notice, "Label1")->text(), "message");
+    QTEST(uitest::Find<QLabel>(&notice, "Label2")->text(), "shownName");
 }
 
 void TestAvviso::labelsAreCentredAndPlain()
@@ -136,12 +131,12 @@ void TestAvviso::labelsAreCentredAndPlain()
     m_state.LanguageFileName = "/tmp/<b>bold<b> &amp;.lng";
     Tversione notice(m_state, m_services);
     for (const char* name : { "Label1", "Label2" }) {
-        auto* label = notice.findChild<QLabel*>(name);
+        auto* label = uitest::Find<QLabel>(&notice, name);
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY2(label->width() > 20, name);
         QCOMPARE(label->x(), (309 - label->width()) / 2);
     }
-    QCOMPARE(notice.findChild<QLabel*>("Label2")->text(), QStringLiteral("<b>bold<b> &amp;.lng"));
+    QCOMPARE(uitest::Find<QLabel>(&notice, "Label2")->text(), QStringLiteral("<b>bold<b> &amp;.lng"));
 }
 
 void TestAvviso::beepsOnlyOnTheBareSurface()
@@ -156,9 +151,9 @@ void TestAvviso::beepsOnlyOnTheBareSurface()
     QTest::mouseClick(&notice, Qt::RightButton, {}, QPoint(5, 125));
     QCOMPARE(m_services.beeps.size(), 2);
 
-    auto* label1 = notice.findChild<QLabel*>("Label1");
+    auto* label1 = uitest::Find<QLabel>(&notice, "Label1");
     QTest::mouseClick(label1, Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseClick(notice.findChild<QLabel*>("Image1"), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(uitest::Find<QLabel>(&notice, "Image1"), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(m_services.beeps.size(), 2);
     QVERIFY(notice.isVisible());
 }
@@ -168,7 +163,7 @@ void TestAvviso::okClosesWithOk()
     Tversione notice(m_state, m_services);
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
-    QTest::mouseClick(notice.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(uitest::Find<QPushButton>(&notice, "BitBtn1"), Qt::LeftButton);
     QVERIFY(!notice.isVisible());
     QCOMPARE(notice.result(), int(QDialog::Accepted));
     QVERIFY(m_services.beeps.isEmpty());
@@ -185,7 +180,7 @@ void TestAvviso::showsModallyWithTheHandCursor()
         QCOMPARE(modal->metaObject()->className(), "quadrivia::Tversione");
         QCOMPARE(modal->windowTitle(), QStringLiteral("Quadrivoie"));
         QVERIFY(modal->testAttribute(Qt::WA_SetCursor) == false);
-        auto* ok = modal->findChild<QPushButton*>("BitBtn1");
+        auto* ok = uitest::Find<QPushButton>(modal, "BitBtn1");
         QVERIFY(ok->testAttribute(Qt::WA_SetCursor));
         QCOMPARE(ok->cursor().hotSpot(), QPoint(0, 0));
         QCOMPARE(ok->cursor().pixmap().size(), QSize(32, 32));
@@ -210,7 +205,7 @@ void TestAvviso::wearsTheProgramsHandCursor()
     bool seen = false;
     uitest::ExpectModal([&](QWidget* modal) {
         seen = true;
-        auto* ok = modal->findChild<QPushButton*>("BitBtn1");
+        auto* ok = uitest::Find<QPushButton>(modal, "BitBtn1");
         QVERIFY(ok->testAttribute(Qt::WA_SetCursor));
         QCOMPARE(ok->cursor().shape(), hand.shape());
         QCOMPARE(ok->cursor().hotSpot(), hand.hotSpot());

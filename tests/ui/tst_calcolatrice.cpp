@@ -52,17 +52,15 @@ private slots:
     void layoutAndTabOrder();
     void pictureKeysHaveNames();
     void executeShowsModallyAndDestroys();
-    void screenshots_data();
-    void screenshots();
 
 private:
     TCalcola* open();
     void click(K id);
     void typeIntoEntry(const QString& text);
-    QLineEdit* entry() const { return m_window->findChild<QLineEdit*>(QStringLiteral("nome")); }
-    QLineEdit* result() const { return m_window->findChild<QLineEdit*>(QStringLiteral("erisultato")); }
-    QLabel* memoryDisplay() const { return m_window->findChild<QLabel*>(QStringLiteral("Label1")); }
-    QLabel* unit() const { return m_window->findChild<QLabel*>(QStringLiteral("risulta")); }
+    QLineEdit* entry() const { return uitest::Find<QLineEdit>(m_window, "nome"); }
+    QLineEdit* result() const { return uitest::Find<QLineEdit>(m_window, "erisultato"); }
+    QLabel* memoryDisplay() const { return uitest::Find<QLabel>(m_window, "Label1"); }
+    QLabel* unit() const { return uitest::Find<QLabel>(m_window, "risulta"); }
     QString memoryShown() const { return memoryDisplay()->isVisible() ? memoryDisplay()->text() : QString(); }
 
     std::unique_ptr<EvaluatorState> m_evaluator;
@@ -101,8 +99,10 @@ TCalcola* TestCalcolatrice::open()
 
 void TestCalcolatrice::click(K id)
 {
+    // A missing key fails the test with its number; the clicks and checks after it find nothing
+    // to dereference, and the first check on what the keys should have done ends the test.
     CalcKeyButton* key = m_window->key(id);
-    QVERIFY(key);
+    QVERIFY2(key, qPrintable(QStringLiteral("no key %1").arg(int(id))));
     QTest::mouseClick(key, Qt::LeftButton);
 }
 
@@ -322,7 +322,7 @@ void TestCalcolatrice::reopeningKeepsMemoryValueOnly()
     typeIntoEntry(QStringLiteral("2.5"));
     click(K::Equals);
     click(K::MemoryPlus);
-    m_window->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
+    uitest::Find<QToolButton>(m_window, "SpeedButton2")->click();
     QCOMPARE(m_evaluator->AngleFactor, kRadiansFactor);
     m_window->key(K::Off)->click();
     QVERIFY(!m_window->isVisible());
@@ -334,8 +334,8 @@ void TestCalcolatrice::reopeningKeepsMemoryValueOnly()
     QCOMPARE(result()->text(), QString());
     QCOMPARE(memoryShown(), QString());
     QCOMPARE(m_memory->MemoryValue, 2.5L);
-    QVERIFY(m_window->findChild<QToolButton*>(QStringLiteral("gradi"))->isChecked());
-    QVERIFY(!m_window->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->isChecked());
+    QVERIFY(uitest::Find<QToolButton>(m_window, "gradi")->isChecked());
+    QVERIFY(!uitest::Find<QToolButton>(m_window, "SpeedButton2")->isChecked());
     QCOMPARE(unit()->text(), QStringLiteral("Degrees"));
     QCOMPARE(m_evaluator->AngleFactor, kDegreesFactor);
     QCOMPARE(m_window->focusWidget(), entry());
@@ -510,10 +510,10 @@ void TestCalcolatrice::captionAndUnitFollowLanguage()
     m_window = open();
     QCOMPARE(m_window->windowTitle(), caption);
     QCOMPARE(unit()->text(), degrees);
-    m_window->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
+    uitest::Find<QToolButton>(m_window, "SpeedButton2")->click();
     QCOMPARE(unit()->text(), radians);
     // The hint of the degrees button is the same in every language.
-    QCOMPARE(m_window->findChild<QToolButton*>(QStringLiteral("gradi"))->toolTip(), QStringLiteral("gradi"));
+    QCOMPARE(uitest::Find<QToolButton>(m_window, "gradi")->toolTip(), QStringLiteral("gradi"));
 }
 
 void TestCalcolatrice::layoutAndTabOrder()
@@ -556,12 +556,11 @@ void TestCalcolatrice::pictureKeysHaveNames()
 {
     QCOMPARE(m_window->key(K::Sqrt)->accessibleName(), QStringLiteral("square root"));
     QCOMPARE(m_window->key(K::Backspace)->accessibleName(), QStringLiteral("backspace"));
-    QCOMPARE(m_window->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->accessibleName(),
-        QStringLiteral("radians"));
+    QCOMPARE(
+        uitest::Find<QToolButton>(m_window, "SpeedButton2")->accessibleName(), QStringLiteral("radians"));
     QCOMPARE(m_window->key(K::Pi)->text(), QStringLiteral("\u03C0"));
     QCOMPARE(m_window->key(K::Times)->text(), QStringLiteral("\u00D7"));
-    QCOMPARE(
-        m_window->findChild<QToolButton*>(QStringLiteral("gradi"))->text(), QStringLiteral("\u03B1\u00B0"));
+    QCOMPARE(uitest::Find<QToolButton>(m_window, "gradi")->text(), QStringLiteral("\u03B1\u00B0"));
 }
 
 void TestCalcolatrice::executeShowsModallyAndDestroys()
@@ -583,33 +582,6 @@ void TestCalcolatrice::executeShowsModallyAndDestroys()
     QVERIFY(wasCalculator);
     QCOMPARE(parentSeen, &owner);
     QVERIFY(owner.findChildren<TCalcola*>().isEmpty());
-}
-
-void TestCalcolatrice::screenshots_data()
-{
-    captionAndUnitFollowLanguage_data();
-}
-
-void TestCalcolatrice::screenshots()
-{
-    // Pictures for a person to look at, taken only when asked (tests/ui/tools/screenshots.sh).
-    const QString folder = qEnvironmentVariable("QUADRIVIA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        QSKIP("set QUADRIVIA_SCREENSHOT_DIR to take the screenshots");
-    QFETCH(int, language);
-    delete m_window;
-    m_localisation->LanguageIndex = std::uint8_t(language);
-    m_window = open();
-    for (K id : { K::Digit2, K::Plus, K::Digit3, K::Equals, K::MemoryPlus })
-        click(id);
-    QVERIFY(m_window->grab().save(folder + QStringLiteral("/calcolatrice-%1-degrees.png").arg(language)));
-    click(K::Clear);
-    typeIntoEntry(QStringLiteral("arcsin(0.5)-1/3*sqrt(2)"));
-    click(K::Equals);
-    click(K::MemoryMinus);
-    m_window->findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click();
-    m_window->key(K::Arcsin)->setFocus();
-    QVERIFY(m_window->grab().save(folder + QStringLiteral("/calcolatrice-%1-radians.png").arg(language)));
 }
 
 UITEST_MAIN(TestCalcolatrice)

@@ -34,11 +34,12 @@ const QByteArray kSmallBook = "#book Small book\n"
                               "#index language files\n"
                               "Text with <b>markup</b> & an <a href=\"x\">anchor</a>.\n";
 
-void WriteFile(const QString& path, const QByteArray& bytes)
+// The caller checks the outcome (QVERIFY(WriteFile(...))): a check in here would end only this
+// function, and the test would go on without its file.
+[[nodiscard]] bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -70,8 +71,6 @@ private slots:
     void helpFromAModalWindowIsUsable();
     void builtInBooksHoldEveryTopic_data();
     void builtInBooksHoldEveryTopic();
-    void screenshots_data();
-    void screenshots();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -211,9 +210,9 @@ void TestHelp::acceptsOnlyBareFileNames()
 
 void TestHelp::refusedNameIsReported()
 {
-    WriteFile(QStringLiteral("inner.hlp"), kSmallBook);
+    QVERIFY(WriteFile(QStringLiteral("inner.hlp"), kSmallBook));
     QVERIFY(QDir().mkdir(QStringLiteral("sub")));
-    WriteFile(QStringLiteral("sub/inner.hlp"), kSmallBook);
+    QVERIFY(WriteFile(QStringLiteral("sub/inner.hlp"), kSmallBook));
 
     QVERIFY(!m_engine->Command(QStringLiteral("sub/inner.hlp"), kHelpFinder, 0));
     QVERIFY(!m_engine->Command(QStringLiteral("sub/../inner.hlp"), kHelpContext, 101));
@@ -237,7 +236,7 @@ void TestHelp::missingFileIsReported()
 
 void TestHelp::damagedFileIsReportedWithItsLine()
 {
-    WriteFile(QStringLiteral("Broken.hlp"), "#book B\n#topic 4 A\n#topic 4 again\n");
+    QVERIFY(WriteFile(QStringLiteral("Broken.hlp"), "#book B\n#topic 4 A\n#topic 4 again\n"));
     QVERIFY(!m_engine->Command(QStringLiteral("Broken.hlp"), kHelpContext, 4));
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains(QStringLiteral("is damaged")));
@@ -248,7 +247,7 @@ void TestHelp::damagedFileIsReportedWithItsLine()
 void TestHelp::workingFolderComesFirst()
 {
     // A translator's book beside the program replaces even one that comes with it.
-    WriteFile(QStringLiteral("Quadriway.hlp"), "#book Translator's book\n#topic 101 Mine\nText.\n");
+    QVERIFY(WriteFile(QStringLiteral("Quadriway.hlp"), "#book Translator's book\n#topic 101 Mine\nText.\n"));
     const HelpEngine::Lookup found = HelpEngine::Find(QStringLiteral("Quadriway.hlp"));
     QVERIFY2(found.book, qPrintable(found.message));
     QCOMPARE(found.book->title, QStringLiteral("Translator's book"));
@@ -257,7 +256,7 @@ void TestHelp::workingFolderComesFirst()
 
 void TestHelp::contextRequestOpensThatTopic()
 {
-    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(WriteFile(QStringLiteral("Small.hlp"), kSmallBook));
     QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 4));
     HelpWindow* window = m_engine->window();
     QVERIFY(window);
@@ -280,7 +279,7 @@ void TestHelp::contextRequestOpensThatTopic()
 
 void TestHelp::missingTopicIsReported()
 {
-    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(WriteFile(QStringLiteral("Small.hlp"), kSmallBook));
     QVERIFY(!m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 301));
     QCOMPARE(
         m_messages, QStringList({ QStringLiteral("The help file \u201CSmall.hlp\u201D has no topic 301.") }));
@@ -288,7 +287,7 @@ void TestHelp::missingTopicIsReported()
 
 void TestHelp::helpTopicsShowsContentsAndIndex()
 {
-    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(WriteFile(QStringLiteral("Small.hlp"), kSmallBook));
     QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpFinder, 0));
     HelpWindow* window = m_engine->window();
     QVERIFY(window);
@@ -318,7 +317,7 @@ void TestHelp::helpTopicsShowsContentsAndIndex()
 
 void TestHelp::bookTextIsNeverMarkup()
 {
-    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(WriteFile(QStringLiteral("Small.hlp"), kSmallBook));
     QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 4));
     auto* text = m_engine->window()->findChild<QTextBrowser*>(QStringLiteral("helpText"));
     const QString shown = text->toPlainText();
@@ -329,7 +328,7 @@ void TestHelp::bookTextIsNeverMarkup()
 
 void TestHelp::indexTypingSelectsAndDisplays()
 {
-    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(WriteFile(QStringLiteral("Small.hlp"), kSmallBook));
     QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 101));
     HelpWindow* window = m_engine->window();
     window->showIndex();
@@ -343,7 +342,7 @@ void TestHelp::indexTypingSelectsAndDisplays()
 
 void TestHelp::unknownCommandIsReported()
 {
-    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(WriteFile(QStringLiteral("Small.hlp"), kSmallBook));
     QVERIFY(!m_engine->Command(QStringLiteral("Small.hlp"), 0x105, 0));
     QCOMPARE(m_messages, QStringList({ QStringLiteral("The help command 261 is not known.") }));
 }
@@ -352,7 +351,7 @@ void TestHelp::helpFromAModalWindowIsUsable()
 {
     // While the calculator is shown modally every other window is blocked; the help window has
     // to belong to it to take a click.
-    WriteFile(QStringLiteral("Small.hlp"), kSmallBook);
+    QVERIFY(WriteFile(QStringLiteral("Small.hlp"), kSmallBook));
     QDialog modal;
     bool asked = false;
     QPointer<HelpWindow> window;
@@ -394,25 +393,6 @@ void TestHelp::builtInBooksHoldEveryTopic()
         QVERIFY(!t->paragraphs.isEmpty());
         QVERIFY(!t->keywords.isEmpty());
     }
-}
-
-void TestHelp::screenshots_data()
-{
-    builtInBooksHoldEveryTopic_data();
-}
-
-void TestHelp::screenshots()
-{
-    // Pictures for a person to look at, taken only when asked (tests/ui/tools/screenshots.sh).
-    const QString folder = qEnvironmentVariable("QUADRIVIA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        QSKIP("set QUADRIVIA_SCREENSHOT_DIR to take the screenshots");
-    QFETCH(QString, file);
-    QVERIFY(m_engine->Command(file, kHelpContext, 101));
-    QVERIFY(QTest::qWaitForWindowExposed(m_engine->window()));
-    QVERIFY(m_engine->window()->grab().save(folder + QStringLiteral("/help-%1-101.png").arg(file)));
-    m_engine->window()->showIndex();
-    QVERIFY(m_engine->window()->grab().save(folder + QStringLiteral("/help-%1-index.png").arg(file)));
 }
 
 UITEST_MAIN(TestHelp)

@@ -103,7 +103,7 @@ private:
         m_window->show();
         return *m_window;
     }
-    QAction* item(const char* name) const { return m_window->findChild<QAction*>(QLatin1String(name)); }
+    QAction* item(const char* name) const { return uitest::Find<QAction>(m_window.get(), name); }
     int languagePicture() const { return ImageIndexOf(m_window->mainMenu().Lingua1->menuAction()); }
     QString cell(Menu row) const { return FromCp1252(m_localisation->menu(row)); }
 
@@ -119,7 +119,7 @@ private:
         bool noticed = false;
         uitest::ExpectModal([&](QWidget* modal) {
             noticed = qobject_cast<Tversione*>(modal) != nullptr;
-            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+            QTest::mouseClick(uitest::Find<QPushButton>(modal, "BitBtn1"), Qt::LeftButton);
         });
         loadFromMenu(path);
         uitest::ExpectModal(nullptr);
@@ -139,7 +139,7 @@ private:
             FromCp1252(m_localisation->tables.otherLanguageCaption(m_localisation->LanguageIndex)));
         const std::string& hint = m_localisation->common(Common::HelpHint);
         const QString shown = FromCp1252(hint.substr(0, hint.find('|')));
-        const QString toolTip = m_window->findChild<QToolButton*>(QStringLiteral("aiuto"))->toolTip();
+        const QString toolTip = uitest::Find<QToolButton>(m_window.get(), "aiuto")->toolTip();
         if (Qt::mightBeRichText(shown)) {
             QCOMPARE(QTextDocumentFragment::fromHtml(toolTip).toPlainText(), shown);
         } else {

@@ -71,14 +71,7 @@ private:
         w.Timer5Timer();
         return w;
     }
-    template <typename T> T* find(const char* name)
-    {
-        T* child = m_window->findChild<T*>(QLatin1String(name));
-        if (!child) {
-            qWarning("no child named %s", name);
-        }
-        return child;
-    }
+    template <typename T> T* find(const char* name) { return uitest::Find<T>(m_window.get(), name); }
     QString text(const char* edit) { return find<QLineEdit>(edit)->text(); }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
 

@@ -48,38 +48,40 @@ private:
         m_window->Timer5Timer();
         return *m_window;
     }
-    QAction* item(const char* name) const
-    {
-        auto* action = m_window->findChild<QAction*>(QLatin1String(name));
-        if (!action) {
-            qWarning("no menu item named %s", name);
-        }
-        return action;
-    }
-    QMenu* menu(const char* name) const { return m_window->findChild<QMenu*>(QLatin1String(name)); }
+    QAction* item(const char* name) const { return uitest::Find<QAction>(m_window.get(), name); }
+    QMenu* menu(const char* name) const { return uitest::Find<QMenu>(m_window.get(), name); }
 
     // Opens `menuName` as the user would see it, highlights `itemName` and presses `key` there.
+    // The caller stops when this failed (QTest::currentTestFailed()).
     void pressOnItem(const char* menuName, const char* itemName, Qt::Key key)
     {
         QMenu* popup = menu(menuName);
-        QVERIFY(popup);
         popup->popup(m_window->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         popup->setActiveAction(item(itemName));
         QTest::keyClick(popup, key);
     }
 
-    // Runs `open`, which must show one modal window; `use` gets it and closes it.
+    // Runs `open`, which must show one modal window; `use` gets it and closes it. True when the
+    // window appeared and every check in `use` held: a failed check returns from `use` only, so
+    // the window is closed here and the caller's QVERIFY ends the test.
     static bool RunModal(const std::function<void()>& open, const std::function<void(QWidget*)>& use)
     {
         bool shown = false;
         uitest::ExpectModal([&](QWidget* modal) {
             shown = true;
             use(modal);
+            if (modal->isVisible()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->reject();
+                } else {
+                    modal->close();
+                }
+            }
         });
         open();
         uitest::ExpectModal(nullptr);
-        return shown;
+        return shown && !QTest::currentTestFailed();
     }
 
 private slots:
@@ -363,6 +365,9 @@ private slots:
         working();
         m_platform->clear();
         pressOnItem(menuName.constData(), itemName.constData(), Qt::Key_F1);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         using Request = FakePlatformServices::HelpRequest;
         const QList<Request> expected = topic == 0
             ? QList<Request> {}
@@ -383,66 +388,6 @@ private slots:
         QVERIFY(!m_window->isVisible());
         // Nothing changed: no settings file.
         QVERIFY(!QFile::exists(QStringLiteral("Quadrivia.cfg")));
-    }
-
-    // For a person to look at: the menus in each language, as pictures in
-    // QUADRIVIA_SCREENSHOT_DIR (tests/ui/tools/screenshots.sh runs this under a real X server).
-    void screenshots()
-    {
-        const QString folder = qEnvironmentVariable("QUADRIVIA_SCREENSHOT_DIR");
-        if (folder.isEmpty()) {
-            QSKIP("QUADRIVIA_SCREENSHOT_DIR is not set");
-        }
-        QDir().mkpath(folder);
-        working();
-        struct Language {
-            const char* item; // a built-in language's item, or nullptr for a shipped file
-            const char* tag;
-            QString file;
-        };
-        const QString lang = QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/");
-        const Language languages[] = {
-            { "Italiano1", "it", {} },
-            { "Inglese1", "en", {} },
-            { "Francese1", "fr", {} },
-            { nullptr, "es", lang + QStringLiteral("qdvespa\u00f1ol.lng") },
-            { nullptr, "pt", lang + QStringLiteral("qdvportugu\u00eas.lng") },
-            { nullptr, "de", lang + QStringLiteral("qdvdeutsch.lng") },
-        };
-        for (const Language& language : languages) {
-            if (language.item) {
-                item(language.item)->trigger();
-            } else {
-                const QString file = language.file;
-                m_window->setOpenDialog([file](QWidget*, const QString&) { return file; });
-                item("Caricaunaltraversione1")->trigger();
-                QCOMPARE(int(m_localisation->LanguageIndex), int(Loaded));
-            }
-            const QString stem = QStringLiteral("%1/%2-").arg(folder, QLatin1String(language.tag));
-            for (const char* name : { "Ambiente1", "Lingua1", "N1" }) {
-                QMenu* popup = menu(name);
-                QPoint at = m_window->mapToGlobal(QPoint(20, 40));
-                if (QLatin1String(name) == QLatin1String("Lingua1")) {
-                    menu("Ambiente1")->popup(at);
-                    QVERIFY(QTest::qWaitForWindowExposed(menu("Ambiente1")));
-                    at = menu("Ambiente1")->geometry().topRight();
-                }
-                popup->popup(at);
-                QVERIFY(QTest::qWaitForWindowExposed(popup));
-                QTest::qWait(100);
-                QVERIFY(popup->grab().save(stem + QStringLiteral("menu-%1.png").arg(QLatin1String(name))));
-                popup->hide();
-                menu("Ambiente1")->hide();
-            }
-            QVERIFY(m_window->menuBar()->grab().save(stem + QStringLiteral("menubar.png")));
-            const bool shown = RunModal([this] { item("Informazioni1")->trigger(); },
-                [&](QWidget* about) {
-                    QTest::qWait(200);
-                    QVERIFY(about->grab().save(stem + QStringLiteral("about.png")));
-                    QTest::mouseClick(qobject_cast<Tinfo*>(about)->okButton(), Qt::LeftButton);
-                });
-            QVERIFY(shown);
-        }
     }
 };
 

@@ -34,14 +34,12 @@ private slots:
     void enterAndEscapeClose_data();
     void enterAndEscapeClose();
     void executeShowsModallyAndDestroys();
-    void screenshots_data();
-    void screenshots();
 
 private:
     Tinfo* open();
     template <typename T = QLabel> T* child(const char* name) const
     {
-        return m_window->findChild<T*>(QString::fromLatin1(name));
+        return uitest::Find<T>(m_window, name);
     }
 
     std::unique_ptr<LocalisationState> m_localisation;
@@ -279,27 +277,6 @@ void TestRiguardo::executeShowsModallyAndDestroys()
     QCOMPARE(parentSeen, &owner);
     QCOMPARE(okShape, Qt::PointingHandCursor);
     QVERIFY(owner.findChildren<Tinfo*>().isEmpty());
-}
-
-void TestRiguardo::screenshots_data()
-{
-    textsOfEachLanguage_data();
-}
-
-void TestRiguardo::screenshots()
-{
-    // Pictures for a person to look at, taken only when asked (tests/ui/tools/screenshots.sh).
-    const QString folder = qEnvironmentVariable("QUADRIVIA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        QSKIP("set QUADRIVIA_SCREENSHOT_DIR to take the screenshots");
-    QFETCH(int, language);
-    m_localisation->LanguageIndex = std::uint8_t(language);
-    open();
-    QVERIFY(m_window->grab().save(folder + QStringLiteral("/riguardo-%1.png").arg(language)));
-    QTest::mouseMove(child("Label2"), QPoint(3, 3));
-    QTRY_VERIFY(child("Label2")->font().underline());
-    child<QPlainTextEdit>("Memo1")->verticalScrollBar()->setValue(30);
-    QVERIFY(m_window->grab().save(folder + QStringLiteral("/riguardo-%1-hover.png").arg(language)));
 }
 
 UITEST_MAIN(TestRiguardo)

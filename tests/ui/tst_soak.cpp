@@ -8,8 +8,8 @@
 //   - 100 changes of language,
 //   - 50 language files loaded, accepted and rejected in turn.
 // The calculator, the About window and the language commands are reached through the main
-// menu, by the items' object names; while an item does not exist yet its test is skipped. The
-// windows themselves, and the loader with the notice window, are also soaked on their own.
+// menu, by the items' object names; a missing item fails its test. The windows themselves, and
+// the loader with the notice window, are also soaked on their own.
 //
 // QUADRIVIA_SOAK_SCALE scales every count: "full" or 1 for the whole session, a fraction such
 // as 0.1 for a shorter one. The default is a short run that suits the ordinary test suite. The
@@ -148,10 +148,7 @@ private:
     {
         return std::max(1, static_cast<int>(std::lround(fullCount * m_scale)));
     }
-    template <typename T> T* child(const char* name) const
-    {
-        return m_window->findChild<T*>(QLatin1String(name));
-    }
+    template <typename T> T* child(const char* name) const { return uitest::Find<T>(m_window.get(), name); }
     QAction* menuItem(const char* name) const { return child<QAction>(name); }
 
     // Runs `open` (which shows one modal window and returns when it has closed) with `use` as
@@ -301,7 +298,9 @@ private slots:
         std::array<UpDown*, 3> spinners {};
         for (std::size_t k = 0; k < names.size(); ++k) {
             spinners[k] = child<UpDown>(names[k]);
-            QVERIFY2(spinners[k], names[k]);
+        }
+        if (QTest::currentTestFailed()) {
+            return;
         }
         std::array<int, 3> expected {};
         for (std::size_t k = 0; k < 3; ++k) {
@@ -331,8 +330,8 @@ private slots:
     void calculatorFromMenu()
     {
         QAction* item = menuItem("Calcolatrice1");
-        if (!item) {
-            QSKIP("the main menu has no Calcolatrice1 item yet");
+        if (QTest::currentTestFailed()) {
+            return;
         }
         for (int i = 0, n = scaled(200); i < n; ++i) {
             const CalculatorCase& row
@@ -346,8 +345,8 @@ private slots:
     void aboutFromMenu()
     {
         QAction* item = menuItem("Informazioni1");
-        if (!item) {
-            QSKIP("the main menu has no Informazioni1 item yet");
+        if (QTest::currentTestFailed()) {
+            return;
         }
         for (int i = 0, n = scaled(200); i < n; ++i) {
             const QString problem = RunModal([item] { item->trigger(); }, UseAbout);
@@ -363,9 +362,9 @@ private slots:
         std::array<QAction*, 3> actions {};
         for (std::size_t k = 0; k < items.size(); ++k) {
             actions[k] = menuItem(items[k].first);
-            if (!actions[k]) {
-                QSKIP(qPrintable(QStringLiteral("the main menu has no %1 item yet").arg(items[k].first)));
-            }
+        }
+        if (QTest::currentTestFailed()) {
+            return;
         }
         std::map<std::uint8_t, QString> titles;
         for (int i = 0, n = scaled(100); i < n; ++i) {
@@ -383,8 +382,8 @@ private slots:
     void languageFilesFromMenu()
     {
         QAction* item = menuItem("Caricaunaltraversione1");
-        if (!item) {
-            QSKIP("the main menu has no Caricaunaltraversione1 item yet");
+        if (QTest::currentTestFailed()) {
+            return;
         }
         for (int i = 0, n = scaled(50); i < n; ++i) {
             const FileKind kind = KindOf(i);

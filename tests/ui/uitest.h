@@ -5,7 +5,8 @@
 //   language file written by one test never meets another test or the developer's own,
 // - fails the running test at once when a modal dialog appears that the test did not announce
 //   with uitest::ExpectModal, and closes it: a forgotten message box must fail, not hang the
-//   suite until its timeout.
+//   suite until its timeout,
+// - finds widgets by name so that a missing one fails the test with its name (uitest::Find).
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -15,7 +16,10 @@
 #include <QWidget>
 #include <QtTest>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace uitest
 {
@@ -82,12 +86,22 @@ private:
         if (m_expected) {
             Handler handler = std::exchange(m_expected, nullptr);
             handler(modal);
+            // A failed check in the handler returned from the handler alone, before it closed
+            // the window; closed here, the test goes on to its next check instead of waiting.
+            if (modal && modal->isVisible() && QTest::currentTestFailed()) {
+                close(modal);
+            }
             return;
         }
         ++m_unexpected;
         const QByteArray what = "unexpected modal window: " + QByteArray(modal->metaObject()->className())
             + " \"" + modal->windowTitle().toUtf8() + "\" (" + modal->objectName().toUtf8() + ")";
         QTest::qFail(what.constData(), __FILE__, __LINE__);
+        close(modal);
+    }
+
+    static void close(QWidget* modal)
+    {
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
         } else {
@@ -101,6 +115,40 @@ private:
     QPointer<QWidget> m_handled;
     int m_unexpected = 0;
 };
+
+// The stand-ins Find hands out for missing children; they live until the tests have run.
+inline std::vector<std::unique_ptr<QObject>>& StandIns()
+{
+    static std::vector<std::unique_ptr<QObject>> standIns;
+    return standIns;
+}
+
+// The child of `parent` of type T named `name`. A missing one fails the running test, naming
+// it. The caller then gets a stand-in of the same type, without a parent and never shown, so the
+// lines after the call end in their own failed checks instead of in a null pointer; QtTest keeps
+// the first failure, the missing name. Use this in every helper that finds a widget or an item.
+template <typename T> T* Find(const QObject* parent, const QString& name)
+{
+    static_assert(std::is_default_constructible_v<T>, "a stand-in must be constructible");
+    T* child = parent ? parent->findChild<T*>(name) : nullptr;
+    if (child) {
+        return child;
+    }
+    const QByteArray what = "no " + QByteArray(T::staticMetaObject.className()) + " named \"" + name.toUtf8()
+        + "\" in "
+        + (parent
+                ? QByteArray(parent->metaObject()->className()) + " \"" + parent->objectName().toUtf8() + "\""
+                : QByteArray("no window"));
+    QTest::qFail(what.constData(), __FILE__, __LINE__);
+    auto* standIn = new T;
+    standIn->setObjectName(name + QStringLiteral(" (missing)"));
+    StandIns().emplace_back(standIn);
+    return standIn;
+}
+template <typename T> T* Find(const QObject* parent, const char* name)
+{
+    return Find<T>(parent, QString::fromLatin1(name));
+}
 
 // Announces the next modal window; `handler` gets it (and closes it).
 inline void ExpectModal(ModalDialogGuard::Handler handler)
@@ -122,5 +170,6 @@ inline void ExpectModal(ModalDialogGuard::Handler handler)
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         const int failed = QTest::qExec(&tc, argc, argv);                                                    \
+        uitest::StandIns().clear();                                                                          \
         return failed != 0 ? failed : modalGuard.unexpectedCount();                                          \
     }

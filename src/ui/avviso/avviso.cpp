@@ -7,6 +7,7 @@
 #include "localisation/startup_files.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
+#include "platform/window_style.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace quadrivia
@@ -28,7 +28,6 @@ constexpr int kPictureHeight = 39;
 constexpr int kMessageTop = 40;
 constexpr int kFileNameTop = 64;
 const QRect kOkGeometry(117, 96, 75, 25);
-const QColor kSilver(192, 192, 192);
 
 // A sheet of text with a folded corner and a red stop mark over it: "this page could not be
 // used". Drawn in the sixteen colours of the classic palette, like the rest of the window.
@@ -74,9 +73,7 @@ Tversione::Tversione(const LocalisationState& localisation, PlatformServices& se
 {
     setObjectName(QStringLiteral("versione"));
     setFixedSize(kClientWidth, kClientHeight);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, kSilver);
     setPalette(silver);
@@ -137,18 +134,8 @@ void Tversione::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_centred) {
         m_centred = true;
-        centreOnScreen();
+        CentreOnScreen(this, ScreenArea::Whole);
     }
-}
-
-void Tversione::centreOnScreen()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->geometry().center());
-    move(frame.topLeft());
 }
 
 void Tversione::mousePressEvent(QMouseEvent* event)

@@ -39,7 +39,6 @@ private:
     void FormCreate(const LocalisationState& localisation);
     void FormMouseDown();
     void BitBtn1Click();
-    void centreOnScreen();
 
     PlatformServices& m_services;
     QLabel* Image1;

@@ -8,15 +8,13 @@
 #include "localisation/localisation_state.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
-#include "platform/window_font.h"
+#include "platform/window_style.h"
 
 #include <QButtonGroup>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 #include <memory>
@@ -27,7 +25,6 @@ namespace quadrivia
 namespace
 {
 
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kNavy(0x00, 0x00, 0x80);
 
 QToolButton* MakeUnitButton(QWidget* parent, const char* name, int top)
@@ -207,19 +204,9 @@ void TCalcola::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_activated) {
         m_activated = true;
-        centreOnScreen();
+        CentreOnScreen(this, ScreenArea::Available);
         FormActivate();
     }
-}
-
-void TCalcola::centreOnScreen()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void TCalcola::keyPressEvent(QKeyEvent* event)

@@ -64,7 +64,6 @@ private:
     void memoryKey(MemoryKey key);
     void showMemory(const QString& text);
     void showUnit();
-    void centreOnScreen();
 
     EvaluatorState& m_evaluator;
     CalcolatriceState& m_memory;

@@ -24,39 +24,6 @@ namespace
 constexpr const char* kHelpContextProperty = "HelpContext";
 constexpr const char* kImageIndexProperty = "ImageIndex";
 
-// Help topics of the items.
-constexpr int kTopicLanguages = 4;
-constexpr int kTopicCalculator = 101;
-constexpr int kTopicExit = 102;
-constexpr int kTopicHints = 103;
-
-QAction* Item(QMenu* menu, const char* name, int helpContext = 0)
-{
-    auto* item = menu->addAction(QString());
-    item->setObjectName(QLatin1String(name));
-    if (helpContext != 0) {
-        item->setProperty(kHelpContextProperty, helpContext);
-    }
-    return item;
-}
-
-QAction* Separator(QMenu* menu, const char* name)
-{
-    QAction* separator = menu->addSeparator();
-    separator->setObjectName(QLatin1String(name));
-    return separator;
-}
-
-QMenu* Submenu(QMenu* parent, const char* name, int helpContext)
-{
-    QMenu* menu = parent->addMenu(QString());
-    menu->setObjectName(QLatin1String(name));
-    // The item that opens it answers to the same name, so both can be found.
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    menu->menuAction()->setProperty(kHelpContextProperty, helpContext);
-    return menu;
-}
-
 QIcon Picture(const char* resource)
 {
     return QIcon(QPixmap(QLatin1String(resource)));
@@ -115,46 +82,38 @@ void SetImageIndex(QAction* item, const ImageList& pictures, int number)
     item->setIcon(pictures.icon(number));
 }
 
-MainMenu BuildMainMenu(QMenuBar* bar, const ImageList& pictures)
+QMenu* AddBarMenu(QMenuBar* bar, const char* name)
 {
-    MainMenu m;
-    m.MainMenu1 = bar;
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* menu = bar->addMenu(QString());
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
 
-    m.Ambiente1 = bar->addMenu(QString());
-    m.Ambiente1->setObjectName(QStringLiteral("Ambiente1"));
-    m.Calcolatrice1 = Item(m.Ambiente1, "Calcolatrice1", kTopicCalculator);
-    m.N11 = Separator(m.Ambiente1, "N11");
-    m.Mostrasuggerimenti1 = Item(m.Ambiente1, "Mostrasuggerimenti1", kTopicHints);
-    m.Mostrasuggerimenti1->setCheckable(true);
-    m.Mostrasuggerimenti1->setChecked(true);
-    m.N12 = Separator(m.Ambiente1, "N12");
-    m.Lingua1 = Submenu(m.Ambiente1, "Lingua1", kTopicLanguages);
-    m.Francese1 = Item(m.Lingua1, "Francese1");
-    SetImageIndex(m.Francese1, pictures, ImageList::kFrench);
-    m.Inglese1 = Item(m.Lingua1, "Inglese1");
-    SetImageIndex(m.Inglese1, pictures, ImageList::kBritish);
-    m.Italiano1 = Item(m.Lingua1, "Italiano1");
-    SetImageIndex(m.Italiano1, pictures, ImageList::kItalian);
-    m.altra = Item(m.Lingua1, "altra");
-    m.altra->setVisible(false); // until a language file has been accepted
-    m.Caricaunaltraversione1 = Item(m.Ambiente1, "Caricaunaltraversione1", kTopicLanguages);
-    m.Linguapredefinita1 = Item(m.Ambiente1, "Linguapredefinita1", kTopicLanguages);
-    m.Linguapredefinita1->setCheckable(true);
-    m.N2 = Separator(m.Ambiente1, "N2");
-    m.Uscita1 = Item(m.Ambiente1, "Uscita1", kTopicExit);
+QMenu* AddSubmenu(QMenu* parent, const char* name, int helpContext)
+{
+    QMenu* menu = parent->addMenu(QString());
+    menu->setObjectName(QLatin1String(name));
+    // The item that opens it answers to the same name, so both can be found.
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    menu->menuAction()->setProperty(kHelpContextProperty, helpContext);
+    return menu;
+}
 
-    m.N1 = bar->addMenu(QString());
-    m.N1->setObjectName(QStringLiteral("N1"));
-    m.Guida1 = Item(m.N1, "Guida1");
-    SetImageIndex(m.Guida1, pictures, ImageList::kHelpSign);
-    m.N10 = Separator(m.N1, "N10");
-    m.email1 = Item(m.N1, "email1");
-    m.N4 = Separator(m.N1, "N4");
-    m.Sito1 = Item(m.N1, "Sito1");
-    m.N3 = Separator(m.N1, "N3");
-    m.Informazioni1 = Item(m.N1, "Informazioni1");
-    return m;
+QAction* AddMenuItem(QMenu* menu, const char* name, int helpContext)
+{
+    auto* item = menu->addAction(QString());
+    item->setObjectName(QLatin1String(name));
+    if (helpContext != 0) {
+        item->setProperty(kHelpContextProperty, helpContext);
+    }
+    return item;
+}
+
+QAction* AddMenuSeparator(QMenu* menu, const char* name)
+{
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QLatin1String(name));
+    return separator;
 }
 
 MenuHelpKeys::MenuHelpKeys(PlatformServices& platform, QMenuBar* bar)

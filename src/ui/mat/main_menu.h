@@ -1,11 +1,15 @@
 #pragma once
-// The main window's menu bar: the file menu with the calculator, the hints, the languages and
-// the exit, and the "?" menu with help, e-mail, home page and About; the picture list the menu
-// and the tool strip take their pictures from; F1 on a highlighted item.
+// What the main window's menu is made of: the picture list the menu and the tool strip take
+// their pictures from, the pieces an item is built from (its caption's source, its help context,
+// its picture), and F1 on a highlighted item. Which items there are, in which order, and what
+// each one does is the window's table (Tmatematica::MainMenuTable).
+#include "localisation/text_tables.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <QVector>
+#include <cstdint>
 
 class QAction;
 class QMenu;
@@ -44,8 +48,21 @@ private:
     QVector<QIcon> m_pictures;
 };
 
-// The design's items, by their names. Separators are actions too, so that every item of the
-// menus can be found by its name.
+// Where an item's caption comes from at every change of language: nowhere (a separator), a row
+// of the menu texts, or the caption a language file gave its language.
+struct MenuCaption {
+    enum class From : std::uint8_t { None, Row, OtherLanguage };
+    From from = From::None;
+    Menu row = Menu::Ambiente1;
+};
+constexpr MenuCaption CaptionRow(Menu row)
+{
+    return { MenuCaption::From::Row, row };
+}
+inline constexpr MenuCaption kOtherLanguageCaption { MenuCaption::From::OtherLanguage, Menu::Ambiente1 };
+
+// The built items the window's code speaks to by name; the menu table fills them. Separators
+// are actions too, so that every item of the menus can be found by its name.
 struct MainMenu {
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Ambiente1 = nullptr;
@@ -72,9 +89,14 @@ struct MainMenu {
     QAction* Informazioni1 = nullptr;
 };
 
-// Fills `bar` with the two menus, their items, check marks, pictures and help contexts. Captions
-// are left empty: they come from the language. The handlers are connected by the window.
-MainMenu BuildMainMenu(QMenuBar* bar, const ImageList& pictures);
+// The pieces the menu table is built from. Captions are left empty: they come from the language.
+// A menu of the bar; its item has no name of its own.
+QMenu* AddBarMenu(QMenuBar* bar, const char* name);
+// A submenu; the item that opens it answers to the same name and carries the help context.
+QMenu* AddSubmenu(QMenu* parent, const char* name, int helpContext);
+// An item, with its help context (0 for none).
+QAction* AddMenuItem(QMenu* menu, const char* name, int helpContext);
+QAction* AddMenuSeparator(QMenu* menu, const char* name);
 
 // The help topic F1 opens while the item is highlighted; 0 for none.
 int HelpContextOf(const QAction* item);

@@ -9,6 +9,7 @@
 #include "mat/up_down.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
+#include "platform/window_style.h"
 #include "solver/solution_texts.h"
 
 #include <QApplication>
@@ -31,7 +32,6 @@ namespace
 {
 
 const QColor kBlue(0, 0, 255);
-const QColor kSilver(192, 192, 192);
 const QColor kAquaColor(0, 255, 255);
 const QColor kYellowColor(255, 255, 0);
 const QColor kNavy(0, 0, 128);
@@ -41,15 +41,6 @@ constexpr int kIntroClientHeight = 280;
 constexpr int kTaskBarAllowance = 28; // the working window leaves this much of the screen's foot free
 constexpr int kControlBarHeight = 28;
 constexpr int kHelpTopicToolbar = 301;
-
-QFont MakeFont(const QString& family, int pixelSize, bool bold = false, bool italic = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 void SetColors(QWidget* widget, const QColor& text, const QColor& background)
 {
@@ -221,16 +212,16 @@ int Tmatematica::textHeight() const
 
 void Tmatematica::buildWidgets()
 {
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
     m_client = new ClientArea(this);
     setCentralWidget(m_client);
     SetColors(m_client, Qt::white, kBlue);
 
-    Label1 = MakeLabel(m_client, "Label1", MakeFont(QStringLiteral("Arial"), 48), Qt::white, kBlue);
+    Label1 = MakeLabel(m_client, "Label1", DesignFont(QStringLiteral("Arial"), 48), Qt::white, kBlue);
     Label1->setAutoFillBackground(false);
-    const QFont credits = MakeFont(QStringLiteral("MS Sans Serif"), 16, true, true);
+    const QFont credits = DesignFont(QStringLiteral("MS Sans Serif"), 16, true, true);
     Label2 = MakeLabel(m_client, "Label2", credits, kAquaColor, kBlue);
     Label3 = MakeLabel(m_client, "Label3", credits, kAquaColor, kBlue);
     Label2->setText(FromCp1252(project::kAuthors));
@@ -240,7 +231,7 @@ void Tmatematica::buildWidgets()
     Label3->adjustSize();
     Label3->hide();
 
-    const QFont results = MakeFont(QStringLiteral("MS Sans Serif"), 11, true);
+    const QFont results = DesignFont(QStringLiteral("MS Sans Serif"), 11, true);
     Label4 = MakeLabel(m_client, "Label4", results, kAquaColor, Qt::black);
     Label5 = MakeLabel(m_client, "Label5", results, kYellowColor, Qt::black);
     Label6 = MakeLabel(m_client, "Label6", results, Qt::white, Qt::black);
@@ -299,7 +290,7 @@ QToolBar* Tmatematica::buildToolBar3()
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         e->setFixedSize(38, 21);
-        e->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11, true));
+        e->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
         SetColors(e, Qt::white, Qt::black);
         e->setToolTip(QLatin1String(hint));
         access::SetName(e, QLatin1String(name)); // "c" has no hint to be read by

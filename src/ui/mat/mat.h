@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 class QCloseEvent;
@@ -66,6 +68,26 @@ public:
     Tmatematica(LocalisationState& localisation, PlatformServices& platform, MatOptions options = {},
         QWidget* parent = nullptr);
     ~Tmatematica() override;
+
+    // One item of the main menu. The window's table of these is the menu's only description: the
+    // menu is built from it in order, its captions are applied from it at every change of
+    // language, and its commands are connected from it. A new item is one more row.
+    struct MenuEntry {
+        enum class Kind : std::uint8_t { Menu, Submenu, Item, Separator };
+        enum class Check : std::uint8_t { None, Off, On };
+        const char* name; // the object name, by which tests and the code find the item
+        Kind kind = Kind::Item;
+        const char* in = nullptr; // the menu that holds it; none for a menu of the bar
+        MenuCaption caption = {};
+        int helpContext = 0; // the topic F1 opens on the highlighted item; 0 for none
+        int picture = -1; // its number in ImageList1; -1 for none
+        Check check = Check::None; // a check mark, and how it stands at start
+        bool hiddenAtStart = false;
+        void (Tmatematica::*handler)() = nullptr; // the command
+        QAction* MainMenu::*item = nullptr; // where the window keeps the built item, if it needs it
+        QMenu* MainMenu::*menu = nullptr; // the same for a menu
+    };
+    static std::span<const MenuEntry> MainMenuTable();
 
     // Intro timers and the first solution; public so tests can tick them by hand.
     void Timer3Timer();
@@ -143,6 +165,7 @@ private:
     void SetLanguagePicture();
     void SwitchLanguage(std::uint8_t language);
     void buildMenu();
+    void applyMenuCaptions();
     std::filesystem::path workingDirectory() const;
     void FormPaint(QPainter& painter);
     void EndIntro();
@@ -171,6 +194,8 @@ private:
     QToolButton* aiuto = nullptr;
     std::unique_ptr<ImageList> ImageList1;
     MainMenu m_menu;
+    // Every built item with its row of the table, in the table's order.
+    std::vector<std::pair<QAction*, const MenuEntry*>> m_menuItems;
     QMenu *Ambiente1 = nullptr, *N1 = nullptr;
     OpenLanguageDialog OpenDialog1;
     QString m_applicationTitle;

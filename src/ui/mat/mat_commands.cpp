@@ -1,10 +1,12 @@
-// The main window's menu and the commands behind it, except the language commands.
+// The main window's menu: its table, built, captioned and connected from that table, and the
+// commands behind it except the language commands.
 #include "calcolatrice/calcolatrice.h"
 #include "cursors.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
 #include "mat/mat.h"
 #include "platform/platform_services.h"
+#include "platform/text_bridge.h"
 #include "riguardo/riguardo.h"
 
 #include <QAction>
@@ -18,48 +20,221 @@
 namespace quadrivia
 {
 
+namespace
+{
+
+// Help topics of the items.
+constexpr int kTopicLanguages = 4;
+constexpr int kTopicCalculator = 101;
+constexpr int kTopicExit = 102;
+constexpr int kTopicHints = 103;
+
+using Entry = Tmatematica::MenuEntry;
+using Kind = Entry::Kind;
+using Check = Entry::Check;
+
+// The main menu, in the order its items appear: the file menu with the calculator, the hints,
+// the languages and the exit, and the "?" menu with help, e-mail, home page and About.
+constexpr Entry kMainMenu[] = {
+    { .name = "Ambiente1",
+        .kind = Kind::Menu,
+        .caption = CaptionRow(Menu::Ambiente1),
+        .menu = &MainMenu::Ambiente1 },
+    { .name = "Calcolatrice1",
+        .in = "Ambiente1",
+        .caption = CaptionRow(Menu::Calcolatrice1),
+        .helpContext = kTopicCalculator,
+        .handler = &Tmatematica::Calcolatrice1Click,
+        .item = &MainMenu::Calcolatrice1 },
+    { .name = "N11", .kind = Kind::Separator, .in = "Ambiente1", .item = &MainMenu::N11 },
+    { .name = "Mostrasuggerimenti1",
+        .in = "Ambiente1",
+        .caption = CaptionRow(Menu::Mostrasuggerimenti1),
+        .helpContext = kTopicHints,
+        .check = Check::On,
+        .handler = &Tmatematica::Mostrasuggerimenti1Click,
+        .item = &MainMenu::Mostrasuggerimenti1 },
+    { .name = "N12", .kind = Kind::Separator, .in = "Ambiente1", .item = &MainMenu::N12 },
+    // Its picture is the language in use's flag (SetLanguagePicture).
+    { .name = "Lingua1",
+        .kind = Kind::Submenu,
+        .in = "Ambiente1",
+        .caption = CaptionRow(Menu::Lingua1),
+        .helpContext = kTopicLanguages,
+        .menu = &MainMenu::Lingua1 },
+    { .name = "Francese1",
+        .in = "Lingua1",
+        .caption = CaptionRow(Menu::Francese1),
+        .picture = ImageList::kFrench,
+        .handler = &Tmatematica::Francese1Click,
+        .item = &MainMenu::Francese1 },
+    { .name = "Inglese1",
+        .in = "Lingua1",
+        .caption = CaptionRow(Menu::Inglese1),
+        .picture = ImageList::kBritish,
+        .handler = &Tmatematica::Inglese1Click,
+        .item = &MainMenu::Inglese1 },
+    { .name = "Italiano1",
+        .in = "Lingua1",
+        .caption = CaptionRow(Menu::Italiano1),
+        .picture = ImageList::kItalian,
+        .handler = &Tmatematica::Italiano1Click,
+        .item = &MainMenu::Italiano1 },
+    // The loaded language: hidden until a language file has been accepted; captioned also
+    // while hidden, when the cell is still empty.
+    { .name = "altra",
+        .in = "Lingua1",
+        .caption = kOtherLanguageCaption,
+        .hiddenAtStart = true,
+        .handler = &Tmatematica::altraClick,
+        .item = &MainMenu::altra },
+    { .name = "Caricaunaltraversione1",
+        .in = "Ambiente1",
+        .caption = CaptionRow(Menu::Caricaunaltraversione1),
+        .helpContext = kTopicLanguages,
+        .handler = &Tmatematica::Caricaunaltraversione1Click,
+        .item = &MainMenu::Caricaunaltraversione1 },
+    { .name = "Linguapredefinita1",
+        .in = "Ambiente1",
+        .caption = CaptionRow(Menu::Linguapredefinita1),
+        .helpContext = kTopicLanguages,
+        .check = Check::Off,
+        .handler = &Tmatematica::Linguapredefinita1Click,
+        .item = &MainMenu::Linguapredefinita1 },
+    { .name = "N2", .kind = Kind::Separator, .in = "Ambiente1", .item = &MainMenu::N2 },
+    { .name = "Uscita1",
+        .in = "Ambiente1",
+        .caption = CaptionRow(Menu::Uscita1),
+        .helpContext = kTopicExit,
+        .handler = &Tmatematica::Uscita1Click,
+        .item = &MainMenu::Uscita1 },
+
+    { .name = "N1", .kind = Kind::Menu, .caption = CaptionRow(Menu::N1), .menu = &MainMenu::N1 },
+    { .name = "Guida1",
+        .in = "N1",
+        .caption = CaptionRow(Menu::Guida1),
+        .picture = ImageList::kHelpSign,
+        .handler = &Tmatematica::Guida1Click,
+        .item = &MainMenu::Guida1 },
+    { .name = "N10", .kind = Kind::Separator, .in = "N1", .item = &MainMenu::N10 },
+    { .name = "email1",
+        .in = "N1",
+        .caption = CaptionRow(Menu::email1),
+        .handler = &Tmatematica::email1Click,
+        .item = &MainMenu::email1 },
+    { .name = "N4", .kind = Kind::Separator, .in = "N1", .item = &MainMenu::N4 },
+    { .name = "Sito1",
+        .in = "N1",
+        .caption = CaptionRow(Menu::Sito1),
+        .handler = &Tmatematica::Sito1Click,
+        .item = &MainMenu::Sito1 },
+    { .name = "N3", .kind = Kind::Separator, .in = "N1", .item = &MainMenu::N3 },
+    { .name = "Informazioni1",
+        .in = "N1",
+        .caption = CaptionRow(Menu::Informazioni1),
+        .handler = &Tmatematica::Informazioni1Click,
+        .item = &MainMenu::Informazioni1 },
+};
+
+// A caption "-" makes the item a separator, the built-in separators' caption; any other caption
+// makes it an item again.
+void SetCaption(QAction* item, const QString& caption)
+{
+    item->setSeparator(caption == QLatin1String("-"));
+    item->setText(caption);
+}
+
+} // namespace
+
+std::span<const Tmatematica::MenuEntry> Tmatematica::MainMenuTable()
+{
+    return kMainMenu;
+}
+
 void Tmatematica::buildMenu()
 {
-    m_menu = BuildMainMenu(menuBar(), *ImageList1);
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    m_menu.MainMenu1 = bar;
+    std::vector<QMenu*> menus;
+    for (const MenuEntry& entry : MainMenuTable()) {
+        // A row names the menu that holds it; that menu's row comes earlier in the table.
+        QMenu* in = entry.in ? bar->findChild<QMenu*>(QLatin1String(entry.in)) : nullptr;
+        Q_ASSERT_X(in || entry.kind == MenuEntry::Kind::Menu, "buildMenu", entry.name);
+        QMenu* menu = nullptr;
+        QAction* action = nullptr;
+        switch (entry.kind) {
+        case MenuEntry::Kind::Menu:
+            menu = AddBarMenu(bar, entry.name);
+            break;
+        case MenuEntry::Kind::Submenu:
+            menu = AddSubmenu(in, entry.name, entry.helpContext);
+            break;
+        case MenuEntry::Kind::Item:
+            action = AddMenuItem(in, entry.name, entry.helpContext);
+            break;
+        case MenuEntry::Kind::Separator:
+            action = AddMenuSeparator(in, entry.name);
+            break;
+        }
+        if (menu) {
+            action = menu->menuAction();
+            menus.push_back(menu);
+            if (entry.menu) {
+                m_menu.*entry.menu = menu;
+            }
+        }
+        if (entry.item) {
+            m_menu.*entry.item = action;
+        }
+        if (entry.check != MenuEntry::Check::None) {
+            action->setCheckable(true);
+            action->setChecked(entry.check == MenuEntry::Check::On);
+        }
+        if (entry.picture >= 0) {
+            SetImageIndex(action, *ImageList1, entry.picture);
+        }
+        if (entry.hiddenAtStart) {
+            action->setVisible(false);
+        }
+        if (entry.handler) {
+            connect(action, &QAction::triggered, this, entry.handler);
+        }
+        m_menuItems.emplace_back(action, &entry);
+    }
+    auto* helpKeys = new MenuHelpKeys(m_platform, bar);
+    for (QMenu* menu : menus) {
+        helpKeys->watch(menu);
+    }
     Ambiente1 = m_menu.Ambiente1;
     N1 = m_menu.N1;
     // Both menus stay hidden until the intro ends.
     Ambiente1->menuAction()->setVisible(false);
     N1->menuAction()->setVisible(false);
-    menuBar()->hide();
+    bar->hide();
+}
 
-    auto* helpKeys = new MenuHelpKeys(m_platform, menuBar());
-    for (QMenu* menu : { m_menu.Ambiente1, m_menu.Lingua1, m_menu.N1 }) {
-        helpKeys->watch(menu);
-    }
-
-    const std::pair<QAction*, void (Tmatematica::*)()> handlers[] = {
-        { m_menu.Calcolatrice1, &Tmatematica::Calcolatrice1Click },
-        { m_menu.Mostrasuggerimenti1, &Tmatematica::Mostrasuggerimenti1Click },
-        { m_menu.Francese1, &Tmatematica::Francese1Click },
-        { m_menu.Inglese1, &Tmatematica::Inglese1Click },
-        { m_menu.Italiano1, &Tmatematica::Italiano1Click },
-        { m_menu.altra, &Tmatematica::altraClick },
-        { m_menu.Caricaunaltraversione1, &Tmatematica::Caricaunaltraversione1Click },
-        { m_menu.Linguapredefinita1, &Tmatematica::Linguapredefinita1Click },
-        { m_menu.Uscita1, &Tmatematica::Uscita1Click },
-        { m_menu.Guida1, &Tmatematica::Guida1Click },
-        { m_menu.email1, &Tmatematica::email1Click },
-        { m_menu.Sito1, &Tmatematica::Sito1Click },
-        { m_menu.Informazioni1, &Tmatematica::Informazioni1Click },
-    };
-    for (const auto& [item, handler] : handlers) {
-        connect(item, &QAction::triggered, this, handler);
+void Tmatematica::applyMenuCaptions()
+{
+    for (const auto& [action, entry] : m_menuItems) {
+        switch (entry->caption.from) {
+        case MenuCaption::From::None:
+            break;
+        case MenuCaption::From::Row:
+            SetCaption(action, FromCp1252(m_localisation.menu(entry->caption.row)));
+            break;
+        case MenuCaption::From::OtherLanguage:
+            SetCaption(
+                action, FromCp1252(m_localisation.tables.otherLanguageCaption(m_localisation.LanguageIndex)));
+            break;
+        }
     }
 }
 
 void Tmatematica::Calcolatrice1Click()
 {
     // A new window for each opening; what the calculator keeps between openings is ours.
-    // Destroyed when it closes, also when its showing ends in an exception.
-    const auto calculator
-        = std::make_unique<TCalcola>(*m_evaluator, *m_calculatorMemory, m_localisation, m_platform, this);
-    calculator->exec();
+    TCalcola::Execute(*m_evaluator, *m_calculatorMemory, m_localisation, m_platform, this);
 }
 
 void Tmatematica::Mostrasuggerimenti1Click()
@@ -107,10 +282,8 @@ void Tmatematica::Sito1Click()
 
 void Tmatematica::Informazioni1Click()
 {
-    const auto about = std::make_unique<Tinfo>(
-        m_localisation, m_platform, [this] { showMinimized(); }, this);
-    SetProgramCursor(about->okButton(), kHandCursor);
-    about->exec();
+    Tinfo::Execute(
+        m_localisation, m_platform, [this] { showMinimized(); }, ProgramCursor(kHandCursor), this);
 }
 
 } // namespace quadrivia

@@ -90,14 +90,6 @@ QString PlainToolTip(const QString& text)
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
-// A caption "-" makes the item a separator, the built-in separators' caption; any other caption
-// makes it an item again.
-void SetCaption(QAction* item, const QString& caption)
-{
-    item->setSeparator(caption == QLatin1String("-"));
-    item->setText(caption);
-}
-
 } // namespace
 
 std::filesystem::path Tmatematica::workingDirectory() const
@@ -142,29 +134,7 @@ void Tmatematica::ApplyLanguage()
     setWindowIconText(m_applicationTitle);
     m_platform.SetHelpFile(FromCp1252(title + ".hlp"));
 
-    const std::pair<QAction*, Menu> captions[] = {
-        { m_menu.Ambiente1->menuAction(), Menu::Ambiente1 },
-        { m_menu.Calcolatrice1, Menu::Calcolatrice1 },
-        { m_menu.Mostrasuggerimenti1, Menu::Mostrasuggerimenti1 },
-        { m_menu.Lingua1->menuAction(), Menu::Lingua1 },
-        { m_menu.Francese1, Menu::Francese1 },
-        { m_menu.Inglese1, Menu::Inglese1 },
-        { m_menu.Italiano1, Menu::Italiano1 },
-        { m_menu.Uscita1, Menu::Uscita1 },
-        { m_menu.N1->menuAction(), Menu::N1 },
-        { m_menu.Guida1, Menu::Guida1 },
-        { m_menu.Informazioni1, Menu::Informazioni1 },
-        { m_menu.email1, Menu::email1 },
-        { m_menu.Sito1, Menu::Sito1 },
-    };
-    for (const auto& [item, row] : captions) {
-        SetCaption(item, FromCp1252(m_localisation.menu(row)));
-    }
-    // Also while the item is hidden, when the cell is still empty.
-    SetCaption(
-        m_menu.altra, FromCp1252(m_localisation.tables.otherLanguageCaption(m_localisation.LanguageIndex)));
-    SetCaption(m_menu.Caricaunaltraversione1, FromCp1252(m_localisation.menu(Menu::Caricaunaltraversione1)));
-    SetCaption(m_menu.Linguapredefinita1, FromCp1252(m_localisation.menu(Menu::Linguapredefinita1)));
+    applyMenuCaptions();
 
     // The hint is the part before the "|"; the rest would be the long hint.
     const std::string& hint = m_localisation.common(Common::HelpHint);

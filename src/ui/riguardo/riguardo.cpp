@@ -6,18 +6,16 @@
 #include "localisation/project_info.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
-#include "platform/window_font.h"
+#include "platform/window_style.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <memory>
@@ -29,7 +27,6 @@ namespace
 {
 
 const QColor kOlive(0x80, 0x80, 0x00);
-const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
 {
@@ -167,7 +164,7 @@ Tinfo::Tinfo(const LocalisationState& localisation, PlatformServices& services,
     QFont italic = font;
     italic.setItalic(true);
     Version = MakeLabel(Panel1, "Version", italic, Qt::black);
-    Version->setText(QString::fromUtf8(project::kAuthors));
+    Version->setText(FromCp1252(project::kAuthors));
     Version->move(0, 16);
 
     SpeedButton1 = new QToolButton(Panel1);
@@ -266,17 +263,7 @@ void Tinfo::FormCreate()
 void Tinfo::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    centreOnScreen();
-}
-
-void Tinfo::centreOnScreen()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    CentreOnScreen(this, ScreenArea::Available);
 }
 
 void Tinfo::FormMouseDown()

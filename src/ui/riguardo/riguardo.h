@@ -51,7 +51,6 @@ private:
     void FormMouseDown();
     void Label2Click();
     void setLinkUnderlined(bool underlined);
-    void centreOnScreen();
 
     const LocalisationState& m_localisation;
     PlatformServices& m_services;

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Screenshots of the calculator, the About window and the help window in each language, under a
-# real X server, for a person to look at: nothing cut off, nothing overlapping.
+# Screenshots of the calculator, the About window, the help window, the main window's menus and
+# the notice window in each language, under a real X server, for a person to look at: nothing
+# cut off, nothing overlapping.
 #   tests/ui/tools/screenshots.sh <build-dir> [<output-dir>]
 # The pictures are not kept in the repository.
 set -euo pipefail
@@ -8,8 +9,5 @@ build=${1:?usage: screenshots.sh <build-dir> [<output-dir>]}
 out=${2:-$build/screenshots}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-for test in tst_calcolatrice tst_riguardo tst_help; do
-    QUADRIVIA_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM=xcb \
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/ui/$test" screenshots
-done
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/ui/quadrivia-screenshots" "$out"
 ls -1 "$out"

@@ -1,0 +1,34 @@
+#pragma once
+// What the windows share of their look and placement: the silver of the classic palette, the
+// fonts the window designs name, and the centring on the screen. One place, so that a window
+// built later looks like the others without copying their code.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace quadrivia
+{
+
+// The classic palette's silver: the face of the secondary windows, their panels and the
+// working window's tool strip.
+inline const QColor kSilver(0xC0, 0xC0, 0xC0);
+
+// The secondary windows' 11-pixel font: the family of the original design first; where it is
+// missing, a font of the same build keeps the captions as narrow as they were drawn.
+QFont WindowFont();
+
+// A family a window design names, at its pixel size, left to fontconfig to substitute when it
+// is missing (the main window and the notice window ask for their families this way).
+QFont DesignFont(const QString& family, int pixelSize, bool bold = false, bool italic = false);
+
+// Which part of the screen a window is centred in: the whole screen, or the part the task bar
+// and the desktop's panels leave free.
+enum class ScreenArea { Whole, Available };
+
+// Moves `window`, frame included, to the middle of `area` of its screen (of the primary screen
+// while it has none). Nothing happens where there is no screen at all.
+void CentreOnScreen(QWidget* window, ScreenArea area);
+
+} // namespace quadrivia
