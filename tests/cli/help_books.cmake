@@ -1,4 +1,5 @@
-# Checks the three built-in help books the way the help viewer reads them, so that a slip in a
+# Checks the help books we ship (the three built into the program and those of the three
+# language files in lang/) the way the help viewer reads them, so that a slip in a
 # book fails the build's tests instead of showing a "damaged help file" message to a student.
 #
 # Run with: cmake -DSOURCE_DIR=<repo> -P help_books.cmake
@@ -14,7 +15,7 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "help_books.cmake: pass -DSOURCE_DIR=<repository>")
 endif()
 
-set(books Quadrivia.hlp Quadriway.hlp Quadrivoie.hlp)
+set(books Quadrivia.hlp Quadriway.hlp Quadrivoie.hlp Cuadrivía.hlp Quadrívio.hlp Quadriweg.hlp)
 set(required_topics 4 101 102 103 301)
 set(evaluator_messages "sintax error" "arcsin or arccos out of range" "out of range" "log out of range"
                        "division by 0" "overflow")
@@ -119,7 +120,7 @@ foreach(book ${books})
     endif()
   endforeach()
 
-  # The three books tell the same story in the same order.
+  # The books tell the same story in the same order.
   if(reference_order STREQUAL "")
     set(reference_order "${numbers}")
     set(reference_book ${book})
