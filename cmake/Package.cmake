@@ -9,18 +9,19 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build may carry debugging information; the package does not.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "second-degree inequalities, their parabola and a calculator")
+# The long description: CPack puts the summary above it and indents it as Debian wants, an empty
+# line becoming the " ." of a new paragraph.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "second-degree inequalities, their parabola and a calculator
- Quadrivia is a maths program for students. Its main window solves the
- inequalities ax^2 + bx + c > 0 and < 0: set a, b and c with spin buttons
- and read at once the discriminant, the equation of the parabola, the two
- solution sets, and the parabola drawn in two colours by the sign of the
- trinomial.
- .
- Beside it: a scientific calculator, help books, and an interface in
- Italian, English and French, plus Spanish, Portuguese and German from the
- language files that come with it. quadrivia-cli gives the same solution
- texts, calculator results and plots without a window, for worksheets.")
+    "Quadrivia is a maths program for students. Its main window solves the
+inequalities ax^2 + bx + c > 0 and < 0: set a, b and c with spin buttons
+and read at once the discriminant, the equation of the parabola, the two
+solution sets, and the parabola drawn in two colours by the sign of the
+trinomial.
+
+Beside it: a scientific calculator, help books, and an interface in
+Italian, English and French, plus Spanish, Portuguese and German from the
+language files that come with it. quadrivia-cli gives the same solution
+texts, calculator results and plots without a window, for worksheets.")
 
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
