@@ -27,7 +27,7 @@ rm -f "$build"/quadrivia_*.deb
 deb=$(ls "$build"/quadrivia_*.deb)
 echo
 echo "Package: $deb"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb" Package Version Architecture Depends Installed-Size
 echo
 echo "lintian:"
 lintian --info "$deb" || true
