@@ -1,6 +1,7 @@
 # What `cmake --install` adds beside the two programs (which their own folder installs): the
 # language files we ship with their flags, where the open dialog of the language command looks
-# first, and the desktop entry with its icon.
+# first; the help books, which the help finds in the same data folder; the man pages; and the
+# desktop entry with its icon. cmake/Package.cmake turns the same installation into a .deb.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/lang/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrivia/lang
         FILES_MATCHING
@@ -9,9 +10,36 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/lang/
         PATTERN "README.md"
         PATTERN "tools" EXCLUDE)
 
+# Man pages carry the project's version and go in compressed, as man and Debian expect them;
+# gzip -n leaves out the time stamp, so the same sources give the same bytes.
+set(quadrivia_man_pages quadrivia-cli.1)
 if(QUADRIVIA_GUI)
+  list(APPEND quadrivia_man_pages quadrivia.1)
+endif()
+find_program(QUADRIVIA_GZIP gzip REQUIRED)
+set(quadrivia_man_outputs "")
+foreach(page ${quadrivia_man_pages})
+  configure_file(${PROJECT_SOURCE_DIR}/resources/man/${page} ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.gz
+                     COMMAND ${QUADRIVIA_GZIP} -9 -n -f -k ${page}
+                     DEPENDS ${PROJECT_BINARY_DIR}/man/${page}
+                     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/man
+                     COMMENT "Compressing the man page ${page}")
+  list(APPEND quadrivia_man_outputs ${PROJECT_BINARY_DIR}/man/${page}.gz)
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${quadrivia_man_outputs})
+install(FILES ${quadrivia_man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+if(QUADRIVIA_GUI)
+  # Every book, the built-in ones too: one folder that a school can read, correct or add to.
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/help/
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrivia/help
+          FILES_MATCHING
+          PATTERN "*.hlp")
   install(FILES ${PROJECT_SOURCE_DIR}/resources/quadrivia.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/quadrivia.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, running, testing, benchmarking and
-# fuzzing Quadrivia needs. Only missing packages are installed, so a second run is quick.
+# fuzzing Quadrivia and making its Debian package need. Only missing packages are installed,
+# so a second run is quick.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   xvfb xauth x11-utils imagemagick openbox
   fonts-dejavu-core fonts-liberation
   at-spi2-core dbus-x11 python3-pyatspi qt6-gtk-platformtheme
+  dpkg-dev file lintian
 )
 
 missing=()

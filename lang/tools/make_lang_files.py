@@ -74,7 +74,7 @@ SPANISH = {
         "help_head": "La ayuda",
         "help": "El menú ? abre la ayuda, un correo a los autores y la página "
                 "principal; en un elemento de menú resaltado, F1 muestra su explicación. La "
-                "ayuda está en italiano, inglés y francés: cambie de idioma para leerla.",
+                "ayuda en español viene con el programa: el libro Cuadrivía.hlp.",
         "students_head": "Para los estudiantes",
         "students": "Resuelva primero el ejercicio en el cuaderno: discriminante, raíces, signo "
                     "del trinomio. Después ajuste a, b y c y compare (los valores iniciales "
@@ -169,8 +169,8 @@ PORTUGUESE = {
                 "como padrão na próxima vez que o programa for aberto.",
         "help_head": "A ajuda",
         "help": "O menu ? abre a ajuda, um e-mail para os autores e a página inicial; em um item "
-                "de menu destacado, F1 mostra a sua explicação. A ajuda existe em italiano, "
-                "inglês e francês: mude para um desses idiomas para lê-la.",
+                "de menu destacado, F1 mostra a sua explicação. A ajuda em português vem com o "
+                "programa: o livro Quadrívio.hlp.",
         "students_head": "Para os alunos",
         "students": "Resolva primeiro o exercício no caderno: discriminante, raízes, sinal do "
                     "trinômio. Depois ajuste a, b e c e compare (os valores iniciais a = 1, "
@@ -263,8 +263,8 @@ GERMAN = {
                 "aktuelle Sprache als Standard für den nächsten Start behalten.",
         "help_head": "Die Hilfe",
         "help": "Das Menü ? öffnet die Hilfe, eine E-Mail an die Autoren und die Startseite; auf "
-                "einem markierten Menüeintrag zeigt F1 dessen Erklärung. Die Hilfe gibt es auf "
-                "Italienisch, Englisch und Französisch: Wechseln Sie dafür die Sprache.",
+                "einem markierten Menüeintrag zeigt F1 dessen Erklärung. Die deutsche Hilfe liegt "
+                "dem Programm bei: das Buch Quadriweg.hlp.",
         "students_head": "Für Schülerinnen und Schüler",
         "students": "Lösen Sie die Aufgabe zuerst im Heft: Diskriminante, Nullstellen, "
                     "Vorzeichen. Stellen Sie dann a, b und c ein und vergleichen Sie "

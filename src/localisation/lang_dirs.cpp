@@ -17,6 +17,12 @@ std::filesystem::path InstalledLanguageFolder(
     return (prefix / std::filesystem::path(dataDir) / "quadrivia" / "lang").lexically_normal();
 }
 
+std::filesystem::path InstalledHelpFolder(
+    const std::filesystem::path& executableDir, std::string_view binDir, std::string_view dataDir)
+{
+    return InstalledLanguageFolder(executableDir, binDir, dataDir).parent_path() / "help";
+}
+
 std::filesystem::path LanguageFolder(const std::vector<std::filesystem::path>& candidates)
 {
     for (const auto& candidate : candidates) {

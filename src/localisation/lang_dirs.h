@@ -1,5 +1,6 @@
 #pragma once
-// Where the language files we ship are: the open dialog starts there.
+// Where the language files and help books we ship are: the open dialog starts among the
+// language files, the help looks among the books.
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@ namespace quadrivia
 // taken from the program's own folder, as the install put them ("bin" beside "share"), so an
 // installation moved as a whole still finds them.
 std::filesystem::path InstalledLanguageFolder(const std::filesystem::path& executableDir,
+    std::string_view binDir = "bin", std::string_view dataDir = "share");
+
+// The folder an installed program finds the help books of the language files we ship in:
+// `dataDir`/quadrivia/help, found the same way.
+std::filesystem::path InstalledHelpFolder(const std::filesystem::path& executableDir,
     std::string_view binDir = "bin", std::string_view dataDir = "share");
 
 // The first of the candidates that is an existing folder, in the caller's order of preference

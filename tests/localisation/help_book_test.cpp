@@ -131,7 +131,9 @@ bool StartsWith(const std::string& text, const std::string& prefix)
 TEST(ShippedBooks, AreCompleteAndWellFormed)
 {
     std::vector<int> referenceOrder;
-    for (const char* name : { "Quadrivia.hlp", "Quadriway.hlp", "Quadrivoie.hlp" }) {
+    // The three built into the program and those of the language files we ship.
+    for (const char* name : { "Quadrivia.hlp", "Quadriway.hlp", "Quadrivoie.hlp", "Cuadriv\u00EDa.hlp",
+             "Quadr\u00EDvio.hlp", "Quadriweg.hlp" }) {
         SCOPED_TRACE(name);
         const std::string bytes = ReadFile(std::string(QUADRIVIA_SOURCE_DIR) + "/resources/help/" + name);
         ASSERT_FALSE(bytes.empty()) << "missing or empty";
@@ -148,7 +150,7 @@ TEST(ShippedBooks, AreCompleteAndWellFormed)
             EXPECT_FALSE(topic.keywords.empty()) << "topic " << topic.number << " has no index entries";
             EXPECT_FALSE(topic.paragraphs.empty()) << "topic " << topic.number << " has no text";
         }
-        // The three books tell the same story in the same order.
+        // The books tell the same story in the same order.
         if (referenceOrder.empty()) {
             referenceOrder = numbers;
         }

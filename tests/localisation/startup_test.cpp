@@ -217,6 +217,10 @@ TEST(LanguageFolders, InstalledBesideTheProgram)
     EXPECT_EQ(InstalledLanguageFolder("/opt/q/lib/x/bin", "lib/x/bin", "data"), "/opt/q/data/quadrivia/lang");
     EXPECT_EQ(
         InstalledLanguageFolder("/usr/bin", "bin", "/usr/local/share"), "/usr/local/share/quadrivia/lang");
+    // The help books of the shipped languages sit beside the language files.
+    EXPECT_EQ(InstalledHelpFolder("/usr/bin"), "/usr/share/quadrivia/help");
+    EXPECT_EQ(InstalledHelpFolder("/opt/q/bin/"), "/opt/q/share/quadrivia/help");
+    EXPECT_EQ(InstalledHelpFolder("/opt/q/lib/x/bin", "lib/x/bin", "data"), "/opt/q/data/quadrivia/help");
 }
 
 TEST(LanguageFolders, TheFirstExistingCandidateWins)

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
 
 using namespace quadrivia;
 
@@ -62,6 +64,8 @@ private slots:
     void missingFileIsReported();
     void damagedFileIsReportedWithItsLine();
     void workingFolderComesFirst();
+    void shippedFoldersComeBeforeTheBuiltInBooks();
+    void aBookKeepingItsWindows1252NameIsFound();
     void contextRequestOpensThatTopic();
     void missingTopicIsReported();
     void helpTopicsShowsContentsAndIndex();
@@ -252,6 +256,56 @@ void TestHelp::workingFolderComesFirst()
     QVERIFY2(found.book, qPrintable(found.message));
     QCOMPARE(found.book->title, QStringLiteral("Translator's book"));
     QCOMPARE(found.path, QDir::current().absoluteFilePath(QStringLiteral("Quadriway.hlp")));
+}
+
+void TestHelp::shippedFoldersComeBeforeTheBuiltInBooks()
+{
+    // An installed folder of books: after the working folder, before what is built in, and a
+    // name it has not got still reaches the built-in book.
+    QVERIFY(QDir().mkpath(QStringLiteral("share/help")));
+    QVERIFY(WriteFile(QStringLiteral("share/help/Quadriway.hlp"), "#book Shipped\n#topic 101 S\nText.\n"));
+    QVERIFY(WriteFile(
+        QStringLiteral("share/help/Cuadriv\u00EDa.hlp"), "#book Libro\n#topic 4 Idiomas\nTexto.\n"));
+    const std::vector<std::filesystem::path> folders { "/no/such/folder",
+        std::filesystem::current_path() / "share" / "help" };
+
+    const HelpEngine::Lookup shipped = HelpEngine::Find(QStringLiteral("Quadriway.hlp"), folders);
+    QVERIFY2(shipped.book, qPrintable(shipped.message));
+    QCOMPARE(shipped.path, QDir::current().absoluteFilePath(QStringLiteral("share/help/Quadriway.hlp")));
+    const HelpEngine::Lookup accented = HelpEngine::Find(QStringLiteral("Cuadriv\u00EDa.hlp"), folders);
+    QVERIFY2(accented.book, qPrintable(accented.message));
+    QCOMPARE(accented.book->title, QStringLiteral("Libro"));
+    const HelpEngine::Lookup builtIn = HelpEngine::Find(QStringLiteral("Quadrivia.hlp"), folders);
+    QCOMPARE(builtIn.path, HelpEngine::kBuiltInFolder + QStringLiteral("Quadrivia.hlp"));
+
+    QVERIFY(WriteFile(QStringLiteral("Quadriway.hlp"), "#book Mine\n#topic 101 M\nText.\n"));
+    QCOMPARE(HelpEngine::Find(QStringLiteral("Quadriway.hlp"), folders).book->title, QStringLiteral("Mine"));
+
+    // The engine searches the folders it was given.
+    m_engine->setBookFolders(folders);
+    QVERIFY(m_engine->Command(QStringLiteral("Cuadriv\u00EDa.hlp"), kHelpContext, 4));
+    QCOMPARE(m_engine->window()->currentTopic(), 4);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestHelp::aBookKeepingItsWindows1252NameIsFound()
+{
+    // Copied from an 8-bit system, "Quadrívio.hlp" keeps the single byte 0xED for "í"; the name
+    // a language file gives is found under that spelling too, as its language file is.
+    {
+        std::ofstream book(
+            std::filesystem::current_path() / std::string("Quadr\xEDvio.hlp"), std::ios::binary);
+        book << "#book Ajuda\n#topic 101 A calculadora\nTexto.\n";
+    }
+    const HelpEngine::Lookup found = HelpEngine::Find(QStringLiteral("Quadr\u00EDvio.hlp"));
+    QVERIFY2(found.book, qPrintable(found.message));
+    QCOMPARE(found.book->title, QStringLiteral("Ajuda"));
+    // A name Windows-1252 cannot write is never looked for with "?" in place of its letters.
+    {
+        std::ofstream book(std::filesystem::current_path() / "Quadri?.hlp", std::ios::binary);
+        book << "#book Wrong\n#topic 4 W\nText.\n";
+    }
+    QVERIFY(!HelpEngine::Find(QStringLiteral("Quadri\u0142.hlp")).book);
 }
 
 void TestHelp::contextRequestOpensThatTopic()

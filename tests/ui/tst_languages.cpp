@@ -2,6 +2,7 @@
 // the start-up language from the locale and the settings file, a language file found by the
 // locale, language files chosen from the menu, switching, and the settings written on close.
 #include "avviso/avviso.h"
+#include "help/help_engine.h"
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
 #include "localisation/settings_file.h"
@@ -304,6 +305,48 @@ private slots:
         QCOMPARE(int(m_localisation->LanguageIndex), int(Italian));
         QVERIFY(m_localisation->LanguageFileName.empty());
         QVERIFY(m_platform->errors.isEmpty());
+    }
+
+    // Each language file we ship names its help book by its window title, and that book is
+    // found among the books we ship, with every topic the program asks for.
+    void theHelpOfEachShippedLanguageIsFound_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("book");
+        QTest::newRow("Spanish") << QStringLiteral("qdvespa\u00F1ol.lng")
+                                 << QStringLiteral("Cuadriv\u00EDa.hlp");
+        QTest::newRow("Portuguese") << QStringLiteral("qdvportugu\u00EAs.lng")
+                                    << QStringLiteral("Quadr\u00EDvio.hlp");
+        QTest::newRow("German") << QStringLiteral("qdvdeutsch.lng") << QStringLiteral("Quadriweg.hlp");
+    }
+    void theHelpOfEachShippedLanguageIsFound()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, book);
+        start("en_US");
+        loadFromMenu(QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/") + file);
+        QCOMPARE(int(m_localisation->LanguageIndex), int(Loaded));
+        QCOMPARE(m_platform->helpFile, book);
+
+        HelpEngine engine;
+        QStringList messages;
+        engine.setReporter([&messages](const QString& message) { messages.append(message); });
+        const std::filesystem::path shipped
+            = std::filesystem::path(QUADRIVIA_SOURCE_DIR) / "resources" / "help";
+        engine.setBookFolders({ shipped });
+        const HelpEngine::Lookup found = HelpEngine::Find(m_platform->helpFile, { shipped });
+        QVERIFY2(found.book, qPrintable(found.message));
+        QCOMPARE(found.path,
+            QFile::decodeName(QByteArray::fromStdString((shipped / book.toStdString()).native())));
+        // The requests the program makes: the contents, each topic (F1, the tool button, the
+        // calculator's key), every one of them answered without a message.
+        QVERIFY(engine.Command(m_platform->helpFile, kHelpFinder, 0));
+        for (int topic : { 4, 101, 102, 103, 301 }) {
+            QVERIFY2(engine.Command(m_platform->helpFile, kHelpContext, topic),
+                qPrintable(QString::number(topic)));
+            QCOMPARE(engine.window()->currentTopic(), topic);
+        }
+        QCOMPARE(messages, QStringList());
     }
 
     // The real dialog: our filter, starting in the first language folder that exists.

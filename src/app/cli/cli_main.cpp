@@ -18,7 +18,8 @@ constexpr const char* kUsage
       "  worksheet --count N [--seed S] [--lang L] [--level easy|mixed|hard] -o FILE.html\n"
       "                                           a printable exercise sheet with its answer key\n"
       "\n"
-      "'quadrivia-cli COMMAND --help' tells more about one command.\n";
+      "'quadrivia-cli COMMAND --help' tells more about one command;\n"
+      "'quadrivia-cli --version' names the program and its version.\n";
 
 } // namespace
 
@@ -44,6 +45,10 @@ int main(int argc, char** argv)
     }
     if (command == "worksheet") {
         return quadrivia::cli::RunWorksheet(rest);
+    }
+    if (command == "--version") {
+        std::printf("quadrivia-cli %s\n", QUADRIVIA_VERSION);
+        return 0;
     }
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);

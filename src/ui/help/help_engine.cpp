@@ -1,13 +1,15 @@
 #include "help/help_engine.h"
 
 #include "help/help_window.h"
+#include "localisation/startup_files.h"
 #include "platform/platform_services.h"
+#include "platform/text_bridge.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
+#include <system_error>
 
 // The books are compiled into the program's static UI library: the linker keeps their data only
 // when something names it.
@@ -25,6 +27,34 @@ namespace
 QString Quoted(const QString& text)
 {
     return QStringLiteral("\u201C") + text + QStringLiteral("\u201D");
+}
+
+// The first name on disk that exists: in the working folder, then in each folder of shipped books.
+// A name that round-trips through Windows-1252 (every name a language file can give) is tried
+// under both its spellings; any other only as Qt spells it, so no "?" ever stands in for a letter.
+std::optional<std::filesystem::path> BookOnDisk(
+    const QString& fileName, const std::vector<std::filesystem::path>& bookFolders)
+{
+    std::error_code error;
+    std::vector<std::filesystem::path> folders { std::filesystem::current_path(error) };
+    folders.insert(folders.end(), bookFolders.begin(), bookFolders.end());
+    const std::string name1252 = ToCp1252(fileName);
+    const bool roundTrips = FromCp1252(name1252) == fileName;
+    for (const auto& folder : folders) {
+        if (folder.empty())
+            continue;
+        std::vector<std::filesystem::path> names;
+        if (roundTrips) {
+            names = DiskNamesFor(name1252, folder);
+        } else {
+            names.push_back(folder / QFile::encodeName(fileName).toStdString());
+        }
+        for (const auto& name : names) {
+            if (std::filesystem::exists(name, error))
+                return name;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -56,7 +86,8 @@ bool HelpEngine::IsBareFileName(const QString& fileName)
     return fileName != QLatin1String(".");
 }
 
-HelpEngine::Lookup HelpEngine::Find(const QString& fileName)
+HelpEngine::Lookup HelpEngine::Find(
+    const QString& fileName, const std::vector<std::filesystem::path>& bookFolders)
 {
     Lookup result;
     if (fileName.isEmpty()) {
@@ -70,30 +101,44 @@ HelpEngine::Lookup HelpEngine::Find(const QString& fileName)
         return result;
     }
 
-    const QFileInfo local(QDir::current(), fileName);
-    const QString path = local.exists() ? local.absoluteFilePath() : kBuiltInFolder + fileName;
-    QFile file(path);
-    if (!local.exists() && !file.exists()) {
-        result.message = QObject::tr("The help file %1 cannot be found.\n\nIt was looked for in the working "
-                                     "folder %2 and among the help books that come with the program.")
-                             .arg(Quoted(fileName), QDir::toNativeSeparators(QDir::currentPath()));
+    std::optional<std::filesystem::path> onDisk = BookOnDisk(fileName, bookFolders);
+    QByteArray bytes;
+    if (onDisk) {
+        result.path = QFile::decodeName(QByteArray::fromStdString(onDisk->native()));
+        // One byte more than a book may have tells a book that is too large from one that fits.
+        const std::optional<std::string> read = DiskFiles().read(*onDisk, kMaxBookBytes + 1);
+        if (!read) {
+            result.message = QObject::tr("The help file %1 cannot be opened.").arg(Quoted(result.path));
+            return result;
+        }
+        bytes = QByteArray::fromStdString(*read);
+    } else {
+        QFile file(kBuiltInFolder + fileName);
+        if (!file.exists()) {
+            result.message
+                = QObject::tr("The help file %1 cannot be found.\n\nIt was looked for in the working "
+                              "folder %2 and among the help books that come with the program.")
+                      .arg(Quoted(fileName), QDir::toNativeSeparators(QDir::currentPath()));
+            return result;
+        }
+        result.path = file.fileName();
+        if (!file.open(QIODevice::ReadOnly)) {
+            result.message = QObject::tr("The help file %1 cannot be opened.").arg(Quoted(result.path));
+            return result;
+        }
+        bytes = file.read(kMaxBookBytes + 1);
+    }
+    if (bytes.size() > kMaxBookBytes) {
+        result.message
+            = QObject::tr("The help file %1 is too large to be a help book.").arg(Quoted(result.path));
         return result;
     }
-    result.path = path;
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        result.message = QObject::tr("The help file %1 cannot be opened.").arg(Quoted(path));
-        return result;
-    }
-    if (file.size() > kMaxBookBytes) {
-        result.message = QObject::tr("The help file %1 is too large to be a help book.").arg(Quoted(path));
-        return result;
-    }
-    HelpParseResult parsed = ParseHelpBook(file.readAll());
+    HelpParseResult parsed = ParseHelpBook(bytes);
     if (!parsed.book) {
         const QString where
             = parsed.errorLine > 0 ? QObject::tr("line %1: ").arg(parsed.errorLine) : QString();
         result.message = QObject::tr("The help file %1 is damaged and cannot be shown.\n\n%2%3.")
-                             .arg(Quoted(path), where, parsed.error);
+                             .arg(Quoted(result.path), where, parsed.error);
         return result;
     }
     result.book = std::move(parsed.book);
@@ -112,7 +157,7 @@ bool HelpEngine::Command(const QString& fileName, int command, int data)
         return false;
     }
 
-    Lookup found = Find(fileName);
+    Lookup found = Find(fileName, m_bookFolders);
     if (!found.book) {
         report(found.message);
         return false;

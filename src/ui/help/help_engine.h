@@ -6,14 +6,19 @@
 // A help file name is a bare file name: the name can come from a translator's language file,
 // so anything that could reach outside the two places below (a directory part, "..", a drive)
 // is refused. The book is looked up first in the working directory, where a translator can put
-// the book of a new language or a better one, then among the books that come with the program.
+// the book of a new language or a better one, then in the folders of the books we ship beside the
+// program (the installed data folder, or the source tree for a program run from its build tree),
+// then among the books built into the program. On disk a name is tried as UTF-8 and then as the
+// Windows-1252 bytes a book copied from an 8-bit system keeps, like the language files.
 #include "help/help_book.h"
 #include "help/help_window.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace quadrivia
 {
@@ -40,6 +45,9 @@ public:
 
     void setReporter(Reporter reporter) { m_reporter = std::move(reporter); }
 
+    // The folders of the help books we ship, searched in this order after the working folder.
+    void setBookFolders(std::vector<std::filesystem::path> folders) { m_bookFolders = std::move(folders); }
+
     // The open Help Topics window, if any.
     HelpWindow* window() const { return m_window; }
 
@@ -51,7 +59,7 @@ public:
         QString message;
         QString path; // where the book was read from
     };
-    static Lookup Find(const QString& fileName);
+    static Lookup Find(const QString& fileName, const std::vector<std::filesystem::path>& bookFolders = {});
 
 private:
     HelpWindow* windowFor(const QString& fileName, HelpBook book);
@@ -59,6 +67,7 @@ private:
 
     QPointer<HelpWindow> m_window;
     Reporter m_reporter;
+    std::vector<std::filesystem::path> m_bookFolders;
 };
 
 } // namespace quadrivia

@@ -140,16 +140,20 @@ void About(const QString& folder)
     }
 }
 
-// The help window of each built-in book: topic 101, then the index.
+// The help window of each book we ship (built in, and those of the shipped language files from
+// the source tree): topic 101, then the index.
 void Help(const QString& folder)
 {
-    for (const char* book : { "Quadrivia.hlp", "Quadriway.hlp", "Quadrivoie.hlp" }) {
+    for (const QString& book : { QStringLiteral("Quadrivia.hlp"), QStringLiteral("Quadriway.hlp"),
+             QStringLiteral("Quadrivoie.hlp"), QStringLiteral("Cuadriv\u00EDa.hlp"),
+             QStringLiteral("Quadr\u00EDvio.hlp"), QStringLiteral("Quadriweg.hlp") }) {
         // An empty working folder, so that the built-in book is the one shown.
         const QString previous = QDir::currentPath();
         QTemporaryDir empty;
         QDir::setCurrent(empty.path());
-        const QString file = QLatin1String(book);
+        const QString& file = book;
         HelpEngine engine;
+        engine.setBookFolders({ std::filesystem::path(QUADRIVIA_SOURCE_DIR) / "resources" / "help" });
         engine.setReporter(
             [file](const QString& message) { Problem(file + QStringLiteral(": ") + message); });
         if (engine.Command(file, kHelpContext, 101) && QTest::qWaitForWindowExposed(engine.window())) {
