@@ -89,6 +89,13 @@ QMenu* AddBarMenu(QMenuBar* bar, const char* name)
     return menu;
 }
 
+QMenu* AddPopupMenu(QWidget* owner, const char* name)
+{
+    auto* menu = new QMenu(owner);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
 QMenu* AddSubmenu(QMenu* parent, const char* name, int helpContext)
 {
     QMenu* menu = parent->addMenu(QString());

@@ -3,6 +3,7 @@
 // their pictures from, the pieces an item is built from (its caption's source, its help context,
 // its picture), and F1 on a highlighted item. Which items there are, in which order, and what
 // each one does is the window's table (Tmatematica::MainMenuTable).
+#include "localisation/picture_texts.h"
 #include "localisation/text_tables.h"
 
 #include <QIcon>
@@ -14,6 +15,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace quadrivia
 {
@@ -49,15 +51,21 @@ private:
 };
 
 // Where an item's caption comes from at every change of language: nowhere (a separator), a row
-// of the menu texts, or the caption a language file gave its language.
+// of the menu texts, the caption a language file gave its language, or a row of the plot menu's
+// captions (which language files do not carry).
 struct MenuCaption {
-    enum class From : std::uint8_t { None, Row, OtherLanguage };
+    enum class From : std::uint8_t { None, Row, OtherLanguage, Picture };
     From from = From::None;
     Menu row = Menu::Ambiente1;
+    PictureText pictureRow = PictureText::CopyPicture;
 };
 constexpr MenuCaption CaptionRow(Menu row)
 {
     return { MenuCaption::From::Row, row };
+}
+constexpr MenuCaption CaptionRow(PictureText row)
+{
+    return { MenuCaption::From::Picture, Menu::Ambiente1, row };
 }
 inline constexpr MenuCaption kOtherLanguageCaption { MenuCaption::From::OtherLanguage, Menu::Ambiente1 };
 
@@ -87,11 +95,17 @@ struct MainMenu {
     QAction* Sito1 = nullptr;
     QAction* N3 = nullptr;
     QAction* Informazioni1 = nullptr;
+    // The plot's context menu and the items that copy and save its picture.
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Copiaimmagine1 = nullptr;
+    QAction* Salvaimmagine1 = nullptr;
 };
 
 // The pieces the menu table is built from. Captions are left empty: they come from the language.
 // A menu of the bar; its item has no name of its own.
 QMenu* AddBarMenu(QMenuBar* bar, const char* name);
+// A context menu, not on the bar.
+QMenu* AddPopupMenu(QWidget* owner, const char* name);
 // A submenu; the item that opens it answers to the same name and carries the help context.
 QMenu* AddSubmenu(QMenu* parent, const char* name, int helpContext);
 // An item, with its help context (0 for none).

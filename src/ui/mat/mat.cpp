@@ -412,6 +412,7 @@ void Tmatematica::EndIntro()
 
     client = clientSize();
     SetUpPlotOrigin(m_plot, client.width(), client.height());
+    m_plotShownRows = qMin(raster.height(), client.height());
     LayOutResults(client.width(), client.height(), textHeight());
 
     for (QWidget* w :

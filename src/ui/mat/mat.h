@@ -23,6 +23,7 @@
 #include <vector>
 
 class QCloseEvent;
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -60,6 +61,11 @@ struct MatOptions {
 // chosen file's path, or std::nullopt when the user cancelled.
 using OpenLanguageDialog = std::function<std::optional<QString>(QWidget* parent, const QString& folder)>;
 
+// The save dialog of the plot's picture: given the parent, the dialog's title and the proposed
+// path (start folder and file name), the chosen path, or std::nullopt when the user cancelled.
+using SavePictureDialog
+    = std::function<std::optional<QString>(QWidget* parent, const QString& title, const QString& proposed)>;
+
 class Tmatematica : public QMainWindow
 {
     Q_OBJECT
@@ -69,11 +75,13 @@ public:
         QWidget* parent = nullptr);
     ~Tmatematica() override;
 
-    // One item of the main menu. The window's table of these is the menu's only description: the
-    // menu is built from it in order, its captions are applied from it at every change of
-    // language, and its commands are connected from it. A new item is one more row.
+    // One item of the window's menus. The window's table of these is the menus' only description:
+    // the menus are built from it in order, their captions are applied from it at every change of
+    // language, and their commands are connected from it. A new item is one more row.
     struct MenuEntry {
-        enum class Kind : std::uint8_t { Menu, Submenu, Item, Separator };
+        // A Menu sits on the bar; a Popup is a context menu of its own, opened by its handler
+        // (which the context-menu keys run while the window is active).
+        enum class Kind : std::uint8_t { Menu, Popup, Submenu, Item, Separator };
         enum class Check : std::uint8_t { None, Off, On };
         const char* name; // the object name, by which tests and the code find the item
         Kind kind = Kind::Item;
@@ -86,6 +94,9 @@ public:
         void (Tmatematica::*handler)() = nullptr; // the command
         QAction* MainMenu::*item = nullptr; // where the window keeps the built item, if it needs it
         QMenu* MainMenu::*menu = nullptr; // the same for a menu
+        // A key that runs the command while the main window is active, menu closed or open;
+        // other windows (the calculator, the About window) keep their own keys.
+        QKeyCombination shortcut = {};
     };
     static std::span<const MenuEntry> MainMenuTable();
 
@@ -110,6 +121,15 @@ public:
     void setOpenDialog(OpenLanguageDialog dialog) { OpenDialog1 = std::move(dialog); }
     // The folder the open dialog starts in; empty when none of the candidates exists.
     QString languageFolder() const;
+    // Replaces the save dialog of the plot's picture (tests choose files without one).
+    void setSaveDialog(SavePictureDialog dialog) { m_saveDialog = std::move(dialog); }
+    // The plot's picture as the copy and save commands give it: the raster as far as the client
+    // area shows it, for the current coefficients; null before the plot is set up.
+    QImage plotPicture() const;
+    // The path the save dialog proposes: the last folder saved to in this run, or else the
+    // user's pictures folder, and "quadrivia_a_b_c.png" with the coefficients as the edits show
+    // them.
+    QString proposedPicturePath() const;
 
     std::uint8_t IntroTicks = 0;
     bool PlotReady = false;
@@ -141,6 +161,11 @@ public slots:
     void email1Click();
     void Sito1Click();
     void Informazioni1Click();
+    // The plot's context menu: opened over the plot or by the context-menu keys; copies the
+    // plot's picture to the clipboard or saves it as a PNG file.
+    void PopupMenu1Popup();
+    void Copiaimmagine1Click();
+    void Salvaimmagine1Click();
     // Language commands.
     void Italiano1Click();
     void Inglese1Click();
@@ -165,6 +190,8 @@ private:
     void SetLanguagePicture();
     void SwitchLanguage(std::uint8_t language);
     void buildMenu();
+    bool plotContextMenu(QContextMenuEvent* event);
+    bool writePicture(const QString& path);
     void applyMenuCaptions();
     std::filesystem::path workingDirectory() const;
     void FormPaint(QPainter& painter);
@@ -183,6 +210,11 @@ private:
     CoefficientStepper m_stepper;
     PlotState m_plot;
     QImage m_plotImage;
+    // The rows of the raster the client area shows: the raster is as high as the whole client
+    // area was before the menu bar took its share.
+    int m_plotShownRows = 0;
+    SavePictureDialog m_saveDialog;
+    QString m_pictureFolder; // where the last picture was saved in this run
     int m_updateRuns = 0;
 
     ClientArea* m_client = nullptr;

@@ -1,5 +1,5 @@
-// The main window's menu: its table, built, captioned and connected from that table, and the
-// commands behind it except the language commands.
+// The main window's menus: their table, built, captioned and connected from that table, and the
+// commands behind them except the language commands and the plot's picture commands.
 #include "calcolatrice/calcolatrice.h"
 #include "cursors.h"
 #include "localisation/localisation_state.h"
@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,8 +34,9 @@ using Entry = Tmatematica::MenuEntry;
 using Kind = Entry::Kind;
 using Check = Entry::Check;
 
-// The main menu, in the order its items appear: the file menu with the calculator, the hints,
-// the languages and the exit, and the "?" menu with help, e-mail, home page and About.
+// The menus, in the order their items appear: the file menu with the calculator, the hints, the
+// languages and the exit, the "?" menu with help, e-mail, home page and About, and the plot's
+// context menu with the copy and save commands of its picture.
 constexpr Entry kMainMenu[] = {
     { .name = "Ambiente1",
         .kind = Kind::Menu,
@@ -134,7 +136,37 @@ constexpr Entry kMainMenu[] = {
         .caption = CaptionRow(Menu::Informazioni1),
         .handler = &Tmatematica::Informazioni1Click,
         .item = &MainMenu::Informazioni1 },
+
+    { .name = "PopupMenu1",
+        .kind = Kind::Popup,
+        .handler = &Tmatematica::PopupMenu1Popup,
+        .menu = &MainMenu::PopupMenu1 },
+    { .name = "Copiaimmagine1",
+        .in = "PopupMenu1",
+        .caption = CaptionRow(PictureText::CopyPicture),
+        .handler = &Tmatematica::Copiaimmagine1Click,
+        .item = &MainMenu::Copiaimmagine1,
+        .shortcut = Qt::CTRL | Qt::Key_C },
+    { .name = "Salvaimmagine1",
+        .in = "PopupMenu1",
+        .caption = CaptionRow(PictureText::SavePicture),
+        .handler = &Tmatematica::Salvaimmagine1Click,
+        .item = &MainMenu::Salvaimmagine1,
+        .shortcut = Qt::CTRL | Qt::Key_S },
 };
+
+// The keys that open a context menu from the keyboard on every desktop.
+const QList<QKeySequence> kContextMenuKeys
+    = { QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu) };
+
+// A key of the window, heard while the window is active whether or not a menu shows the item:
+// the calculator and the About window are windows of their own and keep their own keys.
+void AddWindowKeys(QWidget* window, QAction* action, const QList<QKeySequence>& keys)
+{
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+}
 
 // A caption "-" makes the item a separator, the built-in separators' caption; any other caption
 // makes it an item again.
@@ -159,13 +191,17 @@ void Tmatematica::buildMenu()
     std::vector<QMenu*> menus;
     for (const MenuEntry& entry : MainMenuTable()) {
         // A row names the menu that holds it; that menu's row comes earlier in the table.
-        QMenu* in = entry.in ? bar->findChild<QMenu*>(QLatin1String(entry.in)) : nullptr;
-        Q_ASSERT_X(in || entry.kind == MenuEntry::Kind::Menu, "buildMenu", entry.name);
+        QMenu* in = entry.in ? findChild<QMenu*>(QLatin1String(entry.in)) : nullptr;
+        Q_ASSERT_X(in || entry.kind == MenuEntry::Kind::Menu || entry.kind == MenuEntry::Kind::Popup,
+            "buildMenu", entry.name);
         QMenu* menu = nullptr;
         QAction* action = nullptr;
         switch (entry.kind) {
         case MenuEntry::Kind::Menu:
             menu = AddBarMenu(bar, entry.name);
+            break;
+        case MenuEntry::Kind::Popup:
+            menu = AddPopupMenu(this, entry.name);
             break;
         case MenuEntry::Kind::Submenu:
             menu = AddSubmenu(in, entry.name, entry.helpContext);
@@ -184,8 +220,17 @@ void Tmatematica::buildMenu()
                 m_menu.*entry.menu = menu;
             }
         }
+        if (entry.kind == MenuEntry::Kind::Popup) {
+            // A context menu has no item that opens it; its handler runs on the keys.
+            action = new QAction(this);
+            action->setObjectName(QLatin1String(entry.name) + QLatin1String("Keys"));
+            AddWindowKeys(this, action, kContextMenuKeys);
+        }
         if (entry.item) {
             m_menu.*entry.item = action;
+        }
+        if (entry.shortcut.key() != Qt::Key_unknown) {
+            AddWindowKeys(this, action, { QKeySequence(entry.shortcut) });
         }
         if (entry.check != MenuEntry::Check::None) {
             action->setCheckable(true);
@@ -227,6 +272,10 @@ void Tmatematica::applyMenuCaptions()
             SetCaption(
                 action, FromCp1252(m_localisation.tables.otherLanguageCaption(m_localisation.LanguageIndex)));
             break;
+        case MenuCaption::From::Picture:
+            SetCaption(
+                action, FromCp1252(PictureCaption(entry->caption.pictureRow, m_localisation.LanguageIndex)));
+            break;
         }
     }
 }
@@ -248,6 +297,9 @@ void Tmatematica::Mostrasuggerimenti1Click()
 
 bool Tmatematica::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu && watched == centralWidget()) {
+        return plotContextMenu(static_cast<QContextMenuEvent*>(event));
+    }
     if (event->type() == QEvent::ToolTip && !m_localisation.ShowHintsFlag) {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
