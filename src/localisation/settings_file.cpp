@@ -22,11 +22,13 @@ constexpr std::size_t kLanguageOffset = 1;
 constexpr std::size_t kLengthOffset = 2;
 constexpr std::size_t kNameOffset = 3;
 
+#if !defined(_WIN32)
 std::string ErrorText(const std::filesystem::path& path, int error)
 {
     return "Cannot write the settings file \"" + path.string()
         + "\": " + std::generic_category().message(error);
 }
+#endif
 
 } // namespace
 
@@ -89,7 +91,7 @@ void UpdateSettingsRecord(LocalisationState& state, bool defaultLanguageOn)
 
 #if defined(_WIN32)
 
-std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+std::error_code ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes)
 {
     std::filesystem::path temporary = path;
     temporary += ".new";
@@ -100,7 +102,7 @@ std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& pa
         if (!out) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            return ErrorText(path, EIO);
+            return std::error_code(EIO, std::generic_category());
         }
     }
     std::error_code error;
@@ -108,8 +110,14 @@ std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& pa
     if (error) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return "Cannot write the settings file \"" + path.string() + "\": " + error.message();
     }
+    return error;
+}
+
+std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+{
+    if (const std::error_code error = ReplaceFileWhole(path, bytes))
+        return "Cannot write the settings file \"" + path.string() + "\": " + error.message();
     return std::nullopt;
 }
 
@@ -292,6 +300,13 @@ std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& pa
     if (folderRefused && SaveInPlace(target, bytes) == 0)
         return std::nullopt;
     return ErrorText(path, error);
+}
+
+std::error_code ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes)
+{
+    bool folderRefused = false;
+    const int error = SaveByRename(FollowLinks(path), bytes, folderRefused);
+    return error == 0 ? std::error_code() : std::error_code(error, std::generic_category());
 }
 
 #endif

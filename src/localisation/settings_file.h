@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace quadrivia
 {
@@ -50,6 +51,11 @@ void UpdateSettingsRecord(LocalisationState& state, bool defaultLanguageOn);
 // On failure the old file is untouched and the result is a UTF-8 message naming the file and
 // the reason.
 std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The same for a file that must never be seen half written (a saved picture): the new file is
+// written beside the old one and renamed over it, with no writing in place. Returns the reason
+// it failed, or no error; on failure the old file is untouched and nothing is left beside it.
+std::error_code ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes);
 
 struct SettingsSaveOutcome {
     bool written = false;

@@ -3,6 +3,7 @@
 // picture `quadrivia-cli plot A B C --size WxH` draws for a client area of W x H pixels.
 #include "localisation/localisation_state.h"
 #include "localisation/picture_texts.h"
+#include "localisation/settings_file.h"
 #include "mat/mat.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
@@ -12,13 +13,13 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstring>
 #include <exception>
@@ -175,14 +176,14 @@ bool Tmatematica::writePicture(const QString& path)
     try {
         const std::string png = EncodePicture(plotPicture());
         // Written beside the old file and renamed over it only when whole: a full disk or a
-        // refusing folder leaves an existing picture as it was. Never written in place.
-        QSaveFile file(path);
-        file.setDirectWriteFallback(false);
-        const auto size = static_cast<qint64>(png.size());
-        if (file.open(QIODevice::WriteOnly) && file.write(png.data(), size) == size && file.commit()) {
+        // refusing folder leaves an existing picture as it was. (Qt's QSaveFile takes a short
+        // write on a full disk for success, so it is not used here.)
+        const std::error_code error
+            = ReplaceFileWhole(std::filesystem::path(QFile::encodeName(path).toStdString()), png);
+        if (!error) {
             return true;
         }
-        reason = file.errorString();
+        reason = QString::fromLocal8Bit(error.message());
     } catch (const std::exception& error) {
         reason = QString::fromLocal8Bit(error.what());
     }
