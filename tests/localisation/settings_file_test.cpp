@@ -365,6 +365,19 @@ TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileAndHasNoneIsReported)
     EXPECT_NE(outcome.error.find("Operation not permitted"), std::string::npos) << outcome.error;
 }
 
+// A picture is never written over in place: half a picture is worse than the old one.
+TEST_F(SettingsFileTest, AWholeReplaceLeavesTheOldFileWhereTheFolderTakesNoNewOne)
+{
+    const std::string old = "an older picture";
+    writeCfg(old);
+    ImmutableFolder locked(dir);
+    if (!locked.set())
+        GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+    const std::error_code error = ReplaceFileWhole(cfg(), "a new picture, longer than the old one");
+    EXPECT_EQ(error, std::errc::operation_not_permitted) << error.message();
+    EXPECT_EQ(readCfg(), old);
+}
+
 TEST_F(SettingsFileTest, ALinkStaysALinkAndItsTargetIsWritten)
 {
     const fs::path profile = dir / "profile";

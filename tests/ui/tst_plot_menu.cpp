@@ -24,9 +24,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quadrivia;
@@ -125,6 +129,50 @@ private:
     rlimit m_old {};
     void (*m_oldHandler)(int) = SIG_DFL;
     bool m_active = false;
+};
+
+// A folder that takes no new file while this lives: read-only, and for root, who ignores that,
+// immutable where the file system and the user allow it.
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString& folder)
+        : m_folder(QFile::encodeName(folder))
+    {
+        ::chmod(m_folder.constData(), 0555);
+        if (::access(m_folder.constData(), W_OK) != 0) {
+            m_locked = true;
+            return;
+        }
+        m_fd = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            m_flags = flags;
+            flags |= FS_IMMUTABLE_FL;
+            m_immutable = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+            m_locked = m_immutable;
+        }
+    }
+    ~LockedFolder()
+    {
+        if (m_immutable) {
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
+        }
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        ::chmod(m_folder.constData(), 0700);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    bool locked() const { return m_locked; }
+
+private:
+    QByteArray m_folder;
+    int m_fd = -1;
+    int m_flags = 0;
+    bool m_immutable = false;
+    bool m_locked = false;
 };
 
 } // namespace
@@ -336,12 +384,11 @@ private slots:
         const QByteArray old = "an older picture, which must survive";
         QVERIFY(WriteFile(path, old));
         std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<LockedFolder> locked;
         if (how == QLatin1String("read-only folder")) {
-            QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            if (::access(QFile::encodeName(folder.path()).constData(), W_OK) == 0) {
-                QFile::setPermissions(
-                    folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-                QSKIP("this user writes into read-only folders (root); the full-disk row covers the failure");
+            locked = std::make_unique<LockedFolder>(folder.path());
+            if (!locked->locked()) {
+                QSKIP("this file system and user leave no folder locked against new files");
             }
         } else if (how == QLatin1String("full disk")) {
             limit = std::make_unique<FileSizeLimit>(old.size());
@@ -354,8 +401,7 @@ private slots:
         m_answer = path;
         item("Salvaimmagine1")->trigger();
         limit.reset();
-        QFile::setPermissions(
-            folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        locked.reset();
 
         QCOMPARE(m_platform->errors.size(), 1);
         const QString message = m_platform->errors.constFirst();
