@@ -10,8 +10,6 @@
 // manager, a mapped child of the root window is viewable at once.
 //
 //   usage: startup_watch RSS_AFTER_MS PROGRAM [ARGUMENTS...]
-#include <xcb/xcb.h>
-
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -25,6 +23,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace
 {
@@ -79,8 +78,8 @@ int main(int argc, char** argv)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     // Checked, so the subscription is in force before the program starts.
-    if (xcb_generic_error_t* error
-        = xcb_request_check(connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask))) {
+    if (xcb_generic_error_t* error = xcb_request_check(
+            connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask))) {
         std::free(error);
         return Fail("cannot watch the root window");
     }
