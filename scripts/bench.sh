@@ -3,6 +3,7 @@
 # one short table: each benchmark's time per run and, where the same program has a plain-fill
 # baseline of the same size (BM_Fill/N), the ratio to it. Extra arguments go to every program,
 # e.g. --benchmark_min_time=0.5 or --benchmark_filter=Steep. JOBS limits the build's parallelism.
+# Then the start-up benchmark (bench/startup/startup.sh) prints its medians and ratios.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -58,3 +59,9 @@ print(line(tuple("-" * w for w in widths)))
 for r in rows:
     print(line(r))
 PY
+
+# Start-up time and memory beside a bare Qt window, under a private Xvfb (bench/startup/).
+if [ -x "$build/bench/startup/startup_watch" ]; then
+  echo
+  bash "$root/bench/startup/startup.sh" "$build"
+fi

@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils imagemagick openbox
+  xvfb xauth x11-utils imagemagick openbox libxcb1-dev
   fonts-dejavu-core fonts-liberation
   at-spi2-core dbus-x11 python3-pyatspi qt6-gtk-platformtheme
   dpkg-dev file lintian
