@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quadrivia with its tests and runs every test.
-# Then, for robustness: the same tests in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan), every fuzz target for a minute, and a short soak run
-# of the windows under LeakSanitizer. The last lines add up all stages; the exit status is
-# non-zero when any stage failed.
-set -euo pipefail
+# Installs what is missing, then checks everything, in stages:
+#   1. every C++ file is clang-formatted;
+#   2. the core build (the core libraries, the command-line tool and their tests, no Qt) at the
+#      optimisation level we ship, warnings as errors: the golden files and exact-number tests
+#      must hold in the code users run, not only in an instrumented one;
+#   3. the whole suite (window, Xvfb and accessibility-bus tests included) in one build with
+#      AddressSanitizer and UndefinedBehaviorSanitizer;
+#   4. every fuzz target (clang, libFuzzer) for a while, side by side;
+#   5. a short soak run of the windows under LeakSanitizer, in the sanitizer build.
+# Every build also replays each fuzz corpus as an ordinary test. A failing stage does not stop
+# the others; the last lines add up all stages and the exit status is non-zero when any failed.
+# The builds go through ccache when it is installed, so a second run (also from a fresh clone
+# in another folder) compiles little. FUZZ_SECONDS sets the fuzzing time (default 60).
+set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" || exit 1
+cd "$root"
 jobs=$(nproc)
+fuzz_seconds=${FUZZ_SECONDS:-60}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+
+# Paths inside the clone are hashed relative to it, and the working directory not at all, so
+# the same sources in another folder hit the cache (debug information then names the folder of
+# the first build, which does not matter for a test run).
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
 summary=()
 total_passed=0
 total_failed=0
@@ -41,64 +58,123 @@ ctest_counts() {
   echo "$((total - failed)) $failed"
 }
 
-# ---- Stage 1: the normal build and every test -----------------------------------------------
-start=$SECONDS
-cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRIVIA_TESTS=ON
-cmake --build "$root/build-test" -j "$jobs"
-cd "$root/build-test"
-ctest --output-on-failure -j "$jobs" 2>&1 | tee "$logs/ctest.log"
-read -r passed failed < <(ctest_counts "$logs/ctest.log")
-record "normal build, ctest" "$passed" "$failed" $((SECONDS - start))
+duration() {
+  printf '%dm%02ds' $(($1 / 60)) $(($1 % 60))
+}
 
-# ---- Stage 2: every test again under AddressSanitizer and UndefinedBehaviorSanitizer ---------
-# A finding stops the program that made it, so it fails its test. Leaks inside system libraries
-# that live as long as the process are suppressed in tests/sanitizers/lsan.supp, nothing else.
-echo "== sanitizer build (ASan + UBSan) =="
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
-start=$SECONDS
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRIVIA_TESTS=ON \
-  -DQUADRIVIA_SANITIZE=ON
-cmake --build "$root/build-asan" -j "$jobs"
-cd "$root/build-asan"
-ctest --output-on-failure -j "$jobs" 2>&1 | tee "$logs/ctest-asan.log" || true
-read -r passed failed < <(ctest_counts "$logs/ctest-asan.log")
-record "sanitizer build, ctest" "$passed" "$failed" $((SECONDS - start))
+# Configures and builds a preset; the build's time goes to build_seconds. A failed build is
+# recorded as the stage's one failure.
+build_preset() {
+  local preset=$1 stage=$2 start=$SECONDS
+  echo "== $stage: build (preset $preset) =="
+  if cmake --preset "$preset" >"$logs/configure-$preset.log" 2>&1 \
+    && cmake --build --preset "$preset" -j "$jobs"; then
+    build_seconds=$((SECONDS - start))
+    return 0
+  fi
+  cat "$logs/configure-$preset.log"
+  record "$stage" 0 1 $((SECONDS - start)) "the build failed"
+  return 1
+}
 
-# ---- Stage 3: each fuzz target for a minute --------------------------------------------------
-echo "== fuzzing, 60 s per target =="
-for source in "$root"/fuzz/fuzz_*.cpp; do
-  target=$(basename "$source" .cpp)
-  start=$SECONDS
-  # fuzz.sh sets the sanitizer options that suit libFuzzer.
-  if env -u ASAN_OPTIONS -u UBSAN_OPTIONS -u LSAN_OPTIONS bash "$root/scripts/fuzz.sh" "$target" 60 \
-    >"$logs/$target.log" 2>&1; then
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")
-    echo "$target: no finding in ${runs:-?} runs"
-    record "fuzz $target, 60 s" 1 0 $((SECONDS - start)) "${runs:-?} runs"
-  else
-    tail -n 60 "$logs/$target.log"
-    echo "$target: FINDING (inputs kept in build-fuzz/artifacts/${target#fuzz_}/)"
-    record "fuzz $target, 60 s" 0 1 $((SECONDS - start))
+# Runs a preset's tests and records them as one stage.
+test_preset() {
+  local preset=$1 stage=$2 start=$SECONDS
+  echo "== $stage: ctest (preset $preset) =="
+  ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$logs/ctest-$preset.log"
+  local passed failed
+  read -r passed failed < <(ctest_counts "$logs/ctest-$preset.log")
+  record "$stage" "$passed" "$failed" $((build_seconds + SECONDS - start)) \
+    "build $(duration "$build_seconds"), tests $(duration $((SECONDS - start)))"
+}
+
+# ---- Stage 1: formatting ------------------------------------------------------------------------
+echo "== formatting (clang-format) =="
+start=$SECONDS
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t sources < <(git -C "$root" ls-files '*.cpp' '*.h')
+else
+  mapfile -t sources < <(find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort)
+fi
+unformatted=()
+for file in "${sources[@]}"; do
+  if ! clang-format --dry-run --Werror "$file" >/dev/null 2>&1; then
+    unformatted+=("$file")
   fi
 done
+if [[ ${#unformatted[@]} -eq 0 ]]; then
+  record "formatting" 1 0 $((SECONDS - start)) "${#sources[@]} files"
+else
+  echo "not clang-formatted (clang-format -i FILE...):"
+  printf '  %s\n' "${unformatted[@]}"
+  record "formatting" 0 1 $((SECONDS - start)) "${#unformatted[@]} of ${#sources[@]} files unformatted"
+fi
 
-# ---- Stage 4: a short soak run of the windows under LeakSanitizer ----------------------------
+# ---- Stage 2: the core as shipped ---------------------------------------------------------------
+build_seconds=0
+if build_preset core "core build, ctest"; then
+  test_preset core "core build, ctest"
+fi
+
+# ---- Stage 3: everything under AddressSanitizer and UndefinedBehaviorSanitizer ------------------
+# A finding stops the program that made it, so it fails its test. The preset sets the sanitizer
+# options; leaks inside system libraries that live as long as the process are suppressed in
+# tests/sanitizers/lsan.supp, nothing else.
+build_seconds=0
+asan_built=0
+if build_preset asan "sanitizer build, ctest"; then
+  asan_built=1
+  test_preset asan "sanitizer build, ctest"
+fi
+
+# ---- Stage 4: every fuzz target, side by side ---------------------------------------------------
+start=$SECONDS
+echo "== fuzzing, ${fuzz_seconds} s per target, side by side =="
+if cmake --preset fuzz >"$logs/configure-fuzz.log" 2>&1 && cmake --build --preset fuzz -j "$jobs"; then
+  fuzz_built=$((SECONDS - start))
+  targets=()
+  pids=()
+  for source in "$root"/fuzz/fuzz_*.cpp; do
+    target=$(basename "$source" .cpp)
+    targets+=("$target")
+    # fuzz.sh sets the sanitizer options that suit libFuzzer.
+    QUADRIVIA_FUZZ_NO_BUILD=1 bash "$root/scripts/fuzz.sh" "$target" "$fuzz_seconds" >"$logs/$target.log" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    if wait "${pids[$i]}"; then
+      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")
+      echo "$target: no finding in ${runs:-?} runs"
+      record "fuzz $target, ${fuzz_seconds} s" 1 0 $((SECONDS - start)) \
+        "${runs:-?} runs (build $(duration "$fuzz_built"))"
+    else
+      tail -n 60 "$logs/$target.log"
+      echo "$target: FINDING (inputs kept in build-fuzz/artifacts/${target#fuzz_}/)"
+      record "fuzz $target, ${fuzz_seconds} s" 0 1 $((SECONDS - start))
+    fi
+  done
+else
+  cat "$logs/configure-fuzz.log"
+  record "fuzz targets" 0 1 $((SECONDS - start)) "the build failed"
+fi
+
+# ---- Stage 5: a short soak run of the windows under LeakSanitizer -------------------------------
 echo "== soak run, scale 0.25 =="
 start=$SECONDS
-if bash "$root/scripts/soak.sh" 0.25 2>&1 | tee "$logs/soak.log"; then
+if [[ $asan_built -eq 1 ]] && bash "$root/scripts/soak.sh" 0.25 2>&1 | tee "$logs/soak.log"; then
   record "soak, scale 0.25, sanitizer build" 1 0 $((SECONDS - start)) \
     "$(sed -n 's/.*\(peak resident memory [0-9]* MB\).*/\1/p' "$logs/soak.log" | tail -n 1)"
 else
   record "soak, scale 0.25, sanitizer build" 0 1 $((SECONDS - start))
 fi
 
-# ---- All stages --------------------------------------------------------------------------------
+# ---- All stages ---------------------------------------------------------------------------------
 echo
 echo "== all stages =="
 printf '%s\n' "${summary[@]}"
 total=$((total_passed + total_failed))
-echo "All stages together (each fuzz target and the soak run count as one test each):"
+echo "Wall time of all stages: $(duration "$SECONDS")"
+echo "All stages together (the formatting check, each fuzz target and the soak run count as one test each):"
 echo "$((total == 0 ? 0 : 100 * total_passed / total))% tests passed, $total_failed tests failed out of $total"
 [[ $failed_stages -eq 0 ]]
