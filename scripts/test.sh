@@ -15,7 +15,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/install-deps.sh" || exit 1
-cd "$root"
+cd "$root" || exit 1
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 logs=$(mktemp -d)
