@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks everything, in stages:
 #   1. every C++ file is clang-formatted;
-#   2. the core build (the core libraries, the command-line tool and their tests, no Qt) at the
-#      optimisation level we ship, warnings as errors: the golden files and exact-number tests
-#      must hold in the code users run, not only in an instrumented one;
+#   2. the tests of the evaluator, the solver and the command-line tool in the core build (no
+#      Qt), at the optimisation level we ship and warnings as errors: the golden files and
+#      exact-number tests must hold in the code users run, not only in an instrumented one;
 #   3. the whole suite (window, Xvfb and accessibility-bus tests included) in one build with
 #      AddressSanitizer and UndefinedBehaviorSanitizer;
-#   4. every fuzz target (clang, libFuzzer) for a while, side by side;
+#   4. every fuzz target (clang, libFuzzer) for a while, side by side, beside stage 3;
 #   5. a short soak run of the windows under LeakSanitizer, in the sanitizer build.
 # Every build also replays each fuzz corpus as an ordinary test. A failing stage does not stop
 # the others; the last lines add up all stages and the exit status is non-zero when any failed.
@@ -62,13 +62,19 @@ duration() {
   printf '%dm%02ds' $(($1 / 60)) $(($1 % 60))
 }
 
-# Configures and builds a preset; the build's time goes to build_seconds. A failed build is
+# Configures and builds a preset (all of it, or the targets given after the stage's name); the
+# build's time goes to build_seconds. A failed build is
 # recorded as the stage's one failure.
 build_preset() {
   local preset=$1 stage=$2 start=$SECONDS
+  shift 2
+  local targets=()
+  if [[ $# -gt 0 ]]; then
+    targets=(--target "$@")
+  fi
   echo "== $stage: build (preset $preset) =="
   if cmake --preset "$preset" >"$logs/configure-$preset.log" 2>&1 \
-    && cmake --build --preset "$preset" -j "$jobs"; then
+    && cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"; then
     build_seconds=$((SECONDS - start))
     return 0
   fi
@@ -77,15 +83,52 @@ build_preset() {
   return 1
 }
 
-# Runs a preset's tests and records them as one stage.
+# Runs a preset's tests (extra arguments go to ctest) and records them as one stage.
 test_preset() {
   local preset=$1 stage=$2 start=$SECONDS
+  shift 2
   echo "== $stage: ctest (preset $preset) =="
-  ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$logs/ctest-$preset.log"
+  ctest --preset "$preset" -j "$jobs" "$@" 2>&1 | tee "$logs/ctest-$preset.log"
   local passed failed
   read -r passed failed < <(ctest_counts "$logs/ctest-$preset.log")
   record "$stage" "$passed" "$failed" $((build_seconds + SECONDS - start)) \
     "build $(duration "$build_seconds"), tests $(duration $((SECONDS - start)))"
+}
+
+# Stage 4: builds the libFuzzer targets and runs each for fuzz_seconds, all at once, at a lower
+# priority. Runs in the background: prints its summary lines as name|passed|failed|seconds|note
+# on stdout and its report on stderr.
+fuzz_stage() {
+  local start=$SECONDS built target i runs
+  echo "== fuzzing, ${fuzz_seconds} s per target, side by side, at a lower priority ==" >&2
+  if ! nice -n 10 cmake --preset fuzz >"$logs/configure-fuzz.log" 2>&1 \
+    || ! nice -n 10 cmake --build --preset fuzz -j "$jobs" >"$logs/build-fuzz.log" 2>&1; then
+    cat "$logs/configure-fuzz.log" "$logs/build-fuzz.log" >&2
+    echo "fuzz targets|0|1|$((SECONDS - start))|the build failed"
+    return
+  fi
+  built=$((SECONDS - start))
+  local targets=() pids=()
+  for source in "$root"/fuzz/fuzz_*.cpp; do
+    target=$(basename "$source" .cpp)
+    targets+=("$target")
+    # fuzz.sh sets the sanitizer options that suit libFuzzer.
+    QUADRIVIA_FUZZ_NO_BUILD=1 nice -n 10 bash "$root/scripts/fuzz.sh" "$target" "$fuzz_seconds" \
+      >"$logs/$target.log" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    if wait "${pids[$i]}"; then
+      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")
+      echo "$target: no finding in ${runs:-?} runs" >&2
+      echo "fuzz $target, ${fuzz_seconds} s|1|0|$((SECONDS - start))|${runs:-?} runs (build $(duration "$built"))"
+    else
+      tail -n 60 "$logs/$target.log" >&2
+      echo "$target: FINDING (inputs kept in build-fuzz/artifacts/${target#fuzz_}/)" >&2
+      echo "fuzz $target, ${fuzz_seconds} s|0|1|$((SECONDS - start))|"
+    fi
+  done
 }
 
 # ---- Stage 1: formatting ------------------------------------------------------------------------
@@ -110,10 +153,14 @@ else
   record "formatting" 0 1 $((SECONDS - start)) "${#unformatted[@]} of ${#sources[@]} files unformatted"
 fi
 
-# ---- Stage 2: the core as shipped ---------------------------------------------------------------
+# ---- Stage 2: what only the optimised build shows -----------------------------------------------
+# The evaluator's 80-bit arithmetic and number texts, the solution texts against the golden
+# file, the plot raster and the command-line tool's outputs must hold in the code users run,
+# built as shipped and not instrumented. (The text tables, language and settings files hold no
+# floating point; their tests run in the sanitizer build.)
 build_seconds=0
-if build_preset core "core build, ctest"; then
-  test_preset core "core build, ctest"
+if build_preset core "optimised core, ctest" generale_tests solver_tests quadrivia-cli; then
+  test_preset core "optimised core, ctest" -L 'generale|solver|cli'
 fi
 
 # ---- Stage 3: everything under AddressSanitizer and UndefinedBehaviorSanitizer ------------------
@@ -124,50 +171,38 @@ build_seconds=0
 asan_built=0
 if build_preset asan "sanitizer build, ctest"; then
   asan_built=1
+  # Stage 4 runs beside the tests, at a lower priority: it takes the core that the window
+  # tests, which run one at a time, leave idle.
+  fuzz_stage >"$logs/fuzz.results" 2>"$logs/fuzz.out" &
+  fuzz_pid=$!
   test_preset asan "sanitizer build, ctest"
-fi
-
-# ---- Stage 4: every fuzz target, side by side ---------------------------------------------------
-start=$SECONDS
-echo "== fuzzing, ${fuzz_seconds} s per target, side by side =="
-if cmake --preset fuzz >"$logs/configure-fuzz.log" 2>&1 && cmake --build --preset fuzz -j "$jobs"; then
-  fuzz_built=$((SECONDS - start))
-  targets=()
-  pids=()
-  for source in "$root"/fuzz/fuzz_*.cpp; do
-    target=$(basename "$source" .cpp)
-    targets+=("$target")
-    # fuzz.sh sets the sanitizer options that suit libFuzzer.
-    QUADRIVIA_FUZZ_NO_BUILD=1 bash "$root/scripts/fuzz.sh" "$target" "$fuzz_seconds" >"$logs/$target.log" 2>&1 &
-    pids+=($!)
-  done
-  for i in "${!targets[@]}"; do
-    target=${targets[$i]}
-    if wait "${pids[$i]}"; then
-      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")
-      echo "$target: no finding in ${runs:-?} runs"
-      record "fuzz $target, ${fuzz_seconds} s" 1 0 $((SECONDS - start)) \
-        "${runs:-?} runs (build $(duration "$fuzz_built"))"
-    else
-      tail -n 60 "$logs/$target.log"
-      echo "$target: FINDING (inputs kept in build-fuzz/artifacts/${target#fuzz_}/)"
-      record "fuzz $target, ${fuzz_seconds} s" 0 1 $((SECONDS - start))
-    fi
-  done
 else
-  cat "$logs/configure-fuzz.log"
-  record "fuzz targets" 0 1 $((SECONDS - start)) "the build failed"
+  fuzz_stage >"$logs/fuzz.results" 2>"$logs/fuzz.out" &
+  fuzz_pid=$!
 fi
 
 # ---- Stage 5: a short soak run of the windows under LeakSanitizer -------------------------------
 echo "== soak run, scale 0.25 =="
 start=$SECONDS
 if [[ $asan_built -eq 1 ]] && bash "$root/scripts/soak.sh" 0.25 2>&1 | tee "$logs/soak.log"; then
-  record "soak, scale 0.25, sanitizer build" 1 0 $((SECONDS - start)) \
-    "$(sed -n 's/.*\(peak resident memory [0-9]* MB\).*/\1/p' "$logs/soak.log" | tail -n 1)"
+  soak_line=(1 0 $((SECONDS - start)) "$(sed -n 's/.*\(peak resident memory [0-9]* MB\).*/\1/p' "$logs/soak.log" | tail -n 1)")
+elif [[ $asan_built -eq 1 ]]; then
+  soak_line=(0 1 $((SECONDS - start)) "")
 else
-  record "soak, scale 0.25, sanitizer build" 0 1 $((SECONDS - start))
+  soak_line=(0 1 0 "not run: no sanitizer build")
 fi
+
+# ---- Stage 4, collected -------------------------------------------------------------------------
+wait "$fuzz_pid"
+cat "$logs/fuzz.out"
+if [[ -s $logs/fuzz.results ]]; then
+  while IFS='|' read -r name passed failed seconds note; do
+    record "$name" "$passed" "$failed" "$seconds" "$note"
+  done <"$logs/fuzz.results"
+else
+  record "fuzz targets" 0 1 0 "the fuzzing stage reported nothing"
+fi
+record "soak, scale 0.25, sanitizer build" "${soak_line[@]}"
 
 # ---- All stages ---------------------------------------------------------------------------------
 echo
