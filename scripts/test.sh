@@ -139,12 +139,15 @@ if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   mapfile -t sources < <(find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort)
 fi
-unformatted=()
-for file in "${sources[@]}"; do
-  if ! clang-format --dry-run --Werror "$file" >/dev/null 2>&1; then
-    unformatted+=("$file")
-  fi
-done
+# One clang-format for all files; it names each file that differs from its formatting.
+clang-format --dry-run --Werror "${sources[@]}" >"$logs/format.log" 2>&1
+mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' \
+  "$logs/format.log" | sort -u)
+if [[ ${#unformatted[@]} -eq 0 ]] && grep -q . "$logs/format.log"; then
+  # It failed without naming a file (no clang-format, a broken .clang-format): say why.
+  cat "$logs/format.log"
+  unformatted=("(clang-format did not run)")
+fi
 if [[ ${#unformatted[@]} -eq 0 ]]; then
   record "formatting" 1 0 $((SECONDS - start)) "${#sources[@]} files"
 else
