@@ -1,7 +1,8 @@
 #pragma once
 // The program's own addresses and names, in one place: the e-mail link and the home page of the
 // help menu, the site of the About window, the intro's credit lines.
-namespace quadrivia::project {
+namespace quadrivia::project
+{
 
 inline constexpr const char* kHomePage = "https://quadrivia.org/";
 inline constexpr const char* kSite = "https://quadrivia.org/";

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace quadrivia::cli {
+namespace quadrivia::cli
+{
 
 using Args = std::vector<std::string>;
 

@@ -4,17 +4,18 @@
 #include <cstdio>
 #include <string_view>
 
-namespace {
+namespace
+{
 
-constexpr const char* kUsage =
-    "Usage: quadrivia-cli COMMAND [ARGS...]\n"
-    "\n"
-    "Commands:\n"
-    "  solve A B C [--lang it|en|fr] [--json]   the main window's five solution texts\n"
-    "  eval [--radians] [EXPR ...]              the calculator's result line for each expression\n"
-    "  plot A B C [--size WxH] -o FILE.png      the parabola plot as a PNG picture\n"
-    "\n"
-    "'quadrivia-cli COMMAND --help' tells more about one command.\n";
+constexpr const char* kUsage
+    = "Usage: quadrivia-cli COMMAND [ARGS...]\n"
+      "\n"
+      "Commands:\n"
+      "  solve A B C [--lang it|en|fr] [--json]   the main window's five solution texts\n"
+      "  eval [--radians] [EXPR ...]              the calculator's result line for each expression\n"
+      "  plot A B C [--size WxH] -o FILE.png      the parabola plot as a PNG picture\n"
+      "\n"
+      "'quadrivia-cli COMMAND --help' tells more about one command.\n";
 
 } // namespace
 
