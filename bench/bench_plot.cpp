@@ -1,10 +1,22 @@
 // UpdateSolution's work on large screens: the five solution texts, then clear, axes and curve,
-// beside a plain fill of the same raster, which is the least any redraw must cost.
+// beside a plain fill of the same raster, which is the least any redraw must cost. With the
+// windows built, also one whole spinner step of the real main window: the step's handler and
+// the paint it asks for, on the offscreen platform.
 #include "localisation/localisation_state.h"
 #include "solver/plot.h"
 #include "solver/solution_texts.h"
 
 #include <benchmark/benchmark.h>
+
+#ifdef QUADRIVIA_BENCH_WINDOW
+#include "mat/mat.h"
+#include "mat/up_down.h"
+#include "platform/fake_platform_services.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <memory>
+#endif
 
 namespace
 {
@@ -67,5 +79,90 @@ void BM_DrawPlotSteep(benchmark::State& state)
 BENCHMARK(BM_Fill)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawPlotStart)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawPlotSteep)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+#ifdef QUADRIVIA_BENCH_WINDOW
+
+QApplication& Application()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "bench_plot";
+    static char* argv[] = { name, nullptr };
+    // Never destroyed: Qt's own globals may be gone by the time static objects are.
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+// The main window in its working state with a plot raster of the screen's size: the window
+// asks for the screen less the task bar and the menu bar, so the screen is made that much taller.
+struct WorkingWindow {
+    quadrivia::LocalisationState localisation;
+    quadrivia::FakePlatformServices platform;
+    std::unique_ptr<quadrivia::Tmatematica> window;
+
+    explicit WorkingWindow(const Screen& screen)
+    {
+        Application();
+        int extra = 28;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            quadrivia::MatOptions options;
+            options.screenSize = QSize(screen.clientWidth, screen.clientHeight + extra);
+            options.manualTimers = true;
+            window = std::make_unique<quadrivia::Tmatematica>(localisation, platform, options);
+            window->show();
+            for (int i = 0; i < 41; ++i) {
+                window->Timer3Timer();
+            }
+            for (int i = 0; i < 25; ++i) {
+                window->Timer1Timer();
+            }
+            window->Timer5Timer();
+            const int missing = screen.clientHeight - window->plot().PlotBitmap.height();
+            if (missing == 0) {
+                break;
+            }
+            extra += missing;
+        }
+        // The offscreen screen is smaller than ours; a normal window of the full size lets the
+        // paint cover the whole raster, as it does on a real screen of that size.
+        window->showNormal();
+        window->setGeometry(0, 0, screen.clientWidth, screen.clientHeight + window->menuBar()->height());
+        QCoreApplication::processEvents();
+    }
+};
+
+// One step of the upper spinner as a click makes it (alternately up and down, so the curve
+// keeps changing), then the paint it asked for, done at once: the texts, the raster and its copy.
+void BM_SpinnerStep(benchmark::State& state)
+{
+    const Screen screen = kScreens[state.range(0)];
+    WorkingWindow working(screen);
+    quadrivia::Tmatematica& w = *working.window;
+    auto* pa = w.findChild<quadrivia::UpDown*>(QStringLiteral("pa"));
+    QWidget* client = w.centralWidget();
+    if (!pa || w.plotImage().size() != QSize(screen.clientWidth / 2, screen.clientHeight)
+        || client->height() < screen.clientHeight) {
+        state.SkipWithError("the working window did not get the screen's size");
+        return;
+    }
+    state.SetLabel(std::to_string(screen.clientWidth) + "x" + std::to_string(screen.clientHeight));
+    const QRect plotArea = w.plotImage().rect();
+    const int drawsBefore = w.plotDraws();
+    int direction = 1;
+    for (auto _ : state) {
+        emit pa->stepped(direction);
+        emit pa->released();
+        direction = -direction;
+        client->repaint(plotArea);
+    }
+    state.counters["draws_per_step"] = benchmark::Counter(
+        static_cast<double>(w.plotDraws() - drawsBefore), benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_SpinnerStep)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+#endif
 
 } // namespace

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release, in build-bench/) and runs every bench_* program, then prints
-# one short table: each benchmark's time per run and, where the same program has a plain-fill
-# baseline of the same size (BM_Fill/N), the ratio to it. Extra arguments go to every program,
-# e.g. --benchmark_min_time=0.5 or --benchmark_filter=Steep. JOBS limits the build's parallelism.
+# Builds the benchmarks (Release, in build-bench/: the preset "bench") and runs every bench_*
+# program, then prints one short table: each benchmark's time per run and, where the same
+# program has a plain-fill baseline of the same size (BM_Fill/N), the ratio to it. Extra
+# arguments go to every program, e.g. --benchmark_min_time=0.5 or --benchmark_filter=Steep.
+# JOBS limits the build's parallelism. Then the start-up benchmark (bench/startup/startup.sh)
+# prints its medians and ratios.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 jobs=${JOBS:-$(nproc)}
 build="$root/build-bench"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUADRIVIA_BENCH=ON -DQUADRIVIA_TESTS=OFF >/dev/null
-cmake --build "$build" --target benchmarks -j "$jobs"
+cd "$root"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs"
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
@@ -58,3 +61,9 @@ print(line(tuple("-" * w for w in widths)))
 for r in rows:
     print(line(r))
 PY
+
+# Start-up time and memory beside a bare Qt window, under a private Xvfb (bench/startup/).
+if [ -x "$build/bench/startup/startup_watch" ]; then
+  echo
+  bash "$root/bench/startup/startup.sh" "$build"
+fi

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz and runs one of them for a while.
+# Builds the libFuzzer targets with clang in build-fuzz (the preset "fuzz") and runs one of them
+# for a while.
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 # TARGET is "evaluator" or "fuzz_evaluator" (any fuzz/fuzz_*.cpp). The seed corpus in
 # fuzz/corpus/<name>/ is read but never written; new inputs go to build-fuzz/corpus/<name>/.
 # Exit status is libFuzzer's: non-zero when it found a crash or a sanitizer report.
+# QUADRIVIA_FUZZ_NO_BUILD=1 skips the build, for callers that built already and run several
+# targets at once.
 set -euo pipefail
 if [[ $# -lt 2 ]]; then
   echo "usage: $0 TARGET SECONDS [libFuzzer options...]" >&2
@@ -15,10 +18,9 @@ seconds=$2
 shift 2
 build="$root/build-fuzz"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DQUADRIVIA_FUZZ=ON -DQUADRIVIA_GUI=OFF -DQUADRIVIA_TESTS=OFF >/dev/null
-cmake --build "$build" --target "fuzz_$name" -j 2
+if [[ ${QUADRIVIA_FUZZ_NO_BUILD:-0} != 1 ]]; then
+  (cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target "fuzz_$name")
+fi
 
 corpus="$build/corpus/$name"
 artifacts="$build/artifacts/$name/"

@@ -4,13 +4,16 @@
 # so a second run is quick.
 set -euo pipefail
 
+# libgmock-dev: nothing of ours uses gmock, but Debian's GoogleTest CMake package checks that
+# its files are there. ccache makes a second build of the same sources quick; clang-format is
+# the test command's formatting check.
 packages=(
-  build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  build-essential cmake ninja-build pkg-config git ccache clang-format
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils imagemagick openbox xclip xdotool
+  xvfb xauth x11-utils imagemagick openbox xclip xdotool libxcb1-dev
   fonts-dejavu-core fonts-liberation
   at-spi2-core dbus-x11 python3-pyatspi qt6-gtk-platformtheme
   dpkg-dev file lintian

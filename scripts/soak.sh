@@ -8,15 +8,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 scale=${1:-full}
-build="$root/build-asan"
+build="$root/build-asan" # the preset "asan"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRIVIA_TESTS=ON \
-  -DQUADRIVIA_SANITIZE=ON >/dev/null
-cmake --build "$build" --target tst_soak -j "$(nproc)"
+(cd "$root" && cmake --preset asan >/dev/null && cmake --build --preset asan --target tst_soak)
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quadrivia with its tests and runs every test.
-# Then, for robustness: the same tests in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan), every fuzz target for a minute, and a short soak run
-# of the windows under LeakSanitizer. The last lines add up all stages; the exit status is
-# non-zero when any stage failed.
-set -euo pipefail
+# Installs what is missing, then checks everything, in stages:
+#   1. every C++ file is clang-formatted;
+#   2. the tests of the evaluator, the solver and the command-line tool in the core build (no
+#      Qt), at the optimisation level we ship and warnings as errors: the golden files and
+#      exact-number tests must hold in the code users run, not only in an instrumented one;
+#   3. the whole suite (window, Xvfb and accessibility-bus tests included) in one build with
+#      AddressSanitizer and UndefinedBehaviorSanitizer;
+#   4. every fuzz target (clang, libFuzzer) for a while, side by side, beside stage 3;
+#   5. a short soak run of the windows under LeakSanitizer, in the sanitizer build.
+# Every build also replays each fuzz corpus as an ordinary test. A failing stage does not stop
+# the others; the last lines add up all stages and the exit status is non-zero when any failed.
+# The builds go through ccache when it is installed, so a second run (also from a fresh clone
+# in another folder) compiles little. FUZZ_SECONDS sets the fuzzing time (default 60).
+set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" || exit 1
+cd "$root" || exit 1
 jobs=$(nproc)
+fuzz_seconds=${FUZZ_SECONDS:-60}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+
+# Paths inside the clone are hashed relative to it, and the working directory not at all, so
+# the same sources in another folder hit the cache (debug information then names the folder of
+# the first build, which does not matter for a test run).
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
 summary=()
 total_passed=0
 total_failed=0
@@ -41,64 +58,161 @@ ctest_counts() {
   echo "$((total - failed)) $failed"
 }
 
-# ---- Stage 1: the normal build and every test -----------------------------------------------
-start=$SECONDS
-cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRIVIA_TESTS=ON
-cmake --build "$root/build-test" -j "$jobs"
-cd "$root/build-test"
-ctest --output-on-failure -j "$jobs" 2>&1 | tee "$logs/ctest.log"
-read -r passed failed < <(ctest_counts "$logs/ctest.log")
-record "normal build, ctest" "$passed" "$failed" $((SECONDS - start))
+duration() {
+  printf '%dm%02ds' $(($1 / 60)) $(($1 % 60))
+}
 
-# ---- Stage 2: every test again under AddressSanitizer and UndefinedBehaviorSanitizer ---------
-# A finding stops the program that made it, so it fails its test. Leaks inside system libraries
-# that live as long as the process are suppressed in tests/sanitizers/lsan.supp, nothing else.
-echo "== sanitizer build (ASan + UBSan) =="
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
-start=$SECONDS
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRIVIA_TESTS=ON \
-  -DQUADRIVIA_SANITIZE=ON
-cmake --build "$root/build-asan" -j "$jobs"
-cd "$root/build-asan"
-ctest --output-on-failure -j "$jobs" 2>&1 | tee "$logs/ctest-asan.log" || true
-read -r passed failed < <(ctest_counts "$logs/ctest-asan.log")
-record "sanitizer build, ctest" "$passed" "$failed" $((SECONDS - start))
-
-# ---- Stage 3: each fuzz target for a minute --------------------------------------------------
-echo "== fuzzing, 60 s per target =="
-for source in "$root"/fuzz/fuzz_*.cpp; do
-  target=$(basename "$source" .cpp)
-  start=$SECONDS
-  # fuzz.sh sets the sanitizer options that suit libFuzzer.
-  if env -u ASAN_OPTIONS -u UBSAN_OPTIONS -u LSAN_OPTIONS bash "$root/scripts/fuzz.sh" "$target" 60 \
-    >"$logs/$target.log" 2>&1; then
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")
-    echo "$target: no finding in ${runs:-?} runs"
-    record "fuzz $target, 60 s" 1 0 $((SECONDS - start)) "${runs:-?} runs"
-  else
-    tail -n 60 "$logs/$target.log"
-    echo "$target: FINDING (inputs kept in build-fuzz/artifacts/${target#fuzz_}/)"
-    record "fuzz $target, 60 s" 0 1 $((SECONDS - start))
+# Configures and builds a preset (all of it, or the targets given after the stage's name); the
+# build's time goes to build_seconds. A failed build is
+# recorded as the stage's one failure.
+build_preset() {
+  local preset=$1 stage=$2 start=$SECONDS
+  shift 2
+  local targets=()
+  if [[ $# -gt 0 ]]; then
+    targets=(--target "$@")
   fi
-done
+  echo "== $stage: build (preset $preset) =="
+  if cmake --preset "$preset" >"$logs/configure-$preset.log" 2>&1 \
+    && cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"; then
+    build_seconds=$((SECONDS - start))
+    return 0
+  fi
+  cat "$logs/configure-$preset.log"
+  record "$stage" 0 1 $((SECONDS - start)) "the build failed"
+  return 1
+}
 
-# ---- Stage 4: a short soak run of the windows under LeakSanitizer ----------------------------
-echo "== soak run, scale 0.25 =="
+# Runs a preset's tests (extra arguments go to ctest) and records them as one stage.
+test_preset() {
+  local preset=$1 stage=$2 start=$SECONDS
+  shift 2
+  echo "== $stage: ctest (preset $preset) =="
+  ctest --preset "$preset" -j "$jobs" "$@" 2>&1 | tee "$logs/ctest-$preset.log"
+  local passed failed
+  read -r passed failed < <(ctest_counts "$logs/ctest-$preset.log")
+  record "$stage" "$passed" "$failed" $((build_seconds + SECONDS - start)) \
+    "build $(duration "$build_seconds"), tests $(duration $((SECONDS - start)))"
+}
+
+# Stage 4: builds the libFuzzer targets and runs each for fuzz_seconds, all at once, at a lower
+# priority. Runs in the background: prints its summary lines as name|passed|failed|seconds|note
+# on stdout and its report on stderr.
+fuzz_stage() {
+  local start=$SECONDS built target i runs
+  echo "== fuzzing, ${fuzz_seconds} s per target, side by side, at a lower priority ==" >&2
+  if ! nice -n 10 cmake --preset fuzz >"$logs/configure-fuzz.log" 2>&1 \
+    || ! nice -n 10 cmake --build --preset fuzz -j "$jobs" >"$logs/build-fuzz.log" 2>&1; then
+    cat "$logs/configure-fuzz.log" "$logs/build-fuzz.log" >&2
+    echo "fuzz targets|0|1|$((SECONDS - start))|the build failed"
+    return
+  fi
+  built=$((SECONDS - start))
+  local targets=() pids=()
+  for source in "$root"/fuzz/fuzz_*.cpp; do
+    target=$(basename "$source" .cpp)
+    targets+=("$target")
+    # fuzz.sh sets the sanitizer options that suit libFuzzer.
+    QUADRIVIA_FUZZ_NO_BUILD=1 nice -n 10 bash "$root/scripts/fuzz.sh" "$target" "$fuzz_seconds" \
+      >"$logs/$target.log" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    if wait "${pids[$i]}"; then
+      runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")
+      echo "$target: no finding in ${runs:-?} runs" >&2
+      echo "fuzz $target, ${fuzz_seconds} s|1|0|$((SECONDS - start))|${runs:-?} runs (build $(duration "$built"))"
+    else
+      tail -n 60 "$logs/$target.log" >&2
+      echo "$target: FINDING (inputs kept in build-fuzz/artifacts/${target#fuzz_}/)" >&2
+      echo "fuzz $target, ${fuzz_seconds} s|0|1|$((SECONDS - start))|"
+    fi
+  done
+}
+
+# ---- Stage 1: formatting ------------------------------------------------------------------------
+echo "== formatting (clang-format) =="
 start=$SECONDS
-if bash "$root/scripts/soak.sh" 0.25 2>&1 | tee "$logs/soak.log"; then
-  record "soak, scale 0.25, sanitizer build" 1 0 $((SECONDS - start)) \
-    "$(sed -n 's/.*\(peak resident memory [0-9]* MB\).*/\1/p' "$logs/soak.log" | tail -n 1)"
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t sources < <(git -C "$root" ls-files '*.cpp' '*.h')
 else
-  record "soak, scale 0.25, sanitizer build" 0 1 $((SECONDS - start))
+  mapfile -t sources < <(find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort)
+fi
+# One clang-format for all files; it names each file that differs from its formatting.
+clang-format --dry-run --Werror "${sources[@]}" >"$logs/format.log" 2>&1
+mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' \
+  "$logs/format.log" | sort -u)
+if [[ ${#unformatted[@]} -eq 0 ]] && grep -q . "$logs/format.log"; then
+  # It failed without naming a file (no clang-format, a broken .clang-format): say why.
+  cat "$logs/format.log"
+  unformatted=("(clang-format did not run)")
+fi
+if [[ ${#unformatted[@]} -eq 0 ]]; then
+  record "formatting" 1 0 $((SECONDS - start)) "${#sources[@]} files"
+else
+  echo "not clang-formatted (clang-format -i FILE...):"
+  printf '  %s\n' "${unformatted[@]}"
+  record "formatting" 0 1 $((SECONDS - start)) "${#unformatted[@]} of ${#sources[@]} files unformatted"
 fi
 
-# ---- All stages --------------------------------------------------------------------------------
+# ---- Stage 2: what only the optimised build shows -----------------------------------------------
+# The evaluator's 80-bit arithmetic and number texts, the solution texts against the golden
+# file, the plot raster and the command-line tool's outputs must hold in the code users run,
+# built as shipped and not instrumented. (The text tables, language and settings files hold no
+# floating point; their tests run in the sanitizer build.)
+build_seconds=0
+if build_preset core "optimised core, ctest" generale_tests solver_tests quadrivia-cli; then
+  test_preset core "optimised core, ctest" -L 'generale|solver|cli'
+fi
+
+# ---- Stage 3: everything under AddressSanitizer and UndefinedBehaviorSanitizer ------------------
+# A finding stops the program that made it, so it fails its test. The preset sets the sanitizer
+# options; leaks inside system libraries that live as long as the process are suppressed in
+# tests/sanitizers/lsan.supp, nothing else.
+build_seconds=0
+asan_built=0
+if build_preset asan "sanitizer build, ctest"; then
+  asan_built=1
+  # Stage 4 runs beside the tests, at a lower priority: it takes the core that the window
+  # tests, which run one at a time, leave idle.
+  fuzz_stage >"$logs/fuzz.results" 2>"$logs/fuzz.out" &
+  fuzz_pid=$!
+  test_preset asan "sanitizer build, ctest"
+else
+  fuzz_stage >"$logs/fuzz.results" 2>"$logs/fuzz.out" &
+  fuzz_pid=$!
+fi
+
+# ---- Stage 5: a short soak run of the windows under LeakSanitizer -------------------------------
+echo "== soak run, scale 0.25 =="
+start=$SECONDS
+if [[ $asan_built -eq 1 ]] && bash "$root/scripts/soak.sh" 0.25 2>&1 | tee "$logs/soak.log"; then
+  soak_line=(1 0 $((SECONDS - start)) "$(sed -n 's/.*\(peak resident memory [0-9]* MB\).*/\1/p' "$logs/soak.log" | tail -n 1)")
+elif [[ $asan_built -eq 1 ]]; then
+  soak_line=(0 1 $((SECONDS - start)) "")
+else
+  soak_line=(0 1 0 "not run: no sanitizer build")
+fi
+
+# ---- Stage 4, collected -------------------------------------------------------------------------
+wait "$fuzz_pid"
+cat "$logs/fuzz.out"
+if [[ -s $logs/fuzz.results ]]; then
+  while IFS='|' read -r name passed failed seconds note; do
+    record "$name" "$passed" "$failed" "$seconds" "$note"
+  done <"$logs/fuzz.results"
+else
+  record "fuzz targets" 0 1 0 "the fuzzing stage reported nothing"
+fi
+record "soak, scale 0.25, sanitizer build" "${soak_line[@]}"
+
+# ---- All stages ---------------------------------------------------------------------------------
 echo
 echo "== all stages =="
 printf '%s\n' "${summary[@]}"
 total=$((total_passed + total_failed))
-echo "All stages together (each fuzz target and the soak run count as one test each):"
+echo "Wall time of all stages: $(duration "$SECONDS")"
+echo "All stages together (the formatting check, each fuzz target and the soak run count as one test each):"
 echo "$((total == 0 ? 0 : 100 * total_passed / total))% tests passed, $total_failed tests failed out of $total"
 [[ $failed_stages -eq 0 ]]

@@ -5,9 +5,10 @@
 #include <array>
 #include <cstddef>
 
-namespace quadrivia {
+namespace quadrivia
+{
 
-using AboutRow = std::array<const char*, 3>;  // Italian, English, French
+using AboutRow = std::array<const char*, 3>; // Italian, English, French
 const std::array<AboutRow, 83>& BuiltInAboutTexts();
 
 } // namespace quadrivia

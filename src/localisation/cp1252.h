@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace quadrivia {
+namespace quadrivia
+{
 
 // Each byte becomes its Unicode character. The five bytes that Windows-1252 leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same number, so that a

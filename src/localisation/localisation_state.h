@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace quadrivia {
+namespace quadrivia
+{
 
 struct LocalisationState {
     // 0 Italian, 1 English, 2 French, 3 the accepted language file; 4..6 only during start-up

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-namespace quadrivia {
+namespace quadrivia
+{
 
 // Values of LanguageIndex that name a language whose texts can be shown.
 enum LanguageColumn : std::uint8_t { Italian = 0, English = 1, French = 2, Loaded = 3 };
@@ -54,12 +55,13 @@ enum class Menu : std::size_t {
 inline constexpr std::size_t kMenuRows = 15;
 inline constexpr std::size_t kMenuCapacity = 32;
 
-inline constexpr std::size_t kAboutRows = 83;       // the last one is never shown
+inline constexpr std::size_t kAboutRows = 83; // the last one is never shown
 inline constexpr std::size_t kAboutShownRows = 82;
 inline constexpr std::size_t kAboutCapacity = 65;
 inline constexpr std::size_t kOtherCaptionCapacity = 32;
 
-class TextTables {
+class TextTables
+{
 public:
     using LangText = std::array<std::string, kLanguageColumns>;
 
@@ -75,8 +77,8 @@ public:
     // The language-file loader's only way in: replaces column 3 of the common and menu
     // tables and all four cells of the loaded language's caption, each cut to its capacity.
     void storeLoadedLanguage(const std::array<std::string, kCommonRows>& common,
-                             const std::array<std::string, kMenuRows>& menu,
-                             const std::array<std::string, kLanguageColumns>& caption);
+        const std::array<std::string, kMenuRows>& menu,
+        const std::array<std::string, kLanguageColumns>& caption);
 
 private:
     std::array<LangText, kCommonRows> m_common;

@@ -26,8 +26,8 @@ TEST(Cp1252, KnownCharacters)
 TEST(Cp1252, RejectsWhatHasNoByte)
 {
     EXPECT_FALSE(Utf8ToCp1252("Δ").has_value());
-    EXPECT_FALSE(Utf8ToCp1252("\xC3").has_value());      // cut sequence
-    EXPECT_FALSE(Utf8ToCp1252("\xC0\xAF").has_value());  // overlong
+    EXPECT_FALSE(Utf8ToCp1252("\xC3").has_value()); // cut sequence
+    EXPECT_FALSE(Utf8ToCp1252("\xC0\xAF").has_value()); // overlong
     EXPECT_FALSE(Utf8ToCp1252("\xFF").has_value());
     EXPECT_FALSE(Utf8ToCp1252("\xF0\x9F\x98\x80").has_value());
 }

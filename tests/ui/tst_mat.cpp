@@ -472,6 +472,52 @@ private slots:
         client->removeEventFilter(&counter);
     }
 
+    // A spinner step computes the texts and draws the plot once; the paint it asks for copies
+    // that raster, and a paint with nothing changed draws nothing. The raster still holds what a
+    // fresh drawing gives, and a change of language reaches the texts at the next run.
+    void oneDrawPerSpinnerStep()
+    {
+        Tmatematica& w = working();
+        QCoreApplication::processEvents(); // the paints the intro asked for
+        QWidget* client = w.centralWidget();
+        const QRect plotArea = w.plotImage().rect();
+        struct Step {
+            const char* spinner;
+            QPoint at; // upper or lower arrow
+            const char* edit;
+            const char* text;
+        };
+        const Step steps[] = { { "pa", QPoint(8, 4), "a", "1.01" }, { "pb", QPoint(8, 17), "b", "-2.01" },
+            { "pc", QPoint(7, 4), "c", "-2.99" }, { "pa", QPoint(8, 17), "a", "1.00" } };
+        for (const Step& step : steps) {
+            const int draws = w.plotDraws();
+            const int runs = w.updateSolutionRuns();
+            QTest::mouseClick(find<UpDown>(step.spinner), Qt::LeftButton, {}, step.at);
+            QCOMPARE(text(step.edit), QLatin1String(step.text));
+            client->repaint(plotArea);
+            QVERIFY(w.updateSolutionRuns() >= runs + 2); // the step's run and the paint's
+            QCOMPARE(w.plotDraws(), draws + 1);
+        }
+        PlotState fresh = w.plot();
+        DrawPlot(fresh, w.stepper().CoeffA, w.stepper().CoeffB, w.stepper().CoeffC);
+        QVERIFY(fresh.PlotBitmap.pixels() == w.plot().PlotBitmap.pixels());
+
+        const int draws = w.plotDraws();
+        client->repaint();
+        w.UpdateSolution();
+        QCOMPARE(w.plotDraws(), draws);
+
+        const QString english = label("Label4");
+        w.Italiano1Click();
+        QCOMPARE(label("Label4"), english); // the solution lines wait for the next run
+        w.UpdateSolution();
+        const QString forWord = QString::fromLatin1(m_localisation->common(Common::ForWord));
+        QVERIFY(label("Label4") != english);
+        QVERIFY2(label("Label4").contains(QLatin1String("    ") + forWord + QLatin1String("    ")),
+            qPrintable(label("Label4")));
+        QCOMPARE(w.plotDraws(), draws);
+    }
+
     void helpButtonWearsTheHand()
     {
         working();

@@ -101,6 +101,39 @@ std::optional<std::string> CoefficientArgs::Add(std::string_view arg)
     return std::nullopt;
 }
 
+std::optional<std::string> ReadLanguageOption(
+    const Args& args, std::size_t& i, std::optional<std::uint8_t>& language)
+{
+    const std::optional<std::string> value = OptionValue(args, i, "--lang");
+    if (!value) {
+        return "--lang needs a language: it, en or fr";
+    }
+    language = LanguageFromOption(*value);
+    if (!language) {
+        return "unknown language '" + *value + "' for --lang: use it, en or fr";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> ParseWholeNumber(std::string_view text, std::size_t maxDigits)
+{
+    if (text.empty() || text.size() > maxDigits) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9') {
+            return std::nullopt;
+        }
+        const auto digit = static_cast<std::uint64_t>(ch - '0');
+        if (value > (UINT64_MAX - digit) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 std::optional<std::string> CoefficientArgs::MissingError() const
 {
     if (m_given < m_texts.size()) {
@@ -111,6 +144,9 @@ std::optional<std::string> CoefficientArgs::MissingError() const
 
 std::optional<std::string> CoefficientArgs::Positions(std::array<int, 3>& positions) const
 {
+    if (auto missing = MissingError()) {
+        return missing;
+    }
     constexpr std::array<const char*, 3> kNames = { "A", "B", "C" };
     for (std::size_t k = 0; k < m_texts.size(); ++k) {
         const std::optional<int> position = PositionFromText(m_texts[k]);

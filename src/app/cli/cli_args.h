@@ -24,6 +24,15 @@ std::optional<std::uint8_t> LanguageFromOption(std::string_view value);
 // and LANG that is set: Italian, French, anything else English.
 std::uint8_t LanguageFromEnvironment();
 
+// Reads the --lang option found at args[i] (see IsValueOption) into `language`; the usage error
+// when its value is missing or names no language we have.
+std::optional<std::string> ReadLanguageOption(
+    const Args& args, std::size_t& i, std::optional<std::uint8_t>& language);
+
+// A whole number written in at most `maxDigits` decimal digits and nothing else, that fits in 64
+// bits; std::nullopt otherwise.
+std::optional<std::uint64_t> ParseWholeNumber(std::string_view text, std::size_t maxDigits);
+
 // Whether `arg` is the option `name` with its value, written "NAME VALUE" or "NAME=VALUE".
 bool IsValueOption(std::string_view arg, std::string_view name);
 
@@ -42,8 +51,8 @@ public:
     // The error when fewer than three were given.
     std::optional<std::string> MissingError() const;
 
-    // The spin-button positions of A, B and C into `positions`; the error for the first text
-    // that is not a multiple of 0.01 between -6 and 6. Call after MissingError found none.
+    // The spin-button positions of A, B and C into `positions`; the error when fewer than three
+    // were given, else for the first text that is not a multiple of 0.01 between -6 and 6.
     std::optional<std::string> Positions(std::array<int, 3>& positions) const;
 
 private:

@@ -79,13 +79,8 @@ int RunExplain(const Args& args)
             return 0;
         }
         if (IsValueOption(arg, "--lang")) {
-            const std::optional<std::string> value = OptionValue(args, i, "--lang");
-            if (!value) {
-                return UsageError("--lang needs a language: it, en or fr");
-            }
-            language = LanguageFromOption(*value);
-            if (!language) {
-                return UsageError("unknown language '" + *value + "' for --lang: use it, en or fr");
+            if (const auto error = ReadLanguageOption(args, i, language)) {
+                return UsageError(*error);
             }
         } else if (IsValueOption(arg, "--format")) {
             const std::optional<std::string> value = OptionValue(args, i, "--format");
@@ -100,9 +95,6 @@ int RunExplain(const Args& args)
         } else if (const auto error = coefficients.Add(arg)) {
             return UsageError(*error);
         }
-    }
-    if (const auto error = coefficients.MissingError()) {
-        return UsageError(*error);
     }
     std::array<int, 3> positions {};
     if (const auto error = coefficients.Positions(positions)) {

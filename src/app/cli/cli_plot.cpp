@@ -49,20 +49,11 @@ int UsageError(const std::string& message)
 
 std::optional<int> ParseSide(std::string_view text)
 {
-    if (text.empty() || text.size() > 5) {
+    const std::optional<std::uint64_t> value = ParseWholeNumber(text, 5);
+    if (!value || *value < 2 || *value > kMaxSide) {
         return std::nullopt;
     }
-    int value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (ch - '0');
-    }
-    if (value < 2 || value > kMaxSide) {
-        return std::nullopt;
-    }
-    return value;
+    return static_cast<int>(*value);
 }
 
 } // namespace

@@ -83,20 +83,12 @@ int RunSolve(const Args& args)
         if (arg == "--json") {
             json = true;
         } else if (IsValueOption(arg, "--lang")) {
-            const std::optional<std::string> value = OptionValue(args, i, "--lang");
-            if (!value) {
-                return UsageError("--lang needs a language: it, en or fr");
-            }
-            language = LanguageFromOption(*value);
-            if (!language) {
-                return UsageError("unknown language '" + *value + "' for --lang: use it, en or fr");
+            if (const auto error = ReadLanguageOption(args, i, language)) {
+                return UsageError(*error);
             }
         } else if (const auto error = coefficients.Add(arg)) {
             return UsageError(*error);
         }
-    }
-    if (const auto error = coefficients.MissingError()) {
-        return UsageError(*error);
     }
     std::array<int, 3> positions {};
     if (const auto error = coefficients.Positions(positions)) {

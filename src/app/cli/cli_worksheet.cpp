@@ -5,8 +5,8 @@
 #include "explain_document.h"
 #include "explain_render.h"
 #include "localisation/text_tables.h"
-#include "solver/png_writer.h"
 #include "solver/plot.h"
+#include "solver/png_writer.h"
 #include "solver/solution_texts.h"
 #include "solver/worked_solution.h"
 #include "solver/worksheet_exercises.h"
@@ -198,42 +198,13 @@ std::string Base64(const std::string& bytes)
     return out;
 }
 
-// A whole number in 0..2^64-1 written in decimal digits only.
-std::optional<std::uint64_t> ParseSeed(std::string_view text)
-{
-    if (text.empty() || text.size() > 20) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9') {
-            return std::nullopt;
-        }
-        const auto digit = static_cast<std::uint64_t>(ch - '0');
-        if (value > (UINT64_MAX - digit) / 10) {
-            return std::nullopt;
-        }
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 std::optional<int> ParseCount(std::string_view text)
 {
-    if (text.empty() || text.size() > 3) {
+    const std::optional<std::uint64_t> value = ParseWholeNumber(text, 3);
+    if (!value || *value < kMinExercises || *value > kMaxExercises) {
         return std::nullopt;
     }
-    int value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (ch - '0');
-    }
-    if (value < kMinExercises || value > kMaxExercises) {
-        return std::nullopt;
-    }
-    return value;
+    return static_cast<int>(*value);
 }
 
 std::string Math(const std::string& text)
@@ -344,20 +315,15 @@ int RunWorksheet(const Args& args)
             }
         } else if (IsValueOption(arg, "--seed")) {
             const std::optional<std::string> value = OptionValue(args, i, "--seed");
-            const std::optional<std::uint64_t> parsed = value ? ParseSeed(*value) : std::nullopt;
+            const std::optional<std::uint64_t> parsed = value ? ParseWholeNumber(*value, 20) : std::nullopt;
             if (!parsed) {
                 return UsageError("--seed needs a whole number from 0 to 18446744073709551615"
                     + (value ? ", not '" + *value + "'" : std::string()));
             }
             seed = *parsed;
         } else if (IsValueOption(arg, "--lang")) {
-            const std::optional<std::string> value = OptionValue(args, i, "--lang");
-            if (!value) {
-                return UsageError("--lang needs a language: it, en or fr");
-            }
-            language = LanguageFromOption(*value);
-            if (!language) {
-                return UsageError("unknown language '" + *value + "' for --lang: use it, en or fr");
+            if (const auto error = ReadLanguageOption(args, i, language)) {
+                return UsageError(*error);
             }
         } else if (IsValueOption(arg, "--level")) {
             const std::optional<std::string> value = OptionValue(args, i, "--level");

@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <bit>
 
 namespace quadrivia
 {
@@ -124,10 +126,29 @@ public:
         setObjectName(QStringLiteral("ClientArea"));
     }
 
+    // The area paints its own background: once the plot is set up, the raster covers its
+    // rectangle wholly, and a background filled under it first would cost every paint a second
+    // pass over all of its pixels. The rest of the area gets the palette's background, as an
+    // automatic fill would give it.
+    void setBackground(const QColor& text, const QColor& background)
+    {
+        SetColors(this, text, background);
+        setAutoFillBackground(false);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
+        QRegion background = event->region();
+        if (m_owner->PlotReady) {
+            background -= m_owner->m_plotImage.rect();
+        }
+        const QBrush brush = palette().brush(backgroundRole());
+        for (const QRect& rect : background) {
+            painter.fillRect(rect, brush);
+        }
         m_owner->FormPaint(painter);
     }
     // The tool strip is aligned to the top and spans the client area's width.
@@ -217,7 +238,7 @@ void Tmatematica::buildWidgets()
 
     m_client = new ClientArea(this);
     setCentralWidget(m_client);
-    SetColors(m_client, Qt::white, kBlue);
+    m_client->setBackground(Qt::white, kBlue);
 
     Label1 = MakeLabel(m_client, "Label1", DesignFont(QStringLiteral("Arial"), 48), Qt::white, kBlue);
     Label1->setAutoFillBackground(false);
@@ -398,10 +419,11 @@ void Tmatematica::EndIntro()
         | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // New flags make a new native window, which forgets the state: maximised again.
     setWindowState(windowState() | Qt::WindowMaximized);
-    SetColors(m_client, Qt::black, kSilver);
+    m_client->setBackground(Qt::black, kSilver);
 
     QSize client = clientSize();
     SetUpPlotRaster(m_plot, client.width(), client.height());
+    m_plotSource.reset(); // a new raster holds no drawing yet
     Raster& raster = m_plot.PlotBitmap;
     m_plotImage = QImage(reinterpret_cast<uchar*>(raster.data()), raster.width(), raster.height(),
         static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32);
@@ -450,17 +472,46 @@ void Tmatematica::FormPaint(QPainter& painter)
 void Tmatematica::UpdateSolution(QPainter* painter)
 {
     ++m_updateRuns;
-    const SolutionInput input { m_stepper.CoeffA, m_stepper.CoeffB, m_stepper.CoeffC, ToCp1252(a->text()),
-        ToCp1252(b->text()), ToCp1252(c->text()) };
-    const SolutionTexts texts = ComputeSolutionTexts(input, m_localisation, Discriminant);
-    Discriminant = texts.Discriminant;
-    SetText(Label6, FromCp1252(texts.Label6), true);
-    SetText(Panel1, FromCp1252(texts.Panel1), false);
-    SetText(Label7, AsSymbolTypeface(texts.Label7), true);
-    SetText(Label4, FromCp1252(texts.Label4), true);
-    SetText(Label5, FromCp1252(texts.Label5), true);
+    const float A = m_stepper.CoeffA;
+    const float B = m_stepper.CoeffB;
+    const float C = m_stepper.CoeffC;
 
-    DrawPlot(m_plot, m_stepper.CoeffA, m_stepper.CoeffB, m_stepper.CoeffC);
+    // The texts: the coefficients, the edits' texts and the words of the current language are
+    // all they are made from (a language change shows at the next run, as it always did).
+    TextSource textSource { std::bit_cast<std::uint32_t>(A), std::bit_cast<std::uint32_t>(B),
+        std::bit_cast<std::uint32_t>(C), ToCp1252(a->text()), ToCp1252(b->text()), ToCp1252(c->text()),
+        m_localisation.LanguageIndex, m_localisation.common(Common::ForWord),
+        m_localisation.common(Common::AlwaysWord), m_localisation.common(Common::NeverWord) };
+    if (textSource != m_textSource) {
+        const SolutionInput input { A, B, C, textSource.textA, textSource.textB, textSource.textC };
+        const SolutionTexts texts = ComputeSolutionTexts(input, m_localisation, Discriminant);
+        // With the same input the discriminant comes back the same, so a run that skips this
+        // leaves it as a new computation would.
+        Discriminant = texts.Discriminant;
+        m_texts[0] = FromCp1252(texts.Label6);
+        m_texts[1] = FromCp1252(texts.Panel1);
+        m_texts[2] = AsSymbolTypeface(texts.Label7);
+        m_texts[3] = FromCp1252(texts.Label4);
+        m_texts[4] = FromCp1252(texts.Label5);
+        m_textSource = std::move(textSource);
+    }
+    SetText(Label6, m_texts[0], true);
+    SetText(Panel1, m_texts[1], false);
+    SetText(Label7, m_texts[2], true);
+    SetText(Label4, m_texts[3], true);
+    SetText(Label5, m_texts[4], true);
+
+    // The raster: redrawn only when the coefficients or the raster itself changed; every drawing
+    // clears the whole raster first, so the same inputs give the same pixels.
+    const Raster& raster = m_plot.PlotBitmap;
+    const PlotSource plotSource { std::bit_cast<std::uint32_t>(A), std::bit_cast<std::uint32_t>(B),
+        std::bit_cast<std::uint32_t>(C), raster.data(), raster.width(), raster.height(), m_plot.OriginX,
+        m_plot.OriginY };
+    if (plotSource != m_plotSource) {
+        DrawPlot(m_plot, A, B, C);
+        ++m_plotDraws;
+        m_plotSource = plotSource;
+    }
     if (painter) {
         painter->drawImage(0, 0, m_plotImage);
     } else {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -105,8 +106,10 @@ public:
     void Timer1Timer();
     void Timer5Timer();
 
-    // Recomputes the texts and redraws the plot. With a painter (inside a paint of the client
-    // area) the plot is copied through it; otherwise a paint of the plot's area is requested.
+    // Brings the texts and the plot up to date and shows them. With a painter (inside a paint of
+    // the client area) the plot is copied through it; otherwise a paint of the plot's area is
+    // requested. Texts and raster are computed again only when what they are made from changed
+    // since the last run, so a spinner step draws once and the paint it asks for only copies.
     void UpdateSolution(QPainter* painter = nullptr);
     // Sets the window's texts for the current language. Runs at creation and after every change
     // of language.
@@ -139,8 +142,9 @@ public:
     const PlotState& plot() const { return m_plot; }
     // The image the client area paints: the plot raster itself, not a copy.
     const QImage& plotImage() const { return m_plotImage; }
-    // How many times UpdateSolution ran, for tests.
+    // How many times UpdateSolution ran, and how many of those runs drew the plot, for tests.
     int updateSolutionRuns() const { return m_updateRuns; }
+    int plotDraws() const { return m_plotDraws; }
     // The height of the text "I" in the window's font, as the layout uses it.
     int textHeight() const;
     // The client area: the window without its menu bar.
@@ -216,6 +220,29 @@ private:
     SavePictureDialog m_saveDialog;
     QString m_pictureFolder; // where the last picture was saved in this run
     int m_updateRuns = 0;
+    int m_plotDraws = 0;
+
+    // What the shown texts were made from: the coefficients and edit texts, and the language's
+    // words that go into the solution lines (a language change or a new language file changes
+    // them without touching the coefficients). Coefficients are kept as their bits, so that even
+    // -0 and 0 would count as different.
+    struct TextSource {
+        std::uint32_t a = 0, b = 0, c = 0;
+        std::string textA, textB, textC;
+        std::uint8_t language = 0;
+        std::string For, Always, Never;
+        bool operator==(const TextSource&) const = default;
+    };
+    std::optional<TextSource> m_textSource;
+    QString m_texts[5]; // Label6, Panel1, Label7, Label4, Label5, as last computed
+    // What the raster holds: the coefficients and the raster it was drawn into.
+    struct PlotSource {
+        std::uint32_t a = 0, b = 0, c = 0;
+        const void* raster = nullptr;
+        int width = 0, height = 0, OriginX = 0, OriginY = 0;
+        bool operator==(const PlotSource&) const = default;
+    };
+    std::optional<PlotSource> m_plotSource;
 
     ClientArea* m_client = nullptr;
     QPointer<QLabel> Label1, Label2, Label3;
