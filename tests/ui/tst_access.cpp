@@ -11,6 +11,7 @@
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
+#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "riguardo/riguardo.h"
 #include "uitest.h"
@@ -41,11 +42,7 @@ private:
         options.manualTimers = true;
         m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
         m_window->show();
-        for (int i = 0; i < 41; ++i)
-            m_window->Timer3Timer();
-        for (int i = 0; i < 25; ++i)
-            m_window->Timer1Timer();
-        m_window->Timer5Timer();
+        uitest::RunIntro(*m_window);
         return *m_window;
     }
     template <typename T> T* find(const char* name) { return uitest::Find<T>(m_window.get(), name); }

@@ -8,6 +8,7 @@
 #include "localisation/settings_file.h"
 #include "mat/main_menu.h"
 #include "mat/mat.h"
+#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "platform/text_bridge.h"
 #include "uitest.h"
@@ -460,13 +461,7 @@ private slots:
     void theSolutionFollowsAtTheNextRepaint()
     {
         start("en_US");
-        for (int i = 0; i < 41; ++i) {
-            m_window->Timer3Timer();
-        }
-        for (int i = 0; i < 25; ++i) {
-            m_window->Timer1Timer();
-        }
-        m_window->Timer5Timer();
+        uitest::RunIntro(*m_window);
         auto* label = m_window->findChild<QLabel*>(QStringLiteral("Label4"));
         const QString english = label->text();
         const int runs = m_window->updateSolutionRuns();

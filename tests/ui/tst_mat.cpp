@@ -4,6 +4,7 @@
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
+#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "uitest.h"
 
@@ -62,13 +63,7 @@ private:
     {
         Tmatematica& w = make(screen);
         w.show();
-        for (int i = 0; i < 41; ++i) {
-            w.Timer3Timer();
-        }
-        for (int i = 0; i < 25; ++i) {
-            w.Timer1Timer();
-        }
-        w.Timer5Timer();
+        uitest::RunIntro(w);
         return w;
     }
     template <typename T> T* find(const char* name) { return uitest::Find<T>(m_window.get(), name); }

@@ -8,6 +8,7 @@
 #include "localisation/project_info.h"
 #include "mat/main_menu.h"
 #include "mat/mat.h"
+#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "riguardo/riguardo.h"
 #include "uitest.h"
@@ -39,13 +40,7 @@ private:
         options.manualTimers = true;
         m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
         m_window->show();
-        for (int i = 0; i < 41; ++i) {
-            m_window->Timer3Timer();
-        }
-        for (int i = 0; i < 25; ++i) {
-            m_window->Timer1Timer();
-        }
-        m_window->Timer5Timer();
+        uitest::RunIntro(*m_window);
         return *m_window;
     }
     QAction* item(const char* name) const { return uitest::Find<QAction>(m_window.get(), name); }

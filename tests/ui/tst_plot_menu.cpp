@@ -7,6 +7,7 @@
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
+#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "solver/plot.h"
 #include "solver/png_writer.h"
@@ -201,13 +202,7 @@ private:
         options.manualTimers = true;
         m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
         m_window->show();
-        for (int i = 0; i < 41; ++i) {
-            m_window->Timer3Timer();
-        }
-        for (int i = 0; i < 25; ++i) {
-            m_window->Timer1Timer();
-        }
-        m_window->Timer5Timer();
+        uitest::RunIntro(*m_window);
         m_window->setSaveDialog([this](QWidget*, const QString& title, const QString& proposed) {
             ++m_asked.times;
             m_asked.title = title;

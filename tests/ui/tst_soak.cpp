@@ -24,6 +24,7 @@
 #include "localisation/startup.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
+#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "platform/text_bridge.h"
 #include "riguardo/riguardo.h"
@@ -265,13 +266,7 @@ private slots:
         options.manualTimers = true;
         m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
         m_window->show();
-        for (int i = 0; i < 41; ++i) {
-            m_window->Timer3Timer();
-        }
-        for (int i = 0; i < 25; ++i) {
-            m_window->Timer1Timer();
-        }
-        m_window->Timer5Timer();
+        uitest::RunIntro(*m_window);
         QVERIFY(m_window->PlotReady);
     }
 

@@ -3,6 +3,7 @@
 // test; tests/ui/tools/screenshots.sh runs it under a real X server.
 //   quadrivia-screenshots <output-folder>
 // Each picture that cannot be taken is named on stderr, and the exit status is then 1.
+#include "../mat_intro.h"
 #include "avviso/avviso.h"
 #include "calcolatrice/calc_key_button.h"
 #include "calcolatrice/calcolatrice.h"
@@ -201,13 +202,7 @@ void Menus(const QString& folder)
     options.manualTimers = true;
     Tmatematica window(localisation, platform, options);
     window.show();
-    for (int i = 0; i < 41; ++i) {
-        window.Timer3Timer();
-    }
-    for (int i = 0; i < 25; ++i) {
-        window.Timer1Timer();
-    }
-    window.Timer5Timer();
+    uitest::RunIntro(window);
     struct Language {
         const char* item; // a built-in language's item, or nullptr for a shipped file
         const char* tag;
