@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace quadrivia
 {
@@ -18,6 +19,20 @@ inline constexpr int kPixelsPerUnit = 20;
 // Samples whose row lies this far or farther from row 0 are not drawn.
 inline constexpr std::int64_t kRowLimit = 30000;
 
+// What the raster holds of the last drawing's curve: every pixel the curve set, in the order it
+// set them, and what that drawing was made on. A redraw for new coefficients then needs to put
+// back only these pixels instead of clearing the whole raster.
+struct CurveTrace {
+    std::vector<std::uint32_t> pixels;
+    const std::uint32_t* raster = nullptr;
+    int width = 0;
+    int height = 0;
+    PlotRectangle rect;
+    std::int32_t OriginX = 0;
+    std::int32_t OriginY = 0;
+    bool valid = false;
+};
+
 // The plot's state, owned by the main window for its whole life. Set up once at the end of the
 // intro and never changed afterwards, not even when the window is resized.
 struct PlotState {
@@ -25,6 +40,7 @@ struct PlotState {
     PlotRectangle PlotRect;
     std::int32_t OriginX = 0; // raster column of x = 0
     std::int32_t OriginY = 0; // raster row of y = 0
+    CurveTrace Curve;
 };
 
 // The first part of the set-up, from the client area's width and height: the rectangle, the
@@ -38,6 +54,14 @@ void SetUpPlot(PlotState& plot, int clientWidth, int clientHeight);
 
 // Clears the raster and draws the axes and the parabola for the single-precision coefficients.
 void DrawPlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC);
+
+// Leaves exactly the pixels DrawPlot would, but when the raster still holds the last DrawPlot or
+// UpdatePlot of this state (same raster, rectangle and origin, and nothing else drawn on it
+// since), changes only the pixels the old curve and the new one cover: the old curve's pixels go
+// back to the axes' white or the background's black, then the new curve is drawn. Otherwise it
+// is a whole DrawPlot. Returns rectangles, within the raster, that cover every pixel that may
+// have changed.
+std::vector<PlotRectangle> UpdatePlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC);
 
 // Rounding to the nearest integer, ties to even, as every pixel position of the plot is rounded.
 std::int64_t RoundToEven(long double value);

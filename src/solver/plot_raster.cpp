@@ -148,14 +148,22 @@ void Raster::lineTo(std::int64_t x, std::int64_t y)
     std::uint32_t* const pixels = m_pixels.data();
     const std::int64_t stride = m_width;
     const std::uint32_t color = penColor;
+    std::vector<std::uint32_t>* const trace = m_trace;
+    const auto set = [&](std::int64_t px, std::int64_t py) {
+        const std::int64_t index = py * stride + px;
+        pixels[index] = color;
+        if (trace) {
+            trace->push_back(static_cast<std::uint32_t>(index));
+        }
+    };
     if (adx == 0 && ady == 0) {
         // Nothing: the only pixel is the end pixel.
     } else if (adx >= ady) {
         WalkLine(Walk { m_penX, m_penY, sx, sy, adx, ady, m_width, m_height },
-            [&](std::int64_t px, std::int64_t py) { pixels[py * stride + px] = color; });
+            [&](std::int64_t px, std::int64_t py) { set(px, py); });
     } else {
         WalkLine(Walk { m_penY, m_penX, sy, sx, ady, adx, m_height, m_width },
-            [&](std::int64_t py, std::int64_t px) { pixels[py * stride + px] = color; });
+            [&](std::int64_t py, std::int64_t px) { set(px, py); });
     }
     m_penX = x;
     m_penY = y;

@@ -55,12 +55,17 @@ public:
     std::int64_t penX() const { return m_penX; }
     std::int64_t penY() const { return m_penY; }
 
+    // While a trace is set, lineTo appends the index (y · width + x) of every pixel it sets, in
+    // the order it sets them; nullptr stops the tracing.
+    void setTrace(std::vector<std::uint32_t>* trace) { m_trace = trace; }
+
 private:
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint32_t> m_pixels;
     std::int64_t m_penX = 0;
     std::int64_t m_penY = 0;
+    std::vector<std::uint32_t>* m_trace = nullptr;
 };
 
 } // namespace quadrivia

@@ -1,5 +1,6 @@
 #include "solver/plot.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -361,6 +362,111 @@ TEST(DrawPlot, AnUnsetPlotDrawsNothingAndDoesNotCrash)
     PlotState plot;
     DrawPlot(plot, 1.0f, -2.0f, -3.0f);
     EXPECT_EQ(plot.PlotBitmap.width(), 0);
+}
+
+// ---- Redrawing only what changed -----------------------------------------------------------
+
+// A walk of coefficients that a pupil's spinner steps could take and some they could not: small
+// steps, the curve leaving the raster and coming back, a line, a flat curve on an axis, a steep
+// one crossing the vertical axis, and the same coefficients twice.
+struct Coefficients {
+    float a, b, c;
+};
+const Coefficients kWalk[] = { { 1.0f, -2.0f, -3.0f }, { 1.01f, -2.0f, -3.0f }, { 1.01f, -1.99f, -3.0f },
+    { 1.01f, -1.99f, -3.0f }, { 6.0f, -6.0f, -6.0f }, { -6.0f, 6.0f, 6.0f }, { 0.0f, 0.0f, 60.0f },
+    { 0.0f, 0.0f, 0.0f }, { 0.0f, -6.0f, 1.5f }, { 0.01f, 6.0f, -6.0f }, { -0.5f, 0.0f, 5.0f } };
+
+bool Covered(const std::vector<PlotRectangle>& rects, int x, int y)
+{
+    return std::any_of(rects.begin(), rects.end(),
+        [&](const PlotRectangle& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
+}
+
+// Each step must leave the pixels of a fresh whole drawing, and every pixel it changed must lie
+// in the rectangles it returned (they are all a window repaints).
+TEST(UpdatePlot, EveryStepLeavesTheWholeDrawingsPixelsAndCoversWhatChanged)
+{
+    for (const auto& [cw, ch] : { std::pair { 1024, 700 }, std::pair { 800, 600 }, std::pair { 6, 4 } }) {
+        PlotState plot;
+        SetUpPlot(plot, cw, ch);
+        const int w = plot.PlotBitmap.width();
+        for (const Coefficients& k : kWalk) {
+            const std::vector<std::uint32_t> before = plot.PlotBitmap.pixels();
+            const std::vector<PlotRectangle> changed = UpdatePlot(plot, k.a, k.b, k.c);
+            const PlotState fresh = Drawn(cw, ch, k.a, k.b, k.c);
+            ASSERT_EQ(plot.PlotBitmap.pixels(), fresh.PlotBitmap.pixels())
+                << cw << "x" << ch << " at " << k.a << ", " << k.b << ", " << k.c;
+            EXPECT_EQ(plot.PlotBitmap.penColor, fresh.PlotBitmap.penColor);
+            EXPECT_EQ(plot.PlotBitmap.penX(), fresh.PlotBitmap.penX());
+            EXPECT_EQ(plot.PlotBitmap.penY(), fresh.PlotBitmap.penY());
+            for (std::size_t i = 0; i < before.size(); ++i) {
+                const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
+                if (before[i] != plot.PlotBitmap.pixels()[i] && !Covered(changed, x, y)) {
+                    ADD_FAILURE() << "pixel " << x << ", " << y << " changed outside the rectangles";
+                    break;
+                }
+            }
+            for (const PlotRectangle& r : changed) {
+                EXPECT_TRUE(
+                    r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= plot.PlotBitmap.height());
+            }
+        }
+    }
+}
+
+// A small step repaints near the curves, not the raster: far less than its area.
+TEST(UpdatePlot, ASmallStepChangesLittleOfTheRaster)
+{
+    PlotState plot;
+    SetUpPlot(plot, 1920, 1080);
+    UpdatePlot(plot, 1.0f, -2.0f, -3.0f);
+    std::int64_t area = 0;
+    for (const PlotRectangle& r : UpdatePlot(plot, 1.0f, -1.99f, -3.0f)) {
+        area += static_cast<std::int64_t>(r.right - r.left) * (r.bottom - r.top);
+    }
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area, 960 * 1080 / 4);
+}
+
+// Whatever the trace cannot vouch for is drawn whole: a first drawing, a new origin, a raster
+// of a new size, a rectangle that no longer covers the raster.
+TEST(UpdatePlot, DrawsWholeWhenTheRasterMayHoldSomethingElse)
+{
+    PlotState plot;
+    SetUpPlot(plot, 400, 300);
+    const std::vector<PlotRectangle> whole { PlotRectangle { 0, 0, 200, 300 } };
+    EXPECT_EQ(UpdatePlot(plot, 1.0f, -2.0f, -3.0f), whole);
+    EXPECT_NE(UpdatePlot(plot, 1.0f, -2.0f, -2.0f), whole);
+
+    plot.OriginY -= 10;
+    EXPECT_EQ(UpdatePlot(plot, 1.0f, -2.0f, -2.0f), whole);
+    EXPECT_EQ(plot.PlotBitmap.pixels(), [&] {
+        PlotState fresh = plot;
+        DrawPlot(fresh, 1.0f, -2.0f, -2.0f);
+        return fresh.PlotBitmap.pixels();
+    }());
+
+    SetUpPlot(plot, 400, 300);
+    EXPECT_EQ(UpdatePlot(plot, 1.0f, -2.0f, -2.0f), whole);
+    EXPECT_EQ(plot.PlotBitmap.pixels(), Drawn(400, 300, 1.0f, -2.0f, -2.0f).PlotBitmap.pixels());
+
+    SetUpPlot(plot, 300, 300);
+    EXPECT_EQ((UpdatePlot(plot, 1.0f, -2.0f, -2.0f)),
+        (std::vector<PlotRectangle> { PlotRectangle { 0, 0, 150, 300 } }));
+
+    // Pixels outside a smaller rectangle keep what the earlier drawing left there, so only a
+    // whole drawing gives DrawPlot's result.
+    plot.PlotRect.right = 100;
+    UpdatePlot(plot, -1.0f, 2.0f, 2.0f);
+    PlotState fresh;
+    SetUpPlot(fresh, 300, 300);
+    DrawPlot(fresh, 1.0f, -2.0f, -2.0f);
+    fresh.PlotRect.right = 100;
+    DrawPlot(fresh, -1.0f, 2.0f, 2.0f);
+    EXPECT_EQ(plot.PlotBitmap.pixels(), fresh.PlotBitmap.pixels());
+
+    PlotState empty;
+    EXPECT_TRUE(UpdatePlot(empty, 1.0f, -2.0f, -3.0f).empty());
 }
 
 } // namespace
