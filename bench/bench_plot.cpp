@@ -134,7 +134,8 @@ struct WorkingWindow {
 };
 
 // One step of the upper spinner as a click makes it (alternately up and down, so the curve
-// keeps changing), then the paint it asked for, done at once: the texts, the raster and its copy.
+// keeps changing), then the paint it asked for, done at once: the texts, the raster and the
+// copy of what changed. runs_per_step counts UpdateSolution's runs: the step's and the paint's.
 void BM_SpinnerStep(benchmark::State& state)
 {
     const Screen screen = kScreens[state.range(0)];
@@ -148,17 +149,20 @@ void BM_SpinnerStep(benchmark::State& state)
         return;
     }
     state.SetLabel(std::to_string(screen.clientWidth) + "x" + std::to_string(screen.clientHeight));
-    const QRect plotArea = w.plotImage().rect();
     const int drawsBefore = w.plotDraws();
+    const int runsBefore = w.updateSolutionRuns();
     int direction = 1;
     for (auto _ : state) {
         emit pa->stepped(direction);
         emit pa->released();
         direction = -direction;
-        client->repaint(plotArea);
+        // The paint the step asked for, at once rather than when the event loop gets to it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
     state.counters["draws_per_step"] = benchmark::Counter(
         static_cast<double>(w.plotDraws() - drawsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["runs_per_step"] = benchmark::Counter(
+        static_cast<double>(w.updateSolutionRuns() - runsBefore), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_SpinnerStep)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);

@@ -102,11 +102,39 @@ bool HoldsTracedCurve(const PlotState& plot)
 // highest changed row to its lowest, so a step's repaint stays near the two curves.
 constexpr int kStripWidth = 64;
 
+// A raster index split into column and row without a hardware division per pixel: the quotient
+// from a multiplication by the reciprocal is off by at most one and is put right.
+class IndexSplitter
+{
+public:
+    explicit IndexSplitter(int width)
+        : m_width(static_cast<std::uint64_t>(width))
+        , m_inverse(1.0 / width)
+    {
+    }
+    void split(std::uint32_t index, int& x, int& y) const
+    {
+        std::uint64_t row = static_cast<std::uint64_t>(index * m_inverse);
+        if (row * m_width > index) {
+            --row;
+        } else if (index - row * m_width >= m_width) {
+            ++row;
+        }
+        y = static_cast<int>(row);
+        x = static_cast<int>(index - row * m_width);
+    }
+
+private:
+    std::uint64_t m_width;
+    double m_inverse;
+};
+
 void CoverPixels(const std::vector<std::uint32_t>& pixels, int width, std::vector<PlotRectangle>& strips)
 {
+    const IndexSplitter splitter(width);
     for (const std::uint32_t index : pixels) {
-        const int x = static_cast<int>(index % static_cast<std::uint32_t>(width));
-        const int y = static_cast<int>(index / static_cast<std::uint32_t>(width));
+        int x, y;
+        splitter.split(index, x, y);
         PlotRectangle& strip = strips[static_cast<std::size_t>(x / kStripWidth)];
         if (strip.right <= strip.left) {
             strip = PlotRectangle { x, y, x + 1, y + 1 };
@@ -152,18 +180,19 @@ std::vector<PlotRectangle> UpdatePlot(PlotState& plot, float CoeffA, float Coeff
         return { PlotRectangle { 0, 0, width, raster.height() } };
     }
 
-    // What DrawPlot does first, short of the clear: the brush and the pen as it leaves them.
+    // What DrawPlot does before the curve, short of clearing every pixel: the old curve's pixels
+    // go back to black and the axes are drawn again over them.
     raster.brushColor = kBlack;
-    raster.penColor = kWhite;
     std::vector<std::uint32_t> old = std::move(plot.Curve.pixels);
     std::uint32_t* const pixels = raster.data();
-    const std::uint32_t originX = static_cast<std::uint32_t>(plot.OriginX);
-    const std::uint32_t originY = static_cast<std::uint32_t>(plot.OriginY);
     for (const std::uint32_t index : old) {
-        const std::uint32_t x = index % static_cast<std::uint32_t>(width);
-        const std::uint32_t y = index / static_cast<std::uint32_t>(width);
-        pixels[index] = (x == originX || y == originY) ? kWhite : kBlack;
+        pixels[index] = kBlack;
     }
+    raster.penColor = kWhite;
+    raster.moveTo(0, plot.OriginY);
+    raster.lineTo(plot.PlotRect.right, plot.OriginY);
+    raster.moveTo(plot.OriginX, 0);
+    raster.lineTo(plot.OriginX, plot.PlotRect.bottom);
 
     plot.Curve.pixels = std::move(old); // its storage is reused for the new trace
     std::vector<PlotRectangle> strips(static_cast<std::size_t>((width + kStripWidth - 1) / kStripWidth));

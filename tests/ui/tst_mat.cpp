@@ -9,6 +9,7 @@
 #include "uitest.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -511,6 +512,43 @@ private slots:
         QVERIFY2(label("Label4").contains(QLatin1String("    ") + forWord + QLatin1String("    ")),
             qPrintable(label("Label4")));
         QCOMPARE(w.plotDraws(), draws);
+    }
+
+    // After steps painted the way the event loop paints them (only what each step changed), the
+    // window shows exactly the raster a fresh drawing gives, and every result label has the size
+    // of its text.
+    void stepsRepaintWhatChanged()
+    {
+        Tmatematica& w = working();
+        QCoreApplication::processEvents();
+        QWidget* client = w.centralWidget();
+        const struct {
+            const char* spinner;
+            QPoint at;
+        } steps[] = { { "pa", QPoint(8, 4) }, { "pb", QPoint(8, 17) }, { "pc", QPoint(7, 4) },
+            { "pc", QPoint(7, 4) }, { "pa", QPoint(8, 17) }, { "pa", QPoint(8, 17) },
+            { "pb", QPoint(8, 4) } };
+        QBackingStore* store = w.backingStore();
+        QVERIFY(store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image);
+        for (const auto& step : steps) {
+            QTest::mouseClick(find<UpDown>(step.spinner), Qt::LeftButton, {}, step.at);
+            QCoreApplication::processEvents();
+
+            PlotState fresh = w.plot();
+            DrawPlot(fresh, w.stepper().CoeffA, w.stepper().CoeffB, w.stepper().CoeffC);
+            QVERIFY(fresh.PlotBitmap.pixels() == w.plot().PlotBitmap.pixels());
+
+            const QImage& shown = *static_cast<QImage*>(store->paintDevice());
+            const QPoint at = client->mapTo(&w, QPoint(0, 0));
+            const QRect below(
+                0, 28, w.plotImage().width(), qMin(w.plotImage().height(), client->height()) - 28);
+            QCOMPARE(shown.copy(below.translated(at)).convertToFormat(QImage::Format_RGB32),
+                w.plotImage().copy(below));
+            for (const char* name : { "Label4", "Label5", "Label6", "Label7" }) {
+                auto* result = find<QLabel>(name);
+                QCOMPARE(result->size(), result->sizeHint());
+            }
+        }
     }
 
     void helpButtonWearsTheHand()

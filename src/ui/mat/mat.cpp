@@ -22,10 +22,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <bit>
+#include <optional>
 
 namespace quadrivia
 {
@@ -75,6 +77,22 @@ QLabel* MakeLabel(
     return label;
 }
 
+// The size QLabel::sizeHint() gives a plain-text label with no margin, indent, frame or word
+// wrap: the bounding box of its text laid out left-aligned in a 2000-pixel square. sizeHint lays
+// the text out three times (for its hint and both halves of the minimum hint); a spinner step
+// changes four such labels, and measuring once takes a good share off the step.
+std::optional<QSize> PlainLabelSize(const QLabel* label, const QString& text)
+{
+    if (label->textFormat() != Qt::PlainText || label->margin() != 0 || label->indent() >= 0
+        || label->frameWidth() != 0 || label->wordWrap() || !label->contentsMargins().isNull()) {
+        return std::nullopt;
+    }
+    const int align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect box = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text);
+    return box.size().expandedTo(label->minimumSize());
+}
+
 // A label's text, set only when it differs: the texts are rewritten inside the paint of the
 // window, and a label that repainted for an unchanged text would keep the window painting.
 // Labels size themselves to their text; a panel keeps its size.
@@ -85,7 +103,11 @@ void SetText(QLabel* label, const QString& text, bool sizeToText)
     }
     access::SetResultText(label, text);
     if (sizeToText) {
-        label->adjustSize();
+        if (const std::optional<QSize> size = PlainLabelSize(label, text)) {
+            label->resize(*size);
+        } else {
+            label->adjustSize();
+        }
     }
 }
 
@@ -149,7 +171,7 @@ protected:
         for (const QRect& rect : background) {
             painter.fillRect(rect, brush);
         }
-        m_owner->FormPaint(painter);
+        m_owner->FormPaint(painter, event->region());
     }
     // The tool strip is aligned to the top and spans the client area's width.
     void resizeEvent(QResizeEvent*) override
@@ -462,14 +484,35 @@ void Tmatematica::Timer5Timer()
     UpdateSolution();
 }
 
-void Tmatematica::FormPaint(QPainter& painter)
+void Tmatematica::FormPaint(QPainter& painter, const QRegion& painted)
 {
     if (PlotReady) {
-        UpdateSolution(&painter);
+        UpdateSolution(&painter, painted);
     }
 }
 
-void Tmatematica::UpdateSolution(QPainter* painter)
+// A paint covering a few rectangles of the plot copies each on its own under a clip of just that
+// rectangle: the copy of an image through a plain rectangle is a row-by-row move, while the same
+// copy through a clip of many rectangles goes pixel span by pixel span.
+void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
+{
+    constexpr int kMostRectangles = 64;
+    const QRegion plot = painted & m_plotImage.rect();
+    if (plot.isEmpty()) {
+        return;
+    }
+    if (plot.rectCount() > kMostRectangles) {
+        painter.drawImage(0, 0, m_plotImage);
+        return;
+    }
+    for (const QRect& r : plot) {
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), m_plotImage, r);
+    }
+    painter.setClipping(false);
+}
+
+void Tmatematica::UpdateSolution(QPainter* painter, const QRegion& painted)
 {
     ++m_updateRuns;
     const float A = m_stepper.CoeffA;
@@ -501,21 +544,27 @@ void Tmatematica::UpdateSolution(QPainter* painter)
     SetText(Label4, m_texts[3], true);
     SetText(Label5, m_texts[4], true);
 
-    // The raster: redrawn only when the coefficients or the raster itself changed; every drawing
-    // clears the whole raster first, so the same inputs give the same pixels.
+    // The raster: redrawn only when the coefficients or the raster itself changed. A redraw
+    // leaves the pixels of a whole drawing but touches only the old and the new curve, and only
+    // the strips around them are repainted: the rest of the window already shows the raster.
     const Raster& raster = m_plot.PlotBitmap;
     const PlotSource plotSource { std::bit_cast<std::uint32_t>(A), std::bit_cast<std::uint32_t>(B),
         std::bit_cast<std::uint32_t>(C), raster.data(), raster.width(), raster.height(), m_plot.OriginX,
         m_plot.OriginY };
+    QRegion changed;
     if (plotSource != m_plotSource) {
-        DrawPlot(m_plot, A, B, C);
+        for (const PlotRectangle& r : UpdatePlot(m_plot, A, B, C)) {
+            changed += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        }
         ++m_plotDraws;
         m_plotSource = plotSource;
     }
     if (painter) {
-        painter->drawImage(0, 0, m_plotImage);
-    } else {
-        m_client->update(m_plotImage.rect());
+        PaintPlot(*painter, painted);
+        changed -= painted;
+    }
+    if (!changed.isEmpty()) {
+        m_client->update(changed);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -107,10 +108,11 @@ public:
     void Timer5Timer();
 
     // Brings the texts and the plot up to date and shows them. With a painter (inside a paint of
-    // the client area) the plot is copied through it; otherwise a paint of the plot's area is
-    // requested. Texts and raster are computed again only when what they are made from changed
-    // since the last run, so a spinner step draws once and the paint it asks for only copies.
-    void UpdateSolution(QPainter* painter = nullptr);
+    // the client area, which covers `painted`) the plot is copied through it. Texts and raster
+    // are computed again only when what they are made from changed since the last run, so a
+    // spinner step draws once and the paint it asks for only copies; a redraw asks for a paint
+    // of the strips it changed that this paint does not cover.
+    void UpdateSolution(QPainter* painter = nullptr, const QRegion& painted = {});
     // Sets the window's texts for the current language. Runs at creation and after every change
     // of language.
     void ApplyLanguage();
@@ -198,7 +200,8 @@ private:
     bool writePicture(const QString& path);
     void applyMenuCaptions();
     std::filesystem::path workingDirectory() const;
-    void FormPaint(QPainter& painter);
+    void FormPaint(QPainter& painter, const QRegion& painted);
+    void PaintPlot(QPainter& painter, const QRegion& painted);
     void EndIntro();
     void LayOutResults(int CW, int CH, int TH);
     void buildWidgets();
