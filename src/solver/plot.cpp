@@ -51,6 +51,49 @@ bool Traceable(const Raster& raster)
         <= std::numeric_limits<std::uint32_t>::max();
 }
 
+// Columns are grouped in strips this wide; the pixels a curve set within a strip are covered by
+// one rectangle, from the strip's highest such row to its lowest, so that a step's repaint stays
+// near the two curves with few rectangles.
+constexpr int kStripWidth = 64;
+
+bool IsEmpty(const PlotRectangle& r)
+{
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+void Cover(PlotRectangle& strip, const PlotRectangle& part)
+{
+    if (IsEmpty(strip)) {
+        strip = part;
+        return;
+    }
+    strip.left = std::min(strip.left, part.left);
+    strip.top = std::min(strip.top, part.top);
+    strip.right = std::max(strip.right, part.right);
+    strip.bottom = std::max(strip.bottom, part.bottom);
+}
+
+// Adds to the strips the part of the raster a line from (x0, y0) to (x1, y1) may set: a line
+// never leaves the box of its two ends.
+void CoverLine(std::vector<PlotRectangle>& strips, int width, int height, std::int64_t x0, std::int64_t y0,
+    std::int64_t x1, std::int64_t y1)
+{
+    const std::int64_t left = std::max<std::int64_t>(std::min(x0, x1), 0);
+    const std::int64_t right = std::min<std::int64_t>(std::max(x0, x1) + 1, width);
+    const std::int64_t top = std::max<std::int64_t>(std::min(y0, y1), 0);
+    const std::int64_t bottom = std::min<std::int64_t>(std::max(y0, y1) + 1, height);
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    for (std::int64_t strip = left / kStripWidth; strip * kStripWidth < right; ++strip) {
+        const std::int64_t stripLeft = std::max(left, strip * kStripWidth);
+        const std::int64_t stripRight = std::min(right, (strip + 1) * kStripWidth);
+        Cover(strips[static_cast<std::size_t>(strip)],
+            PlotRectangle { static_cast<int>(stripLeft), static_cast<int>(top), static_cast<int>(stripRight),
+                static_cast<int>(bottom) });
+    }
+}
+
 // The curve alone, over whatever the raster holds, tracing the pixels it sets.
 void DrawCurve(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
 {
@@ -68,9 +111,13 @@ void DrawCurve(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
 
     // Each segment takes the colour of the sample at its end; a sample too far off the raster
     // is not joined, and the next one that is drawn joins the last point that was.
-    ForEachPlotSample(OriginX, OriginY, CoeffA, CoeffB, CoeffC, [&raster](const PlotSample& s) {
+    const int width = raster.width();
+    const int height = raster.height();
+    curve.strips.assign(static_cast<std::size_t>((width + kStripWidth - 1) / kStripWidth), PlotRectangle {});
+    ForEachPlotSample(OriginX, OriginY, CoeffA, CoeffB, CoeffC, [&](const PlotSample& s) {
         raster.penColor = s.yp > 0 ? kAqua : kYellow;
         if (s.drawn) {
+            CoverLine(curve.strips, width, height, raster.penX(), raster.penY(), s.column, s.row);
             raster.lineTo(s.column, s.row);
         }
     });
@@ -96,55 +143,6 @@ bool HoldsTracedCurve(const PlotState& plot)
         && curve.height == raster.height() && curve.rect == rect && curve.OriginX == plot.OriginX
         && curve.OriginY == plot.OriginY && rect.left <= 0 && rect.top <= 0 && rect.right >= raster.width()
         && rect.bottom >= raster.height();
-}
-
-// Columns are grouped in strips this wide; each strip that changed gives one rectangle, from its
-// highest changed row to its lowest, so a step's repaint stays near the two curves.
-constexpr int kStripWidth = 64;
-
-// A raster index split into column and row without a hardware division per pixel: the quotient
-// from a multiplication by the reciprocal is off by at most one and is put right.
-class IndexSplitter
-{
-public:
-    explicit IndexSplitter(int width)
-        : m_width(static_cast<std::uint64_t>(width))
-        , m_inverse(1.0 / width)
-    {
-    }
-    void split(std::uint32_t index, int& x, int& y) const
-    {
-        std::uint64_t row = static_cast<std::uint64_t>(index * m_inverse);
-        if (row * m_width > index) {
-            --row;
-        } else if (index - row * m_width >= m_width) {
-            ++row;
-        }
-        y = static_cast<int>(row);
-        x = static_cast<int>(index - row * m_width);
-    }
-
-private:
-    std::uint64_t m_width;
-    double m_inverse;
-};
-
-void CoverPixels(const std::vector<std::uint32_t>& pixels, int width, std::vector<PlotRectangle>& strips)
-{
-    const IndexSplitter splitter(width);
-    for (const std::uint32_t index : pixels) {
-        int x, y;
-        splitter.split(index, x, y);
-        PlotRectangle& strip = strips[static_cast<std::size_t>(x / kStripWidth)];
-        if (strip.right <= strip.left) {
-            strip = PlotRectangle { x, y, x + 1, y + 1 };
-        } else {
-            strip.left = std::min(strip.left, x);
-            strip.top = std::min(strip.top, y);
-            strip.right = std::max(strip.right, x + 1);
-            strip.bottom = std::max(strip.bottom, y + 1);
-        }
-    }
 }
 
 } // namespace
@@ -195,12 +193,14 @@ std::vector<PlotRectangle> UpdatePlot(PlotState& plot, float CoeffA, float Coeff
     raster.lineTo(plot.OriginX, plot.PlotRect.bottom);
 
     plot.Curve.pixels = std::move(old); // its storage is reused for the new trace
-    std::vector<PlotRectangle> strips(static_cast<std::size_t>((width + kStripWidth - 1) / kStripWidth));
-    CoverPixels(plot.Curve.pixels, width, strips);
+    std::vector<PlotRectangle> strips = std::move(plot.Curve.strips);
     DrawCurve(plot, CoeffA, CoeffB, CoeffC);
-    CoverPixels(plot.Curve.pixels, width, strips);
-
-    std::erase_if(strips, [](const PlotRectangle& strip) { return strip.right <= strip.left; });
+    for (std::size_t i = 0; i < strips.size() && i < plot.Curve.strips.size(); ++i) {
+        if (!IsEmpty(plot.Curve.strips[i])) {
+            Cover(strips[i], plot.Curve.strips[i]);
+        }
+    }
+    std::erase_if(strips, IsEmpty);
     return strips;
 }
 

@@ -24,6 +24,8 @@ inline constexpr std::int64_t kRowLimit = 30000;
 // back only these pixels instead of clearing the whole raster.
 struct CurveTrace {
     std::vector<std::uint32_t> pixels;
+    // Per strip of columns, a rectangle covering every pixel of the curve in it (empty if none).
+    std::vector<PlotRectangle> strips;
     const std::uint32_t* raster = nullptr;
     int width = 0;
     int height = 0;
