@@ -1,5 +1,7 @@
 #include "cursors.h"
 
+#include "builtin_png.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QPixmap>
@@ -66,7 +68,7 @@ void RegisterHandCursor()
 {
     InitMainResources();
     // The fingertip is the hot spot, in the picture's top-left corner.
-    const QPixmap hand(QStringLiteral(":/cursors/destra.png"));
+    const QPixmap hand = PngPixmap(QStringLiteral(":/cursors/destra.png"));
     RegisterCursor(kHandCursor, hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 0, 0));
 }
 

@@ -1,5 +1,6 @@
 // Quadrivia: the program's start. One window is created at start, the main window; it runs the
 // intro and then stays until it is closed, which ends the program.
+#include "builtin_png.h"
 #include "calcolatrice/calcolatrice_state.h"
 #include "generale/evaluator.h"
 #include "help/help_engine.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     if (const int answered = AnswerInformationOption(argc, argv); answered >= 0)
         return answered;
     QApplication app(argc, argv);
+    quadrivia::UseBuiltInPngForStyleIcons();
     quadrivia::QtPlatformServices platform;
     platform.SetHelpFile(QString()); // each language names its own help file
     platform.helpEngine().setBookFolders({ quadrivia::LanguageFolder(HelpFolderCandidates()) });

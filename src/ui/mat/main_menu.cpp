@@ -1,5 +1,6 @@
 #include "mat/main_menu.h"
 
+#include "builtin_png.h"
 #include "platform/platform_services.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ constexpr const char* kImageIndexProperty = "ImageIndex";
 
 QIcon Picture(const char* resource)
 {
-    return QIcon(QPixmap(QLatin1String(resource)));
+    return QIcon(PngPixmap(QLatin1String(resource)));
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+#include "builtin_png.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImageReader>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace quadrivia
+{
+
+namespace
+{
+
+// Where the built-in styles keep the pictures of the tool strip's extension button, one file
+// per size: "toolbar-ext-h-16.png", "toolbar-ext-h-rtl-16.png", "toolbar-ext-v-10.png".
+const QLatin1String kStyleImages(":/qt-project.org/styles/commonstyle/images");
+
+// The icon made of every size of one of those pictures, smallest first as the style adds them;
+// a null icon when Qt carries none, so the caller can leave the picture to the style.
+QIcon ExtensionButtonIcon(const QString& stem)
+{
+    std::vector<std::pair<int, QString>> sizes;
+    // Matched by hand: a name filter would compile a regular expression, and bring in its library.
+    const QStringList names = QDir(kStyleImages).entryList(QDir::Files, QDir::NoSort);
+    for (const QString& name : names) {
+        if (!name.startsWith(stem) || !name.endsWith(QLatin1String(".png"))) {
+            continue;
+        }
+        bool isNumber = false;
+        const int size = QStringView(name).sliced(stem.size()).chopped(4).toInt(&isNumber);
+        if (isNumber) {
+            sizes.emplace_back(size, name);
+        }
+    }
+    std::sort(sizes.begin(), sizes.end());
+    QIcon icon;
+    for (const auto& [size, name] : sizes) {
+        const QPixmap picture = PngPixmap(kStyleImages + QLatin1Char('/') + name);
+        if (picture.isNull()) {
+            return {};
+        }
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
+class BuiltInPngStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
+            // Only the styles built into Qt take these pictures from its resources; a desktop's
+            // own style may draw another.
+            const QString base = baseStyle()->name();
+            if (base == QLatin1String("fusion") || base == QLatin1String("windows")) {
+                const bool rightToLeft
+                    = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+                const QString stem = which == SP_ToolBarVerticalExtensionButton
+                    ? QStringLiteral("toolbar-ext-v-")
+                    : rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-")
+                                  : QStringLiteral("toolbar-ext-h-");
+                if (QIcon icon = ExtensionButtonIcon(stem); !icon.isNull()) {
+                    return icon;
+                }
+            }
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+QImage ReadPngPicture(const QString& path)
+{
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QPixmap PngPixmap(const QString& path)
+{
+    return QPixmap::fromImage(ReadPngPicture(path));
+}
+
+void UseBuiltInPngForStyleIcons()
+{
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    // Without a base style of its own the proxy takes the one the application would have
+    // chosen: the -style option, QT_STYLE_OVERRIDE, or the desktop's.
+    QApplication::setStyle(new BuiltInPngStyle);
+}
+
+} // namespace quadrivia
