@@ -182,9 +182,10 @@ std::vector<PlotRectangle> UpdatePlot(PlotState& plot, float CoeffA, float Coeff
     // go back to black and the axes are drawn again over them.
     raster.brushColor = kBlack;
     std::vector<std::uint32_t> old = std::move(plot.Curve.pixels);
-    std::uint32_t* const pixels = raster.data();
+    RasterPixel* const pixels = raster.data();
+    const RasterPixel black = EncodeColor(kBlack);
     for (const std::uint32_t index : old) {
-        pixels[index] = kBlack;
+        pixels[index] = black;
     }
     raster.penColor = kWhite;
     raster.moveTo(0, plot.OriginY);

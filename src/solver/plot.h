@@ -26,7 +26,7 @@ struct CurveTrace {
     std::vector<std::uint32_t> pixels;
     // Per strip of columns, a rectangle covering every pixel of the curve in it (empty if none).
     std::vector<PlotRectangle> strips;
-    const std::uint32_t* raster = nullptr;
+    const RasterPixel* raster = nullptr;
     int width = 0;
     int height = 0;
     PlotRectangle rect;

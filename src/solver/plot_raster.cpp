@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quadrivia
 {
 
@@ -100,11 +104,70 @@ template <typename Plot> void WalkLine(const Walk& w, Plot plot)
 
 } // namespace
 
+void DecodePixels(const RasterPixel* pixels, std::uint32_t* colors, std::size_t count)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen pixels at a time: each channel is fully on or off, so a comparison of the pixel's
+    // bit gives the channel's sixteen bytes at once, and interleaving blue, green, red and alpha
+    // gives the colours in memory order.
+    const __m128i redBit = _mm_set1_epi8(4), greenBit = _mm_set1_epi8(2), blueBit = _mm_set1_epi8(1);
+    const __m128i alpha = _mm_set1_epi8(static_cast<char>(0xFF));
+    const auto decode16 = [&](std::size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + at));
+        const __m128i red = _mm_cmpeq_epi8(_mm_and_si128(bytes, redBit), redBit);
+        const __m128i green = _mm_cmpeq_epi8(_mm_and_si128(bytes, greenBit), greenBit);
+        const __m128i blue = _mm_cmpeq_epi8(_mm_and_si128(bytes, blueBit), blueBit);
+        const __m128i blueGreenLow = _mm_unpacklo_epi8(blue, green);
+        const __m128i blueGreenHigh = _mm_unpackhi_epi8(blue, green);
+        const __m128i redAlphaLow = _mm_unpacklo_epi8(red, alpha);
+        const __m128i redAlphaHigh = _mm_unpackhi_epi8(red, alpha);
+        auto* out = reinterpret_cast<__m128i*>(colors + at);
+        _mm_storeu_si128(out, _mm_unpacklo_epi16(blueGreenLow, redAlphaLow));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(blueGreenLow, redAlphaLow));
+        _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(blueGreenHigh, redAlphaHigh));
+        _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(blueGreenHigh, redAlphaHigh));
+    };
+    if (count >= 16) {
+        for (; i + 16 <= count; i += 16) {
+            decode16(i);
+        }
+        // The last few pixels as the tail of one more group of sixteen, overlapping pixels
+        // already done: a paint decodes many short runs, where a pixel-by-pixel tail would cost
+        // more than the groups themselves.
+        if (i < count) {
+            decode16(count - 16);
+            i = count;
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        colors[i] = DecodeColor(pixels[i]);
+    }
+}
+
 void Raster::resize(int width, int height)
 {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
-    m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), kBlack);
+    m_pixels.assign(
+        static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), EncodeColor(kBlack));
+}
+
+std::vector<std::uint32_t> Raster::pixels() const
+{
+    std::vector<std::uint32_t> colors(m_pixels.size());
+    DecodePixels(m_pixels.data(), colors.data(), m_pixels.size());
+    return colors;
+}
+
+void Raster::rowColors(int y, std::uint32_t* colors) const
+{
+    if (y < 0 || y >= m_height) {
+        return;
+    }
+    DecodePixels(m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width), colors,
+        static_cast<std::size_t>(m_width));
 }
 
 std::uint32_t Raster::pixel(int x, int y) const
@@ -112,8 +175,8 @@ std::uint32_t Raster::pixel(int x, int y) const
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;
     }
-    return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)
-        + static_cast<std::size_t>(x)];
+    return DecodeColor(m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)
+        + static_cast<std::size_t>(x)]);
 }
 
 void Raster::fillRect(const PlotRectangle& rect)
@@ -125,9 +188,10 @@ void Raster::fillRect(const PlotRectangle& rect)
     if (left >= right || top >= bottom) {
         return;
     }
+    const RasterPixel brush = EncodeColor(brushColor);
     for (int y = top; y < bottom; ++y) {
         auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width;
-        std::fill(row + left, row + right, brushColor);
+        std::fill(row + left, row + right, brush);
     }
 }
 
@@ -145,9 +209,9 @@ void Raster::lineTo(std::int64_t x, std::int64_t y)
     const std::int64_t ady = dy < 0 ? -dy : dy;
     const int sx = dx < 0 ? -1 : 1;
     const int sy = dy < 0 ? -1 : 1;
-    std::uint32_t* const pixels = m_pixels.data();
+    RasterPixel* const pixels = m_pixels.data();
     const std::int64_t stride = m_width;
-    const std::uint32_t color = penColor;
+    const RasterPixel color = EncodeColor(penColor);
     std::vector<std::uint32_t>* const trace = m_trace;
     const auto set = [&](std::int64_t px, std::int64_t py) {
         const std::int64_t index = py * stride + px;

@@ -102,11 +102,10 @@ std::string Deflate(const std::vector<unsigned char>& raw)
     return out;
 }
 
-} // namespace
-
-std::string EncodePng(const std::uint32_t* pixels, int width, int height)
+// The file of a picture whose rows `readRow(y, colors)` gives as 0xAARRGGBB colours.
+template <typename ReadRow> std::string EncodeRows(int width, int height, ReadRow&& readRow)
 {
-    if (pixels == nullptr || width < 1 || height < 1) {
+    if (width < 1 || height < 1) {
         throw std::invalid_argument("PNG: no pixels, or a side below one pixel");
     }
     const auto w = static_cast<std::size_t>(width);
@@ -122,12 +121,13 @@ std::string EncodePng(const std::uint32_t* pixels, int width, int height)
     std::vector<unsigned char> raw((rowSize + 1) * h);
     std::vector<unsigned char> previous(rowSize, 0);
     std::vector<unsigned char> current(rowSize);
+    std::vector<std::uint32_t> source(w);
     std::array<std::vector<unsigned char>, 5> candidates;
     for (auto& candidate : candidates) {
         candidate.resize(rowSize);
     }
     for (std::size_t y = 0; y < h; ++y) {
-        const std::uint32_t* source = pixels + y * w;
+        readRow(y, source.data());
         for (std::size_t x = 0; x < w; ++x) {
             current[x * 3] = static_cast<unsigned char>(source[x] >> 16);
             current[x * 3 + 1] = static_cast<unsigned char>(source[x] >> 8);
@@ -161,6 +161,25 @@ std::string EncodePng(const std::uint32_t* pixels, int width, int height)
     PutChunk(png, "IDAT", Deflate(raw));
     PutChunk(png, "IEND", std::string());
     return png;
+}
+
+} // namespace
+
+std::string EncodePng(const std::uint32_t* pixels, int width, int height)
+{
+    if (pixels == nullptr) {
+        throw std::invalid_argument("PNG: no pixels, or a side below one pixel");
+    }
+    return EncodeRows(width, height, [&](std::size_t y, std::uint32_t* colors) {
+        const std::uint32_t* row = pixels + y * static_cast<std::size_t>(width);
+        std::copy(row, row + width, colors);
+    });
+}
+
+std::string EncodePng(const Raster& raster)
+{
+    return EncodeRows(raster.width(), raster.height(),
+        [&](std::size_t y, std::uint32_t* colors) { raster.rowColors(static_cast<int>(y), colors); });
 }
 
 } // namespace quadrivia

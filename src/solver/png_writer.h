@@ -1,5 +1,5 @@
 #pragma once
-// PNG pictures of our 32-bit rasters, for the command-line tool's plot and anyone else who
+// PNG pictures of our rasters, for the command-line tool's plot and anyone else who
 // saves a raster to a file (worksheets, the window's plot). No Qt: the core writes the bytes,
 // zlib compresses them.
 //
@@ -8,6 +8,8 @@
 // of absolute differences" choice) and the whole image is deflated at zlib's best level. The
 // bytes depend only on the pixels and on zlib, never on the locale or the time: no date or
 // text chunks are written.
+#include "solver/plot_raster.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,5 +21,7 @@ namespace quadrivia
 // filtered image would pass 4 GiB (one zlib stream), std::runtime_error when zlib fails (out
 // of memory).
 std::string EncodePng(const std::uint32_t* pixels, int width, int height);
+// The same for a raster's pixels; a raster of no size throws std::invalid_argument.
+std::string EncodePng(const Raster& raster);
 
 } // namespace quadrivia

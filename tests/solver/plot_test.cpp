@@ -120,6 +120,35 @@ TEST(RasterLine, ZeroLengthLineSetsNothingButMovesNothingEither)
     EXPECT_EQ(r.pixels(), std::vector<std::uint32_t>(100, kBlack));
 }
 
+// Pixels are three bits; colours come back exactly for the pure ones and as the nearest pure
+// one otherwise. Decoding runs of every length gives each pixel's colour and writes nothing
+// past the run, whether the run ends on a group of sixteen or not.
+TEST(RasterColors, PureColorsRoundTripAndRunsDecodeExactly)
+{
+    for (const std::uint32_t pure :
+        { kBlack, kWhite, kAqua, kYellow, 0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFF00FFu }) {
+        EXPECT_EQ(DecodeColor(EncodeColor(pure)), pure);
+    }
+    EXPECT_EQ(DecodeColor(EncodeColor(0xFF7F8081u)), 0xFF00FFFFu);
+    EXPECT_EQ(DecodeColor(EncodeColor(0x00000000u)), kBlack);
+
+    std::vector<RasterPixel> pixels(100);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = static_cast<RasterPixel>((i * 5 + i / 7) % kRasterColours);
+    }
+    for (const std::size_t count : { 0, 1, 15, 16, 17, 31, 32, 33, 61, 99 }) {
+        for (const std::size_t start : { 0, 1 }) {
+            std::vector<std::uint32_t> colors(count + 1, 0x12345678u);
+            DecodePixels(pixels.data() + start, colors.data(), count);
+            for (std::size_t i = 0; i < count; ++i) {
+                ASSERT_EQ(colors[i], DecodeColor(pixels[start + i]))
+                    << count << " from " << start << " at " << i;
+            }
+            EXPECT_EQ(colors[count], 0x12345678u) << count;
+        }
+    }
+}
+
 TEST(RasterFill, FillsOnlyThePartOfTheRectangleOnTheRaster)
 {
     Raster r;

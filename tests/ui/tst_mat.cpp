@@ -543,7 +543,7 @@ private slots:
             const QRect below(
                 0, 28, w.plotImage().width(), qMin(w.plotImage().height(), client->height()) - 28);
             QCOMPARE(shown.copy(below.translated(at)).convertToFormat(QImage::Format_RGB32),
-                w.plotImage().copy(below));
+                w.plotImage().copy(below).convertToFormat(QImage::Format_RGB32));
             for (const char* name : { "Label4", "Label5", "Label6", "Label7" }) {
                 auto* result = find<QLabel>(name);
                 QCOMPARE(result->size(), result->sizeHint());

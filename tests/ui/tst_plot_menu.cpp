@@ -51,8 +51,7 @@ PlotState CliPlot(QSize client, float a, float b, float c)
 QByteArray CliPng(QSize client, float a, float b, float c)
 {
     const PlotState plot = CliPlot(client, a, b, c);
-    const std::string png
-        = EncodePng(plot.PlotBitmap.data(), plot.PlotBitmap.width(), plot.PlotBitmap.height());
+    const std::string png = EncodePng(plot.PlotBitmap);
     return QByteArray(png.data(), qsizetype(png.size()));
 }
 

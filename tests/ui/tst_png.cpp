@@ -96,9 +96,10 @@ void TestPng::plotsReadBackPixelForPixel()
     SetUpPlot(plot, clientWidth, clientHeight);
     DrawPlot(plot, float(a) / 100.0f, float(b) / 100.0f, float(c) / 100.0f);
     const Raster& raster = plot.PlotBitmap;
-    const QImage image = Decode(EncodePng(raster.data(), raster.width(), raster.height()));
+    const QImage image = Decode(EncodePng(raster));
     QVERIFY(!image.isNull());
-    const QString difference = FirstDifference(image, raster.data(), raster.width(), raster.height());
+    const QString difference
+        = FirstDifference(image, raster.pixels().data(), raster.width(), raster.height());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -159,7 +160,7 @@ void TestPng::theFileOnDiskReadsBack()
     SetUpPlot(plot, 1024, 700);
     DrawPlot(plot, 1.0f, -2.0f, -3.0f);
     const Raster& raster = plot.PlotBitmap;
-    const std::string png = EncodePng(raster.data(), raster.width(), raster.height());
+    const std::string png = EncodePng(raster);
     QFile file(QStringLiteral("plot.png")); // in the test's own temporary working directory
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(png.data(), qint64(png.size())), qint64(png.size()));
@@ -168,7 +169,8 @@ void TestPng::theFileOnDiskReadsBack()
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    const QString difference = FirstDifference(image, raster.data(), raster.width(), raster.height());
+    const QString difference
+        = FirstDifference(image, raster.pixels().data(), raster.width(), raster.height());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

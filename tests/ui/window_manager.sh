@@ -5,6 +5,8 @@
 # screen's work area. The screenshot is left as window_manager.png in the working directory.
 #   usage: bash window_manager.sh path/to/quadrivia [path/to/quadrivia-cli]
 set -euo pipefail
+# The program must meet the X server, whatever platform the calling shell asked Qt for.
+export QT_QPA_PLATFORM=xcb
 
 app=$(realpath "$1")
 out_dir=$(pwd)

@@ -6,6 +6,8 @@
 # xvfb_window.png in the working directory.
 #   usage: bash xvfb_window.sh path/to/quadrivia [path/to/quadrivia-cli]
 set -euo pipefail
+# The program must meet the X server, whatever platform the calling shell asked Qt for.
+export QT_QPA_PLATFORM=xcb
 
 app=$(realpath "$1")
 cli=${2:+$(realpath "$2")}

@@ -112,8 +112,7 @@ int RunPlot(const Args& args)
     SetUpPlot(plot, width, height);
     DrawPlot(plot, CoefficientFromPosition(positions[0]), CoefficientFromPosition(positions[1]),
         CoefficientFromPosition(positions[2]));
-    const std::string png
-        = EncodePng(plot.PlotBitmap.data(), plot.PlotBitmap.width(), plot.PlotBitmap.height());
+    const std::string png = EncodePng(plot.PlotBitmap);
 
     std::ofstream file(output, std::ios::binary | std::ios::trunc);
     file.write(png.data(), static_cast<std::streamsize>(png.size()));

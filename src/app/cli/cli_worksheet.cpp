@@ -218,8 +218,7 @@ std::string PlotDataAddress(float a, float b, float c)
     PlotState plot;
     SetUpPlot(plot, kPlotClientWidth, kPlotClientHeight);
     DrawPlot(plot, a, b, c);
-    return "data:image/png;base64,"
-        + Base64(EncodePng(plot.PlotBitmap.data(), plot.PlotBitmap.width(), plot.PlotBitmap.height()));
+    return "data:image/png;base64," + Base64(EncodePng(plot.PlotBitmap));
 }
 
 std::string Sheet(int count, std::uint64_t seed, WorksheetLevel level, std::uint8_t language)

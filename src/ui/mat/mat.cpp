@@ -447,8 +447,14 @@ void Tmatematica::EndIntro()
     SetUpPlotRaster(m_plot, client.width(), client.height());
     m_plotSource.reset(); // a new raster holds no drawing yet
     Raster& raster = m_plot.PlotBitmap;
+    // The raster as Qt sees it, for a look at its pixels; paints decode it themselves.
     m_plotImage = QImage(reinterpret_cast<uchar*>(raster.data()), raster.width(), raster.height(),
-        static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32);
+        static_cast<qsizetype>(raster.width()), QImage::Format_Indexed8);
+    QList<QRgb> colors(kRasterColours);
+    for (int i = 0; i < kRasterColours; ++i) {
+        colors[i] = DecodeColor(static_cast<RasterPixel>(i));
+    }
+    m_plotImage.setColorTable(colors);
 
     menuBar()->show();
     Ambiente1->menuAction()->setVisible(true);
@@ -491,23 +497,41 @@ void Tmatematica::FormPaint(QPainter& painter, const QRegion& painted)
     }
 }
 
-// A paint covering a few rectangles of the plot copies each on its own under a clip of just that
-// rectangle: the copy of an image through a plain rectangle is a row-by-row move, while the same
-// copy through a clip of many rectangles goes pixel span by pixel span.
+// The raster holds a byte a pixel; a paint turns the rows it covers into colours a piece at a
+// time in a small buffer of its own and copies each piece under a clip of just that piece. A
+// copy through a plain rectangle is a row-by-row move, while the same copy through a clip of
+// many rectangles goes pixel span by pixel span.
 void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
 {
     constexpr int kMostRectangles = 64;
+    constexpr int kScratchPixels = 32 * 1024;
     const QRegion plot = painted & m_plotImage.rect();
     if (plot.isEmpty()) {
         return;
     }
-    if (plot.rectCount() > kMostRectangles) {
-        painter.drawImage(0, 0, m_plotImage);
-        return;
-    }
-    for (const QRect& r : plot) {
-        painter.setClipRect(r);
-        painter.drawImage(r.topLeft(), m_plotImage, r);
+    const QList<QRect> rectangles = plot.rectCount() > kMostRectangles
+        ? QList<QRect> { plot.boundingRect() }
+        : QList<QRect>(plot.begin(), plot.end());
+    const Raster& raster = m_plot.PlotBitmap;
+    const auto rasterWidth = static_cast<std::size_t>(raster.width());
+    for (const QRect& r : rectangles) {
+        const auto width = static_cast<std::size_t>(r.width());
+        const int rowsAtOnce = static_cast<int>(std::max<std::size_t>(1, kScratchPixels / width));
+        m_plotScratch.resize(
+            std::max<std::size_t>(m_plotScratch.size(), width * static_cast<std::size_t>(rowsAtOnce)));
+        for (int top = r.top(); top <= r.bottom(); top += rowsAtOnce) {
+            const int rows = std::min(rowsAtOnce, r.bottom() + 1 - top);
+            for (int row = 0; row < rows; ++row) {
+                DecodePixels(raster.data() + static_cast<std::size_t>(top + row) * rasterWidth
+                        + static_cast<std::size_t>(r.left()),
+                    m_plotScratch.data() + static_cast<std::size_t>(row) * width, width);
+            }
+            const QImage piece(reinterpret_cast<const uchar*>(m_plotScratch.data()), r.width(), rows,
+                static_cast<qsizetype>(width * sizeof(std::uint32_t)), QImage::Format_RGB32);
+            const QRect target(r.left(), top, r.width(), rows);
+            painter.setClipRect(target);
+            painter.drawImage(target.topLeft(), piece);
+        }
     }
     painter.setClipping(false);
 }

@@ -217,6 +217,7 @@ private:
     CoefficientStepper m_stepper;
     PlotState m_plot;
     QImage m_plotImage;
+    std::vector<std::uint32_t> m_plotScratch; // colours of the raster rows a paint copies
     // The rows of the raster the client area shows: the raster is as high as the whole client
     // area was before the menu bar took its share.
     int m_plotShownRows = 0;

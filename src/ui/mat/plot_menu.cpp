@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
-#include <cstring>
 #include <exception>
 
 namespace quadrivia
@@ -86,10 +85,8 @@ QImage Tmatematica::plotPicture() const
     DrawPlot(drawn, m_stepper.CoeffA, m_stepper.CoeffB, m_stepper.CoeffC);
     const Raster& raster = drawn.PlotBitmap;
     QImage picture(raster.width(), m_plotShownRows, QImage::Format_RGB32);
-    const std::size_t rowBytes = static_cast<std::size_t>(raster.width()) * sizeof(std::uint32_t);
     for (int y = 0; y < picture.height(); ++y) {
-        std::memcpy(
-            picture.scanLine(y), raster.data() + static_cast<std::size_t>(y) * raster.width(), rowBytes);
+        raster.rowColors(y, reinterpret_cast<std::uint32_t*>(picture.scanLine(y)));
     }
     return picture;
 }
