@@ -1,12 +1,15 @@
 // UpdateSolution's work on large screens: the five solution texts, then clear, axes and curve,
-// beside a plain fill of the same raster, which is the least any redraw must cost. With the
+// beside a plain fill of the same raster, which is the least any whole redraw must cost, and a
+// plain fill of a 32-bit picture of the plot's size, the least its copy on the screen costs. With the
 // windows built, also one whole spinner step of the real main window: the step's handler and
 // the paint it asks for, on the offscreen platform.
 #include "localisation/localisation_state.h"
 #include "solver/plot.h"
 #include "solver/solution_texts.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #ifdef QUADRIVIA_BENCH_WINDOW
 #include "mat/mat.h"
@@ -48,6 +51,21 @@ void BM_Fill(benchmark::State& state)
     }
 }
 
+// A plain fill of a 32-bit picture the size of the plot: what the plot costs the screen at the
+// least, and the baseline the raster's own fill was while its pixels were 32-bit.
+void BM_FillScreen(benchmark::State& state)
+{
+    const Screen screen = kScreens[state.range(0)];
+    std::vector<std::uint32_t> picture(
+        static_cast<std::size_t>(screen.clientWidth / 2) * screen.clientHeight);
+    state.SetLabel(std::to_string(screen.clientWidth) + "x" + std::to_string(screen.clientHeight));
+    for (auto _ : state) {
+        std::fill(picture.begin(), picture.end(), quadrivia::kBlack);
+        benchmark::DoNotOptimize(picture.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // Texts and plot for spinner positions, as one run of UpdateSolution does them.
 void RunUpdateSolution(benchmark::State& state, int positionA, int positionB, int positionC)
 {
@@ -77,6 +95,7 @@ void BM_DrawPlotSteep(benchmark::State& state)
 }
 
 BENCHMARK(BM_Fill)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillScreen)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawPlotStart)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawPlotSteep)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 

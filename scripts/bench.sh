@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/: the preset "bench") and runs every bench_*
 # program, then prints one short table: each benchmark's time per run and, where the same
-# program has a plain-fill baseline of the same size (BM_Fill/N), the ratio to it. Extra
-# arguments go to every program, e.g. --benchmark_min_time=0.5 or --benchmark_filter=Steep.
+# program has a plain-fill baseline of the same size, the ratio to it: BM_Fill/N fills the plot
+# raster, BM_FillScreen/N a 32-bit picture of the plot's size. Extra arguments go to every
+# program, e.g. --benchmark_min_time=0.5 or --benchmark_filter=Steep.
 # JOBS limits the build's parallelism. Then the start-up benchmark (bench/startup/startup.sh)
 # prints its medians and ratios.
 set -euo pipefail
@@ -41,19 +42,23 @@ for file in sorted(os.listdir(folder)):
         data = json.load(f)
     program = file[:-5]
     runs = [b for b in data["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
-    fills = {}
+    fills, screens = {}, {}
     for b in runs:
         family, _, arg = b["name"].partition("/")
         if family == "BM_Fill":
             fills[arg] = b["real_time"]
+        if family == "BM_FillScreen":
+            screens[arg] = b["real_time"]
+    def ratio(baseline, family, arg, time):
+        if family in ("BM_Fill", "BM_FillScreen") or baseline.get(arg, 0) <= 0:
+            return ""
+        return "%.2f" % (time / baseline[arg])
     for b in runs:
         family, _, arg = b["name"].partition("/")
-        ratio = ""
-        if family != "BM_Fill" and arg in fills and fills[arg] > 0:
-            ratio = "%.2f" % (b["real_time"] / fills[arg])
-        rows.append((program, b["name"], b.get("label", ""), "%.1f %s" % (b["real_time"], b["time_unit"]), ratio))
+        rows.append((program, b["name"], b.get("label", ""), "%.1f %s" % (b["real_time"], b["time_unit"]),
+                     ratio(fills, family, arg, b["real_time"]), ratio(screens, family, arg, b["real_time"])))
 
-header = ("program", "benchmark", "size", "time", "x fill")
+header = ("program", "benchmark", "size", "time", "x fill", "x screen fill")
 widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
 line = lambda r: "  ".join(str(c).ljust(w) for c, w in zip(r, widths)).rstrip()
 print(line(header))
