@@ -504,7 +504,7 @@ void Tmatematica::FormPaint(QPainter& painter, const QRegion& painted)
 void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
 {
     constexpr int kMostRectangles = 64;
-    constexpr int kScratchPixels = 32 * 1024;
+    constexpr int kScratchPixels = 16 * 1024;
     const QRegion plot = painted & m_plotImage.rect();
     if (plot.isEmpty()) {
         return;
