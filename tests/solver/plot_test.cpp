@@ -423,14 +423,15 @@ TEST(UpdatePlot, EveryStepLeavesTheWholeDrawingsPixelsAndCoversWhatChanged)
             const std::vector<std::uint32_t> before = plot.PlotBitmap.pixels();
             const std::vector<PlotRectangle> changed = UpdatePlot(plot, k.a, k.b, k.c);
             const PlotState fresh = Drawn(cw, ch, k.a, k.b, k.c);
-            ASSERT_EQ(plot.PlotBitmap.pixels(), fresh.PlotBitmap.pixels())
+            const std::vector<std::uint32_t> after = plot.PlotBitmap.pixels();
+            ASSERT_EQ(after, fresh.PlotBitmap.pixels())
                 << cw << "x" << ch << " at " << k.a << ", " << k.b << ", " << k.c;
             EXPECT_EQ(plot.PlotBitmap.penColor, fresh.PlotBitmap.penColor);
             EXPECT_EQ(plot.PlotBitmap.penX(), fresh.PlotBitmap.penX());
             EXPECT_EQ(plot.PlotBitmap.penY(), fresh.PlotBitmap.penY());
             for (std::size_t i = 0; i < before.size(); ++i) {
                 const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
-                if (before[i] != plot.PlotBitmap.pixels()[i] && !Covered(changed, x, y)) {
+                if (before[i] != after[i] && !Covered(changed, x, y)) {
                     ADD_FAILURE() << "pixel " << x << ", " << y << " changed outside the rectangles";
                     break;
                 }
