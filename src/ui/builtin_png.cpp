@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QProxyStyle>
@@ -65,13 +66,22 @@ public:
                     ? QStringLiteral("toolbar-ext-v-")
                     : rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-")
                                   : QStringLiteral("toolbar-ext-h-");
-                if (QIcon icon = ExtensionButtonIcon(stem); !icon.isNull()) {
-                    return icon;
+                // Every tool strip asks for its extension button's icon: read the pictures once.
+                auto known = m_extensionIcons.constFind(stem);
+                if (known == m_extensionIcons.constEnd()) {
+                    known = m_extensionIcons.insert(stem, ExtensionButtonIcon(stem));
+                }
+                if (!known->isNull()) {
+                    return *known;
                 }
             }
         }
         return QProxyStyle::standardIcon(which, option, widget);
     }
+
+private:
+    // Kept by the style, which the application deletes while pictures can still be freed.
+    mutable QHash<QString, QIcon> m_extensionIcons;
 };
 
 } // namespace
