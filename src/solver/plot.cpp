@@ -131,6 +131,17 @@ void DrawCurve(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
     curve.OriginY = OriginY;
 }
 
+// The two white axes, across the whole rectangle.
+void DrawAxes(PlotState& plot)
+{
+    Raster& raster = plot.PlotBitmap;
+    raster.penColor = kWhite;
+    raster.moveTo(0, plot.OriginY);
+    raster.lineTo(plot.PlotRect.right, plot.OriginY);
+    raster.moveTo(plot.OriginX, 0);
+    raster.lineTo(plot.OriginX, plot.PlotRect.bottom);
+}
+
 // Whether the raster still holds the traced curve over nothing but background and axes, as the
 // last drawing left it. The rectangle must cover the raster, or pixels outside it would keep
 // what earlier drawings left there.
@@ -150,19 +161,10 @@ bool HoldsTracedCurve(const PlotState& plot)
 void DrawPlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
 {
     Raster& raster = plot.PlotBitmap;
-    const PlotRectangle& rect = plot.PlotRect;
-    const std::int32_t OriginX = plot.OriginX;
-    const std::int32_t OriginY = plot.OriginY;
-
     raster.brushColor = kBlack;
-    raster.fillRect(rect);
+    raster.fillRect(plot.PlotRect);
 
-    raster.penColor = kWhite;
-    raster.moveTo(0, OriginY);
-    raster.lineTo(rect.right, OriginY);
-    raster.moveTo(OriginX, 0);
-    raster.lineTo(OriginX, rect.bottom);
-
+    DrawAxes(plot);
     DrawCurve(plot, CoeffA, CoeffB, CoeffC);
 }
 
@@ -181,19 +183,13 @@ std::vector<PlotRectangle> UpdatePlot(PlotState& plot, float CoeffA, float Coeff
     // What DrawPlot does before the curve, short of clearing every pixel: the old curve's pixels
     // go back to black and the axes are drawn again over them.
     raster.brushColor = kBlack;
-    std::vector<std::uint32_t> old = std::move(plot.Curve.pixels);
     RasterPixel* const pixels = raster.data();
     const RasterPixel black = EncodeColor(kBlack);
-    for (const std::uint32_t index : old) {
+    for (const std::uint32_t index : plot.Curve.pixels) {
         pixels[index] = black;
     }
-    raster.penColor = kWhite;
-    raster.moveTo(0, plot.OriginY);
-    raster.lineTo(plot.PlotRect.right, plot.OriginY);
-    raster.moveTo(plot.OriginX, 0);
-    raster.lineTo(plot.OriginX, plot.PlotRect.bottom);
+    DrawAxes(plot);
 
-    plot.Curve.pixels = std::move(old); // its storage is reused for the new trace
     std::vector<PlotRectangle> strips = std::move(plot.Curve.strips);
     DrawCurve(plot, CoeffA, CoeffB, CoeffC);
     for (std::size_t i = 0; i < strips.size() && i < plot.Curve.strips.size(); ++i) {
