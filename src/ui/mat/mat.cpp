@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -27,6 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <bit>
+#include <cmath>
 #include <optional>
 
 namespace quadrivia
@@ -514,6 +516,9 @@ void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
         : QList<QRect>(plot.begin(), plot.end());
     const Raster& raster = m_plot.PlotBitmap;
     const auto rasterWidth = static_cast<std::size_t>(raster.width());
+    if (plot.rectCount() <= kMostRectangles && PaintPlotInPlace(painter, rectangles)) {
+        return;
+    }
     for (const QRect& r : rectangles) {
         const auto width = static_cast<std::size_t>(r.width());
         const int rowsAtOnce = static_cast<int>(std::max<std::size_t>(1, kScratchPixels / width));
@@ -534,6 +539,52 @@ void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
         }
     }
     painter.setClipping(false);
+}
+
+// Where the painter draws straight into a 32-bit picture at a whole-pixel offset (the window's
+// backing store, as a raster paint engine gives it), the raster's colours are written into it
+// directly: no buffer, no copy, and none of the paint engine's per-image work. Only for
+// rectangles of the region being painted: that region is all the painter may draw on, and
+// anything outside it (a tool strip over the plot) is not painted again after us.
+bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QList<QRect>& rectangles)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr
+        || engine->paintDevice()->devType() != QInternal::Image || painter.hasClipping()) {
+        return false;
+    }
+    auto* target = static_cast<QImage*>(engine->paintDevice());
+    const QImage::Format format = target->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
+    const QTransform& transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
+        || transform.dy() != std::floor(transform.dy())) {
+        return false;
+    }
+    const QPoint offset(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    for (const QRect& r : rectangles) {
+        if (!target->rect().contains(r.translated(offset))) {
+            return false;
+        }
+    }
+    const Raster& raster = m_plot.PlotBitmap;
+    const auto rasterWidth = static_cast<std::size_t>(raster.width());
+    const qsizetype stride = target->bytesPerLine();
+    // The paint engine already writes into this memory; bits() could detach the picture from
+    // it, so the address is taken as it stands.
+    auto* bits = const_cast<uchar*>(target->constBits());
+    for (const QRect& r : rectangles) {
+        for (int row = r.top(); row <= r.bottom(); ++row) {
+            DecodePixels(raster.data() + static_cast<std::size_t>(row) * rasterWidth
+                    + static_cast<std::size_t>(r.left()),
+                reinterpret_cast<std::uint32_t*>(bits + (row + offset.y()) * stride) + r.left() + offset.x(),
+                static_cast<std::size_t>(r.width()));
+        }
+    }
+    return true;
 }
 
 void Tmatematica::UpdateSolution(QPainter* painter, const QRegion& painted)

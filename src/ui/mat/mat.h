@@ -202,6 +202,7 @@ private:
     std::filesystem::path workingDirectory() const;
     void FormPaint(QPainter& painter, const QRegion& painted);
     void PaintPlot(QPainter& painter, const QRegion& painted);
+    bool PaintPlotInPlace(QPainter& painter, const QList<QRect>& rectangles);
     void EndIntro();
     void LayOutResults(int CW, int CH, int TH);
     void buildWidgets();
