@@ -551,6 +551,36 @@ private slots:
         }
     }
 
+    // The plot reaches a 32-bit picture by writing its memory directly and any other picture
+    // through the paint engine; both must show the raster, at any offset, and nothing outside
+    // the region asked for.
+    void plotPaintsAlikeIntoEveryPicture_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("32-bit") << int(QImage::Format_RGB32) << QPoint(1, 1);
+        QTest::newRow("32-bit, offset") << int(QImage::Format_ARGB32_Premultiplied) << QPoint(13, 7);
+        QTest::newRow("16-bit") << int(QImage::Format_RGB16) << QPoint(5, 3);
+    }
+    void plotPaintsAlikeIntoEveryPicture()
+    {
+        QFETCH(int, format);
+        QFETCH(QPoint, offset);
+        Tmatematica& w = working();
+        QTest::mouseClick(find<UpDown>("pa"), Qt::LeftButton, {}, QPoint(8, 4));
+        QWidget* client = w.centralWidget();
+        const QRect asked(40, 60, 150, 200);
+        QImage picture(client->size() + QSize(20, 20), static_cast<QImage::Format>(format));
+        picture.fill(Qt::red);
+        client->render(&picture, offset, QRegion(asked), {});
+        const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
+        // The region's corner lands on the offset.
+        const QRect target(offset, asked.size());
+        QCOMPARE(shown.copy(target), w.plotImage().copy(asked).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(shown.pixel(target.topLeft() - QPoint(1, 1)), QColor(Qt::red).rgb());
+        QCOMPARE(shown.pixel(target.bottomRight() + QPoint(1, 1)), QColor(Qt::red).rgb());
+    }
+
     void helpButtonWearsTheHand()
     {
         working();
