@@ -6,6 +6,7 @@
 #include "generale/evaluator.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
+#include "mat/result_label.h"
 #include "mat/up_down.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
@@ -68,10 +69,11 @@ void FlushToolBar(QToolBar* bar)
     bar->adjustSize();
 }
 
-QLabel* MakeLabel(
+template <typename Label = QLabel>
+Label* MakeLabel(
     QWidget* parent, const char* name, const QFont& font, const QColor& text, const QColor& background)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText); // table and file texts are never markup
     label->setFont(font);
@@ -97,15 +99,20 @@ std::optional<QSize> PlainLabelSize(const QLabel* label, const QString& text)
 
 // A label's text, set only when it differs: the texts are rewritten inside the paint of the
 // window, and a label that repainted for an unchanged text would keep the window painting.
-// Labels size themselves to their text; a panel keeps its size.
-void SetText(QLabel* label, const QString& text, bool sizeToText)
+// Labels size themselves to their text, from the line they will paint where they can; a panel
+// keeps its size.
+void SetText(ResultLabel* label, const QString& text, bool sizeToText)
 {
     if (label->text() == text) {
         return;
     }
     access::SetResultText(label, text);
     if (sizeToText) {
-        if (const std::optional<QSize> size = PlainLabelSize(label, text)) {
+        std::optional<QSize> size = label->textSize();
+        if (!size) {
+            size = PlainLabelSize(label, text);
+        }
+        if (size) {
             label->resize(*size);
         } else {
             label->adjustSize();
@@ -277,15 +284,15 @@ void Tmatematica::buildWidgets()
     Label3->hide();
 
     const QFont results = DesignFont(QStringLiteral("MS Sans Serif"), 11, true);
-    Label4 = MakeLabel(m_client, "Label4", results, kAquaColor, Qt::black);
-    Label5 = MakeLabel(m_client, "Label5", results, kYellowColor, Qt::black);
-    Label6 = MakeLabel(m_client, "Label6", results, Qt::white, Qt::black);
-    Label7 = MakeLabel(m_client, "Label7", results, Qt::white, Qt::black);
-    Panel1 = MakeLabel(m_client, "Panel1", results, kNavy, kSilver);
+    Label4 = MakeLabel<ResultLabel>(m_client, "Label4", results, kAquaColor, Qt::black);
+    Label5 = MakeLabel<ResultLabel>(m_client, "Label5", results, kYellowColor, Qt::black);
+    Label6 = MakeLabel<ResultLabel>(m_client, "Label6", results, Qt::white, Qt::black);
+    Label7 = MakeLabel<ResultLabel>(m_client, "Label7", results, Qt::white, Qt::black);
+    Panel1 = MakeLabel<ResultLabel>(m_client, "Panel1", results, kNavy, kSilver);
     Panel1->setFixedSize(185, 41);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAlignment(Qt::AlignCenter);
-    for (QLabel* label : { Label4, Label5, Label6, Label7, Panel1 }) {
+    for (ResultLabel* label : { Label4, Label5, Label6, Label7, Panel1 }) {
         access::MarkResultText(label);
         label->hide();
     }

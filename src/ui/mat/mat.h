@@ -42,6 +42,7 @@ struct EvaluatorState;
 struct LanguageFileOutcome;
 struct LocalisationState;
 class PlatformServices;
+class ResultLabel;
 class UpDown;
 
 struct MatOptions {
@@ -251,7 +252,7 @@ private:
 
     ClientArea* m_client = nullptr;
     QPointer<QLabel> Label1, Label2, Label3;
-    QLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Panel1 = nullptr;
+    ResultLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Panel1 = nullptr;
     QWidget* ControlBar1 = nullptr;
     QLineEdit *a = nullptr, *b = nullptr, *c = nullptr;
     UpDown *pa = nullptr, *pb = nullptr, *pc = nullptr;

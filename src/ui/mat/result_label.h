@@ -1,0 +1,38 @@
+#pragma once
+// A plain-text label whose text changes at every spinner step. QLabel shapes its text twice per
+// change (once to be measured, once to be painted); this one shapes it once, keeps the laid-out
+// line, and measures and paints from it, drawing the same pixels QLabel draws. Anything outside
+// the plain case (rich text, pictures, selectable text, a buddy, a right-to-left or multi-line
+// text, a style of its own for item text) is left to QLabel.
+#include <QLabel>
+#include <QTextLayout>
+#include <optional>
+
+namespace quadrivia
+{
+
+class ResultLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+    // The size QLabel::sizeHint() gives a label like this one with no margin, indent, frame or
+    // word wrap: the box of the text. std::nullopt where the label is not such a label.
+    std::optional<QSize> textSize();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool drawsPlainText() const;
+    const QTextLayout& layout();
+
+    QTextLayout m_layout;
+    QString m_layoutText;
+    QFont m_layoutFont;
+    bool m_laidOut = false;
+};
+
+} // namespace quadrivia
