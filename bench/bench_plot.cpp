@@ -175,8 +175,10 @@ void BM_SpinnerStep(benchmark::State& state)
         emit pa->stepped(direction);
         emit pa->released();
         direction = -direction;
-        // The paint the step asked for, at once rather than when the event loop gets to it.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        // Every event the step posted, the paint among them, at once rather than when the event
+        // loop gets to them. Delivering only the paint left the rest queued, and each later
+        // step's search through that growing queue was counted as the step's own time.
+        QCoreApplication::sendPostedEvents();
     }
     state.counters["draws_per_step"] = benchmark::Counter(
         static_cast<double>(w.plotDraws() - drawsBefore), benchmark::Counter::kAvgIterations);
