@@ -604,11 +604,12 @@ void Tmatematica::UpdateSolution(QPainter* painter, const QRegion& painted)
     // The texts: the coefficients, the edits' texts and the words of the current language are
     // all they are made from (a language change shows at the next run, as it always did).
     TextSource textSource { std::bit_cast<std::uint32_t>(A), std::bit_cast<std::uint32_t>(B),
-        std::bit_cast<std::uint32_t>(C), ToCp1252(a->text()), ToCp1252(b->text()), ToCp1252(c->text()),
-        m_localisation.LanguageIndex, m_localisation.common(Common::ForWord),
-        m_localisation.common(Common::AlwaysWord), m_localisation.common(Common::NeverWord) };
+        std::bit_cast<std::uint32_t>(C), a->text(), b->text(), c->text(), m_localisation.LanguageIndex,
+        m_localisation.common(Common::ForWord), m_localisation.common(Common::AlwaysWord),
+        m_localisation.common(Common::NeverWord) };
     if (textSource != m_textSource) {
-        const SolutionInput input { A, B, C, textSource.textA, textSource.textB, textSource.textC };
+        const SolutionInput input { A, B, C, ToCp1252(textSource.textA), ToCp1252(textSource.textB),
+            ToCp1252(textSource.textC) };
         const SolutionTexts texts = ComputeSolutionTexts(input, m_localisation, Discriminant);
         // With the same input the discriminant comes back the same, so a run that skips this
         // leaves it as a new computation would.

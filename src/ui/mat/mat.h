@@ -234,7 +234,7 @@ private:
     // -0 and 0 would count as different.
     struct TextSource {
         std::uint32_t a = 0, b = 0, c = 0;
-        std::string textA, textB, textC;
+        QString textA, textB, textC; // as the edits hold them: compared without a conversion
         std::uint8_t language = 0;
         std::string For, Always, Never;
         bool operator==(const TextSource&) const = default;
