@@ -27,7 +27,8 @@ QString FromBytes(const std::string& bytes)
 
 // Every text of a coarse walk over the three spinners, in the three languages, and texts
 // chosen for what they do to a line: spaces at either end, kerned pairs, Greek letters and the
-// minus sign, one character, and a line wider than the panel.
+// minus sign, one character, a line wider than the panel, and characters a translator's file
+// may bring (another script from a fallback font, combining accents, a ligature).
 std::vector<QString> Corpus()
 {
     std::set<QString> texts;
@@ -51,7 +52,8 @@ std::vector<QString> Corpus()
     }
     for (const char16_t* extra : { u"  ax\u00B2 + bx + c < 0      always  ", u"   leading", u"AVAWTo yaVa Ty",
              u"\u0394 = \u03B2\u00B2 \u2212 4\u03B1\u03C7 = \u22121.0000", u"x",
-             u"y = 6.00x\u00B2 \u2212 6.00x + 6.00 and a good deal more than the panel holds" }) {
+             u"y = 6.00x\u00B2 \u2212 6.00x + 6.00 and a good deal more than the panel holds",
+             u"\u603B\u662F x > 1.0000", u"toujours cre\u0301e\u0301 \uFB01n" }) {
         texts.insert(QString::fromUtf16(extra));
     }
     return { texts.begin(), texts.end() };
