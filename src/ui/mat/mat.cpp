@@ -549,15 +549,16 @@ void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
 }
 
 // Where the painter draws straight into a 32-bit picture at a whole-pixel offset (the window's
-// backing store, as a raster paint engine gives it), the raster's colours are written into it
-// directly: no buffer, no copy, and none of the paint engine's per-image work. Only for
-// rectangles of the region being painted: that region is all the painter may draw on, and
-// anything outside it (a tool strip over the plot) is not painted again after us.
+// backing store, as a raster paint engine gives it) and would copy our opaque pixels as they
+// are, the raster's colours are written into it directly: no buffer, no copy, and none of the paint engine's
+// per-image work. Only for rectangles of the region being painted: that region is all the painter may draw
+// on, and anything outside it (a tool strip over the plot) is not painted again after us.
 bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QList<QRect>& rectangles)
 {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr
-        || engine->paintDevice()->devType() != QInternal::Image || painter.hasClipping()) {
+        || engine->paintDevice()->devType() != QInternal::Image || painter.hasClipping()
+        || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
         return false;
     }
     auto* target = static_cast<QImage*>(engine->paintDevice());
