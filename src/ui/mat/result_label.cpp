@@ -53,9 +53,10 @@ bool ResultLabel::drawsPlainText() const
 // too wide to break, with the font as the label's own device resolves it.
 const QTextLayout& ResultLabel::layout()
 {
-    if (!m_laidOut || m_layoutText != text() || m_layoutFont != font()) {
+    if (!m_laidOut || m_layoutText != text() || m_layoutFont != font() || m_layoutDpi != logicalDpiY()) {
         m_layoutText = text();
         m_layoutFont = font();
+        m_layoutDpi = logicalDpiY(); // a font sized in points measures anew on another screen
         m_layout.setText(m_layoutText);
         m_layout.setFont(QFont(m_layoutFont, this));
         QTextOption option;

@@ -32,6 +32,7 @@ private:
     QTextLayout m_layout;
     QString m_layoutText;
     QFont m_layoutFont;
+    int m_layoutDpi = 0;
     bool m_laidOut = false;
 };
 
