@@ -521,11 +521,11 @@ void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
     const QList<QRect> rectangles = plot.rectCount() > kMostRectangles
         ? QList<QRect> { plot.boundingRect() }
         : QList<QRect>(plot.begin(), plot.end());
-    const Raster& raster = m_plot.PlotBitmap;
-    const auto rasterWidth = static_cast<std::size_t>(raster.width());
     if (plot.rectCount() <= kMostRectangles && PaintPlotInPlace(painter, rectangles)) {
         return;
     }
+    const Raster& raster = m_plot.PlotBitmap;
+    const auto rasterWidth = static_cast<std::size_t>(raster.width());
     for (const QRect& r : rectangles) {
         const auto width = static_cast<std::size_t>(r.width());
         const int rowsAtOnce = static_cast<int>(std::max<std::size_t>(1, kScratchPixels / width));
@@ -549,10 +549,11 @@ void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
 }
 
 // Where the painter draws straight into a 32-bit picture at a whole-pixel offset (the window's
-// backing store, as a raster paint engine gives it) and would copy our opaque pixels as they
-// are, the raster's colours are written into it directly: no buffer, no copy, and none of the paint engine's
-// per-image work. Only for rectangles of the region being painted: that region is all the painter may draw
-// on, and anything outside it (a tool strip over the plot) is not painted again after us.
+// backing store, as a raster paint engine gives it) and would copy our opaque pixels unchanged,
+// the raster's colours are written into that picture directly: no buffer, no copy, and none of
+// the paint engine's per-image work. Only for rectangles of the region being painted: that
+// region is all the painter may draw on, and anything outside it (a tool strip over the plot)
+// is not painted again after us.
 bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QList<QRect>& rectangles)
 {
     QPaintEngine* engine = painter.paintEngine();
