@@ -51,32 +51,61 @@ bool Traceable(const Raster& raster)
         <= std::numeric_limits<std::uint32_t>::max();
 }
 
-// Columns are grouped in strips this wide; the pixels a curve set within a strip are covered by
-// one rectangle, from the strip's highest such row to its lowest, so that a step's repaint stays
-// near the two curves with few rectangles.
-constexpr int kStripWidth = 64;
-
-bool IsEmpty(const PlotRectangle& r)
+// Rows are grouped in bands, and within a band the columns the curve touches are kept as a few
+// spans, so that a step's repaint follows the two curves closely in few rectangles. Each band
+// gives a rectangle or two per arm of each curve, and a paint that has to go through the paint
+// engine takes a region of more than 64 rectangles as its bounding box: so there are at most 32
+// bands, none lower than 32 rows.
+int BandHeight(int height)
 {
-    return r.right <= r.left || r.bottom <= r.top;
+    return std::max(32, (height + 31) / 32);
 }
 
-void Cover(PlotRectangle& strip, const PlotRectangle& part)
+// Adds columns [left, right) to the band's spans, joining every span they overlap or touch.
+void AddSpan(PlotBand& band, int left, int right)
 {
-    if (IsEmpty(strip)) {
-        strip = part;
-        return;
+    int kept = 0;
+    for (int i = 0; i < band.count; ++i) {
+        const PlotSpan span = band.spans[i];
+        if (span.left <= right && left <= span.right) {
+            left = std::min(left, span.left);
+            right = std::max(right, span.right);
+        } else {
+            band.spans[kept++] = span;
+        }
     }
-    strip.left = std::min(strip.left, part.left);
-    strip.top = std::min(strip.top, part.top);
-    strip.right = std::max(strip.right, part.right);
-    strip.bottom = std::max(strip.bottom, part.bottom);
+    band.count = kept;
+    if (band.count == PlotBand::kMostSpans) {
+        // No room for another: the new columns join the nearest span, and the gap between them
+        // is covered too. Nothing lies in that gap, or it would be nearer.
+        int nearest = 0;
+        int nearestGap = std::numeric_limits<int>::max();
+        for (int i = 0; i < band.count; ++i) {
+            const int gap
+                = band.spans[i].left >= right ? band.spans[i].left - right : left - band.spans[i].right;
+            if (gap < nearestGap) {
+                nearestGap = gap;
+                nearest = i;
+            }
+        }
+        left = std::min(left, band.spans[nearest].left);
+        right = std::max(right, band.spans[nearest].right);
+        std::copy(band.spans + nearest + 1, band.spans + band.count, band.spans + nearest);
+        --band.count;
+    }
+    int at = band.count;
+    while (at > 0 && band.spans[at - 1].left > left) {
+        band.spans[at] = band.spans[at - 1];
+        --at;
+    }
+    band.spans[at] = PlotSpan { left, right };
+    ++band.count;
 }
 
-// Adds to the strips the part of the raster a line from (x0, y0) to (x1, y1) may set: a line
+// Adds to the bands the part of the raster a line from (x0, y0) to (x1, y1) may set: a line
 // never leaves the box of its two ends.
-void CoverLine(std::vector<PlotRectangle>& strips, int width, int height, std::int64_t x0, std::int64_t y0,
-    std::int64_t x1, std::int64_t y1)
+void CoverLine(CurveTrace& curve, int width, int height, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+    std::int64_t y1)
 {
     const std::int64_t left = std::max<std::int64_t>(std::min(x0, x1), 0);
     const std::int64_t right = std::min<std::int64_t>(std::max(x0, x1) + 1, width);
@@ -85,12 +114,9 @@ void CoverLine(std::vector<PlotRectangle>& strips, int width, int height, std::i
     if (left >= right || top >= bottom) {
         return;
     }
-    for (std::int64_t strip = left / kStripWidth; strip * kStripWidth < right; ++strip) {
-        const std::int64_t stripLeft = std::max(left, strip * kStripWidth);
-        const std::int64_t stripRight = std::min(right, (strip + 1) * kStripWidth);
-        Cover(strips[static_cast<std::size_t>(strip)],
-            PlotRectangle { static_cast<int>(stripLeft), static_cast<int>(top), static_cast<int>(stripRight),
-                static_cast<int>(bottom) });
+    for (auto band = static_cast<std::size_t>(top / curve.bandHeight);
+         static_cast<std::int64_t>(band) * curve.bandHeight < bottom; ++band) {
+        AddSpan(curve.bands[band], static_cast<int>(left), static_cast<int>(right));
     }
 }
 
@@ -113,11 +139,13 @@ void DrawCurve(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
     // is not joined, and the next one that is drawn joins the last point that was.
     const int width = raster.width();
     const int height = raster.height();
-    curve.strips.assign(static_cast<std::size_t>((width + kStripWidth - 1) / kStripWidth), PlotRectangle {});
+    curve.bandHeight = BandHeight(height);
+    curve.bands.assign(
+        static_cast<std::size_t>((height + curve.bandHeight - 1) / curve.bandHeight), PlotBand {});
     ForEachPlotSample(OriginX, OriginY, CoeffA, CoeffB, CoeffC, [&](const PlotSample& s) {
         raster.penColor = s.yp > 0 ? kAqua : kYellow;
         if (s.drawn) {
-            CoverLine(curve.strips, width, height, raster.penX(), raster.penY(), s.column, s.row);
+            CoverLine(curve, width, height, raster.penX(), raster.penY(), s.column, s.row);
             raster.lineTo(s.column, s.row);
         }
     });
@@ -140,6 +168,36 @@ void DrawAxes(PlotState& plot)
     raster.lineTo(plot.PlotRect.right, plot.OriginY);
     raster.moveTo(plot.OriginX, 0);
     raster.lineTo(plot.OriginX, plot.PlotRect.bottom);
+}
+
+// The axes' pixels within the bands' spans, white again: where a curve covered by those bands
+// may have drawn over the axes. Elsewhere the axes were never touched.
+void RedrawAxesUnder(PlotState& plot, const std::vector<PlotBand>& bands, int bandHeight)
+{
+    Raster& raster = plot.PlotBitmap;
+    RasterPixel* const pixels = raster.data();
+    const auto width = static_cast<std::size_t>(raster.width());
+    const int height = raster.height();
+    const RasterPixel white = EncodeColor(kWhite);
+    const std::int32_t OriginX = plot.OriginX;
+    const std::int32_t OriginY = plot.OriginY;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const int top = static_cast<int>(i) * bandHeight;
+        const int bottom = std::min(top + bandHeight, height);
+        const PlotBand& band = bands[i];
+        for (int k = 0; k < band.count; ++k) {
+            const PlotSpan& span = band.spans[k];
+            if (OriginY >= top && OriginY < bottom) {
+                std::fill_n(pixels + static_cast<std::size_t>(OriginY) * width + span.left,
+                    span.right - span.left, white);
+            }
+            if (OriginX >= span.left && OriginX < span.right) {
+                for (int row = top; row < bottom; ++row) {
+                    pixels[static_cast<std::size_t>(row) * width + static_cast<std::size_t>(OriginX)] = white;
+                }
+            }
+        }
+    }
 }
 
 // Whether the raster still holds the traced curve over nothing but background and axes, as the
@@ -181,24 +239,33 @@ std::vector<PlotRectangle> UpdatePlot(PlotState& plot, float CoeffA, float Coeff
     }
 
     // What DrawPlot does before the curve, short of clearing every pixel: the old curve's pixels
-    // go back to black and the axes are drawn again over them.
+    // go back to black, and the axes to white where the old curve may have covered them.
     raster.brushColor = kBlack;
     RasterPixel* const pixels = raster.data();
     const RasterPixel black = EncodeColor(kBlack);
     for (const std::uint32_t index : plot.Curve.pixels) {
         pixels[index] = black;
     }
-    DrawAxes(plot);
+    std::vector<PlotBand> bands = std::move(plot.Curve.bands);
+    const int bandHeight = plot.Curve.bandHeight;
+    RedrawAxesUnder(plot, bands, bandHeight);
 
-    std::vector<PlotRectangle> strips = std::move(plot.Curve.strips);
     DrawCurve(plot, CoeffA, CoeffB, CoeffC);
-    for (std::size_t i = 0; i < strips.size() && i < plot.Curve.strips.size(); ++i) {
-        if (!IsEmpty(plot.Curve.strips[i])) {
-            Cover(strips[i], plot.Curve.strips[i]);
+    std::vector<PlotRectangle> changed;
+    const int height = raster.height();
+    for (std::size_t i = 0; i < bands.size() && i < plot.Curve.bands.size(); ++i) {
+        PlotBand& band = bands[i];
+        const PlotBand& added = plot.Curve.bands[i];
+        for (int k = 0; k < added.count; ++k) {
+            AddSpan(band, added.spans[k].left, added.spans[k].right);
+        }
+        const int top = static_cast<int>(i) * bandHeight;
+        const int bottom = std::min(top + bandHeight, height);
+        for (int k = 0; k < band.count; ++k) {
+            changed.push_back(PlotRectangle { band.spans[k].left, top, band.spans[k].right, bottom });
         }
     }
-    std::erase_if(strips, IsEmpty);
-    return strips;
+    return changed;
 }
 
 } // namespace quadrivia

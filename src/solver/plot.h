@@ -19,13 +19,29 @@ inline constexpr int kPixelsPerUnit = 20;
 // Samples whose row lies this far or farther from row 0 are not drawn.
 inline constexpr std::int64_t kRowLimit = 30000;
 
+// Columns [left, right) of a band of rows.
+struct PlotSpan {
+    int left = 0;
+    int right = 0; // exclusive
+};
+
+// A band of rows and the spans of columns within it that hold pixels of a curve: sorted, apart
+// from one another, and few (a parabola crosses a band at most twice).
+struct PlotBand {
+    static constexpr int kMostSpans = 4;
+    int count = 0;
+    PlotSpan spans[kMostSpans];
+};
+
 // What the raster holds of the last drawing's curve: every pixel the curve set, in the order it
 // set them, and what that drawing was made on. A redraw for new coefficients then needs to put
 // back only these pixels instead of clearing the whole raster.
 struct CurveTrace {
     std::vector<std::uint32_t> pixels;
-    // Per strip of columns, a rectangle covering every pixel of the curve in it (empty if none).
-    std::vector<PlotRectangle> strips;
+    // The raster's rows in bands of bandHeight, each with spans covering every pixel of the
+    // curve in it.
+    std::vector<PlotBand> bands;
+    int bandHeight = 1;
     const RasterPixel* raster = nullptr;
     int width = 0;
     int height = 0;
@@ -62,7 +78,8 @@ void DrawPlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC);
 // since), changes only the pixels the old curve and the new one cover: the old curve's pixels go
 // back to the axes' white or the background's black, then the new curve is drawn. Otherwise it
 // is a whole DrawPlot. Returns rectangles, within the raster, that cover every pixel that may
-// have changed.
+// have changed. They come in bands as a region is kept: sorted by top, then by left; those with
+// the same top are as high as one another; none overlap, and none touch another of its band.
 std::vector<PlotRectangle> UpdatePlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC);
 
 // Rounding to the nearest integer, ties to even, as every pixel position of the plot is rounded.

@@ -1,6 +1,7 @@
 #include "solver/plot_raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #if defined(__SSE2__)
@@ -141,8 +142,17 @@ void DecodePixels(const RasterPixel* pixels, std::uint32_t* colors, std::size_t 
         }
     }
 #endif
+    // Short runs (a repaint near a steep curve is many rows a few pixels wide) by table: the
+    // compiler's vector form of the arithmetic costs more to enter and leave than such a run.
+    static constexpr auto kColors = [] {
+        std::array<std::uint32_t, kRasterColours> colors {};
+        for (int pixel = 0; pixel < kRasterColours; ++pixel) {
+            colors[static_cast<std::size_t>(pixel)] = DecodeColor(static_cast<RasterPixel>(pixel));
+        }
+        return colors;
+    }();
     for (; i < count; ++i) {
-        colors[i] = DecodeColor(pixels[i]);
+        colors[i] = kColors[pixels[i] & (kRasterColours - 1)];
     }
 }
 

@@ -411,6 +411,22 @@ bool Covered(const std::vector<PlotRectangle>& rects, int x, int y)
         [&](const PlotRectangle& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
 }
 
+// Rectangles as a region keeps them, which a window takes without joining them one by one:
+// sorted by top and then left, one height for one top, no overlap, no two of a band touching.
+void ExpectBanded(const std::vector<PlotRectangle>& rects)
+{
+    for (std::size_t i = 1; i < rects.size(); ++i) {
+        const PlotRectangle& p = rects[i - 1];
+        const PlotRectangle& r = rects[i];
+        if (r.top == p.top) {
+            EXPECT_EQ(r.bottom, p.bottom) << "rectangle " << i;
+            EXPECT_GT(r.left, p.right) << "rectangle " << i;
+        } else {
+            EXPECT_GE(r.top, p.bottom) << "rectangle " << i;
+        }
+    }
+}
+
 // Each step must leave the pixels of a fresh whole drawing, and every pixel it changed must lie
 // in the rectangles it returned (they are all a window repaints).
 TEST(UpdatePlot, EveryStepLeavesTheWholeDrawingsPixelsAndCoversWhatChanged)
@@ -437,14 +453,15 @@ TEST(UpdatePlot, EveryStepLeavesTheWholeDrawingsPixelsAndCoversWhatChanged)
                 }
             }
             for (const PlotRectangle& r : changed) {
-                EXPECT_TRUE(
-                    r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= plot.PlotBitmap.height());
+                EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= w
+                    && r.bottom <= plot.PlotBitmap.height());
             }
+            ExpectBanded(changed);
         }
     }
 }
 
-// A small step repaints near the curves, not the raster: far less than its area.
+// A small step repaints close around the curves: a small part of the raster's area.
 TEST(UpdatePlot, ASmallStepChangesLittleOfTheRaster)
 {
     PlotState plot;
@@ -455,7 +472,7 @@ TEST(UpdatePlot, ASmallStepChangesLittleOfTheRaster)
         area += static_cast<std::int64_t>(r.right - r.left) * (r.bottom - r.top);
     }
     EXPECT_GT(area, 0);
-    EXPECT_LT(area, 960 * 1080 / 4);
+    EXPECT_LT(area, 960 * 1080 / 50);
 }
 
 // Whatever the trace cannot vouch for is drawn whole: a first drawing, a new origin, a raster

@@ -515,15 +515,12 @@ void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
     constexpr int kMostRectangles = 64;
     constexpr int kScratchPixels = 16 * 1024;
     const QRegion plot = painted & m_plotImage.rect();
-    if (plot.isEmpty()) {
+    if (plot.isEmpty() || PaintPlotInPlace(painter, plot)) {
         return;
     }
     const QList<QRect> rectangles = plot.rectCount() > kMostRectangles
         ? QList<QRect> { plot.boundingRect() }
         : QList<QRect>(plot.begin(), plot.end());
-    if (plot.rectCount() <= kMostRectangles && PaintPlotInPlace(painter, rectangles)) {
-        return;
-    }
     const Raster& raster = m_plot.PlotBitmap;
     const auto rasterWidth = static_cast<std::size_t>(raster.width());
     for (const QRect& r : rectangles) {
@@ -554,7 +551,7 @@ void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
 // the paint engine's per-image work. Only for rectangles of the region being painted: that
 // region is all the painter may draw on, and anything outside it (a tool strip over the plot)
 // is not painted again after us.
-bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QList<QRect>& rectangles)
+bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QRegion& rectangles)
 {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr
@@ -631,16 +628,22 @@ void Tmatematica::UpdateSolution(QPainter* painter, const QRegion& painted)
 
     // The raster: redrawn only when the coefficients or the raster itself changed. A redraw
     // leaves the pixels of a whole drawing but touches only the old and the new curve, and only
-    // the strips around them are repainted: the rest of the window already shows the raster.
+    // the rectangles around them are repainted: the rest of the window already shows the raster.
     const Raster& raster = m_plot.PlotBitmap;
     const PlotSource plotSource { std::bit_cast<std::uint32_t>(A), std::bit_cast<std::uint32_t>(B),
         std::bit_cast<std::uint32_t>(C), raster.data(), raster.width(), raster.height(), m_plot.OriginX,
         m_plot.OriginY };
     QRegion changed;
     if (plotSource != m_plotSource) {
-        for (const PlotRectangle& r : UpdatePlot(m_plot, A, B, C)) {
-            changed += QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        // The rectangles come banded and sorted as a region keeps them, so they are taken as they
+        // are rather than joined one by one.
+        const std::vector<PlotRectangle> rectangles = UpdatePlot(m_plot, A, B, C);
+        QList<QRect> rects;
+        rects.reserve(static_cast<qsizetype>(rectangles.size()));
+        for (const PlotRectangle& r : rectangles) {
+            rects.append(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
         }
+        changed.setRects(rects.constData(), static_cast<int>(rects.size()));
         ++m_plotDraws;
         m_plotSource = plotSource;
     }

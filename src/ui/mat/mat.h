@@ -112,7 +112,7 @@ public:
     // the client area, which covers `painted`) the plot is copied through it. Texts and raster
     // are computed again only when what they are made from changed since the last run, so a
     // spinner step draws once and the paint it asks for only copies; a redraw asks for a paint
-    // of the strips it changed that this paint does not cover.
+    // of the rectangles it changed that this paint does not cover.
     void UpdateSolution(QPainter* painter = nullptr, const QRegion& painted = {});
     // Sets the window's texts for the current language. Runs at creation and after every change
     // of language.
@@ -203,7 +203,7 @@ private:
     std::filesystem::path workingDirectory() const;
     void FormPaint(QPainter& painter, const QRegion& painted);
     void PaintPlot(QPainter& painter, const QRegion& painted);
-    bool PaintPlotInPlace(QPainter& painter, const QList<QRect>& rectangles);
+    bool PaintPlotInPlace(QPainter& painter, const QRegion& rectangles);
     void EndIntro();
     void LayOutResults(int CW, int CH, int TH);
     void buildWidgets();
