@@ -142,13 +142,34 @@ void DrawCurve(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
     curve.bandHeight = BandHeight(height);
     curve.bands.assign(
         static_cast<std::size_t>((height + curve.bandHeight - 1) / curve.bandHeight), PlotBand {});
-    ForEachPlotSample(OriginX, OriginY, CoeffA, CoeffB, CoeffC, [&](const PlotSample& s) {
-        raster.penColor = s.yp > 0 ? kAqua : kYellow;
-        if (s.drawn) {
-            CoverLine(curve, width, height, raster.penX(), raster.penY(), s.column, s.row);
-            raster.lineTo(s.column, s.row);
+    SampleGrid& grid = plot.Samples;
+    if (!grid.valid || grid.OriginX != OriginX) {
+        grid.x.clear();
+        grid.column.clear();
+        ForEachPlotSample(OriginX, OriginY, 0.0f, 0.0f, 0.0f, [&](const PlotSample& s) {
+            grid.x.push_back(s.x);
+            grid.column.push_back(s.column);
+        });
+        grid.OriginX = OriginX;
+        grid.valid = true;
+    }
+    // Every height first, in a loop of extended-precision arithmetic alone: a call among it
+    // would have it save and restore the FPU's registers at every sample.
+    const std::size_t count = grid.x.size();
+    grid.heights.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        grid.heights[i] = SampleHeight(CoeffA, CoeffB, CoeffC, grid.x[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t yp = grid.heights[i];
+        const std::int64_t row = OriginY - yp;
+        const std::int64_t column = grid.column[i];
+        raster.penColor = yp > 0 ? kAqua : kYellow;
+        if (RowDrawn(row)) {
+            CoverLine(curve, width, height, raster.penX(), raster.penY(), column, row);
+            raster.lineTo(column, row);
         }
-    });
+    }
 
     raster.setTrace(nullptr);
     curve.raster = raster.data();

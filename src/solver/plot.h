@@ -51,6 +51,17 @@ struct CurveTrace {
     bool valid = false;
 };
 
+// The abscissas ForEachPlotSample takes for an origin, with their columns: they depend on the
+// origin alone, so a drawing need not work them out again. heights is room for a drawing's
+// sample heights, kept to spare an allocation at every drawing.
+struct SampleGrid {
+    std::int32_t OriginX = 0;
+    bool valid = false;
+    std::vector<float> x;
+    std::vector<std::int64_t> column;
+    std::vector<std::int64_t> heights;
+};
+
 // The plot's state, owned by the main window for its whole life. Set up once at the end of the
 // intro and never changed afterwards, not even when the window is resized.
 struct PlotState {
@@ -59,6 +70,7 @@ struct PlotState {
     std::int32_t OriginX = 0; // raster column of x = 0
     std::int32_t OriginY = 0; // raster row of y = 0
     CurveTrace Curve;
+    SampleGrid Samples;
 };
 
 // The first part of the set-up, from the client area's width and height: the rectangle, the
@@ -105,15 +117,27 @@ inline long double Trinomial(float a, float b, float c, float x)
         + static_cast<long double>(c);
 }
 
+// Round(20·y(x)), the sample's height in pixels above the horizontal axis.
+inline std::int64_t SampleHeight(float a, float b, float c, float x)
+{
+    return RoundToEven(kPixelsPerUnit * Trinomial(a, b, c, x));
+}
+
+// Whether a sample on this row is drawn.
+inline bool RowDrawn(std::int64_t row)
+{
+    return row > -kRowLimit && row < kRowLimit;
+}
+
 // The sample of the curve at abscissa x.
 inline PlotSample SampleAt(std::int32_t OriginX, std::int32_t OriginY, float a, float b, float c, float x)
 {
     PlotSample sample;
     sample.x = x;
-    sample.yp = RoundToEven(kPixelsPerUnit * Trinomial(a, b, c, x));
+    sample.yp = SampleHeight(a, b, c, x);
     sample.row = OriginY - sample.yp;
     sample.column = RoundToEven(kPixelsPerUnit * static_cast<long double>(x)) + OriginX;
-    sample.drawn = sample.row > -kRowLimit && sample.row < kRowLimit;
+    sample.drawn = RowDrawn(sample.row);
     return sample;
 }
 

@@ -213,6 +213,14 @@ void Raster::moveTo(std::int64_t x, std::int64_t y)
 
 void Raster::lineTo(std::int64_t x, std::int64_t y)
 {
+    // A line never leaves the box of its two ends; most of a steep curve's lines lie wholly
+    // above the raster, and they need none of the clipping's divisions to set nothing.
+    if (std::max(x, m_penX) < 0 || std::max(y, m_penY) < 0 || std::min(x, m_penX) >= m_width
+        || std::min(y, m_penY) >= m_height) {
+        m_penX = x;
+        m_penY = y;
+        return;
+    }
     const std::int64_t dx = x - m_penX;
     const std::int64_t dy = y - m_penY;
     const std::int64_t adx = dx < 0 ? -dx : dx;
