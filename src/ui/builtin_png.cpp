@@ -1,11 +1,11 @@
 #include "builtin_png.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStyleOption>
 #include <algorithm>
 #include <utility>
@@ -21,15 +21,27 @@ namespace
 // per size: "toolbar-ext-h-16.png", "toolbar-ext-h-rtl-16.png", "toolbar-ext-v-10.png".
 const QLatin1String kStyleImages(":/qt-project.org/styles/commonstyle/images");
 
+// A folder of the resources, read as such: its entries' names come straight from the resource
+// tree. Listing it as a folder of files would make a file information for every one of its
+// entries (over 160 with Qt 6.4), some 2 ms at the program's start.
+class ResourceFolder : public QResource
+{
+public:
+    using QResource::children;
+    using QResource::isDir;
+    using QResource::QResource;
+};
+
 // The icon made of every size of one of those pictures, smallest first as the style adds them;
 // a null icon when Qt carries none, so the caller can leave the picture to the style.
 QIcon ExtensionButtonIcon(const QString& stem)
 {
     std::vector<std::pair<int, QString>> sizes;
     // Matched by hand: a name filter would compile a regular expression, and bring in its library.
-    const QStringList names = QDir(kStyleImages).entryList(QDir::Files, QDir::NoSort);
+    const QStringList names = ResourceFolder(kStyleImages).children();
     for (const QString& name : names) {
-        if (!name.startsWith(stem) || !name.endsWith(QLatin1String(".png"))) {
+        if (!name.startsWith(stem) || !name.endsWith(QLatin1String(".png"))
+            || ResourceFolder(kStyleImages + QLatin1Char('/') + name).isDir()) {
             continue;
         }
         bool isNumber = false;
