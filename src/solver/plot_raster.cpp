@@ -105,10 +105,34 @@ template <typename Plot> void WalkLine(const Walk& w, Plot plot)
 
 } // namespace
 
-void DecodePixels(const RasterPixel* pixels, std::uint32_t* colors, std::size_t count)
+namespace
 {
-    std::size_t i = 0;
+
+constexpr auto kColors = [] {
+    std::array<std::uint32_t, kRasterColours> colors {};
+    for (int pixel = 0; pixel < kRasterColours; ++pixel) {
+        colors[static_cast<std::size_t>(pixel)] = DecodeColor(static_cast<RasterPixel>(pixel));
+    }
+    return colors;
+}();
+
+// Runs shorter than sixteen pixels (a repaint near a steep curve is many rows a few pixels
+// wide) by table: the compiler's vector form of the arithmetic costs more to enter and leave
+// than such a run.
+inline void DecodeShort(const RasterPixel* pixels, std::uint32_t* colors, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        colors[i] = kColors[pixels[i] & (kRasterColours - 1)];
+    }
+}
+
+inline void DecodeRun(const RasterPixel* pixels, std::uint32_t* colors, std::size_t count)
+{
 #if defined(__SSE2__)
+    if (count < 16) {
+        DecodeShort(pixels, colors, count);
+        return;
+    }
     // Sixteen pixels at a time: each channel is fully on or off, so a comparison of the pixel's
     // bit gives the channel's sixteen bytes at once, and interleaving blue, green, red and alpha
     // gives the colours in memory order.
@@ -129,30 +153,40 @@ void DecodePixels(const RasterPixel* pixels, std::uint32_t* colors, std::size_t 
         _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(blueGreenHigh, redAlphaHigh));
         _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(blueGreenHigh, redAlphaHigh));
     };
-    if (count >= 16) {
-        for (; i + 16 <= count; i += 16) {
-            decode16(i);
-        }
-        // The last few pixels as the tail of one more group of sixteen, overlapping pixels
-        // already done: a paint decodes many short runs, where a pixel-by-pixel tail would cost
-        // more than the groups themselves.
-        if (i < count) {
-            decode16(count - 16);
-            i = count;
-        }
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        decode16(i);
     }
+    // The last few pixels as the tail of one more group of sixteen, overlapping pixels already
+    // done: a paint decodes many short runs, where a pixel-by-pixel tail would cost more than the
+    // groups themselves.
+    if (i < count) {
+        decode16(count - 16);
+    }
+#else
+    DecodeShort(pixels, colors, count);
 #endif
-    // Short runs (a repaint near a steep curve is many rows a few pixels wide) by table: the
-    // compiler's vector form of the arithmetic costs more to enter and leave than such a run.
-    static constexpr auto kColors = [] {
-        std::array<std::uint32_t, kRasterColours> colors {};
-        for (int pixel = 0; pixel < kRasterColours; ++pixel) {
-            colors[static_cast<std::size_t>(pixel)] = DecodeColor(static_cast<RasterPixel>(pixel));
+}
+
+} // namespace
+
+void DecodePixels(const RasterPixel* pixels, std::uint32_t* colors, std::size_t count)
+{
+    DecodeRun(pixels, colors, count);
+}
+
+void DecodeRows(const RasterPixel* pixels, std::size_t pixelStride, std::uint32_t* colors,
+    std::size_t colorStride, std::size_t count, std::size_t rows)
+{
+    auto* out = reinterpret_cast<unsigned char*>(colors);
+    if (count < 16) {
+        for (std::size_t row = 0; row < rows; ++row, pixels += pixelStride, out += colorStride) {
+            DecodeShort(pixels, reinterpret_cast<std::uint32_t*>(out), count);
         }
-        return colors;
-    }();
-    for (; i < count; ++i) {
-        colors[i] = kColors[pixels[i] & (kRasterColours - 1)];
+        return;
+    }
+    for (std::size_t row = 0; row < rows; ++row, pixels += pixelStride, out += colorStride) {
+        DecodeRun(pixels, reinterpret_cast<std::uint32_t*>(out), count);
     }
 }
 

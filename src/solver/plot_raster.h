@@ -38,6 +38,10 @@ constexpr std::uint32_t DecodeColor(RasterPixel pixel)
 
 // `count` raster pixels as 0xFFRRGGBB colours.
 void DecodePixels(const RasterPixel* pixels, std::uint32_t* colors, std::size_t count);
+// The same for `rows` runs of `count` pixels, one run every `pixelStride` pixels, into rows of
+// colours `colorStride` bytes apart: a rectangle of the raster into one of a picture.
+void DecodeRows(const RasterPixel* pixels, std::size_t pixelStride, std::uint32_t* colors,
+    std::size_t colorStride, std::size_t count, std::size_t rows);
 
 struct PlotRectangle {
     int left = 0;

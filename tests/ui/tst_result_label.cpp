@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <set>
+#include <type_traits>
 
 using namespace quadrivia;
 
@@ -69,6 +70,9 @@ template <typename Label> std::unique_ptr<Label> Make(bool panel)
     colours.setColor(QPalette::Window, panel ? QColor(192, 192, 192) : QColor(Qt::black));
     label->setPalette(colours);
     label->setAutoFillBackground(true);
+    if constexpr (std::is_same_v<Label, ResultLabel>) {
+        label->fillBackgroundInPaint(); // as the main window's result labels do
+    }
     if (panel) {
         label->setFixedSize(185, 41);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -87,6 +91,7 @@ private slots:
     void sizesAndPixelsMatchQLabel_data();
     void sizesAndPixelsMatchQLabel();
     void otherTextsAreLeftToQLabel();
+    void aBackgroundThatIsNotOneOpaqueColourIsLeftToQt();
 };
 
 void TestResultLabel::sizesAndPixelsMatchQLabel_data()
@@ -133,6 +138,39 @@ void TestResultLabel::otherTextsAreLeftToQLabel()
         reference->adjustSize();
         ours->adjustSize();
         QCOMPARE(ours->grab().toImage(), reference->grab().toImage());
+    }
+}
+
+// The label fills only a plain opaque background itself; a see-through one must be filled over
+// what lies beneath, which Qt does.
+void TestResultLabel::aBackgroundThatIsNotOneOpaqueColourIsLeftToQt()
+{
+    QWidget reference, ours;
+    for (QWidget* parent : { &reference, &ours }) {
+        parent->resize(120, 40);
+        QPalette under = parent->palette();
+        under.setColor(QPalette::Window, QColor(200, 40, 40));
+        parent->setPalette(under);
+        parent->setAutoFillBackground(true);
+    }
+    std::unique_ptr<QLabel> referenceLabel = Make<QLabel>(false);
+    std::unique_ptr<ResultLabel> ourLabel = Make<ResultLabel>(false);
+    referenceLabel->setParent(&reference);
+    ourLabel->setParent(&ours);
+    QVERIFY(ourLabel->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!ourLabel->autoFillBackground());
+
+    for (const QColor& colour : { QColor(0, 0, 0, 128), QColor(Qt::black) }) {
+        for (QLabel* label : { referenceLabel.get(), static_cast<QLabel*>(ourLabel.get()) }) {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::Window, colour);
+            label->setPalette(colours);
+            label->setText(QStringLiteral("x > 2.9775"));
+            label->adjustSize();
+        }
+        QCOMPARE(ourLabel->testAttribute(Qt::WA_OpaquePaintEvent), colour.alpha() == 255);
+        QCOMPARE(ourLabel->autoFillBackground(), colour.alpha() != 255);
+        QCOMPARE(ours.grab().toImage(), reference.grab().toImage());
     }
 }
 

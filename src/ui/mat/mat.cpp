@@ -293,6 +293,7 @@ void Tmatematica::buildWidgets()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAlignment(Qt::AlignCenter);
     for (ResultLabel* label : { Label4, Label5, Label6, Label7, Panel1 }) {
+        label->fillBackgroundInPaint();
         access::MarkResultText(label);
         label->hide();
     }
@@ -583,12 +584,12 @@ bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QRegion& rectangles)
     // it, so the address is taken as it stands.
     auto* bits = const_cast<uchar*>(target->constBits());
     for (const QRect& r : rectangles) {
-        for (int row = r.top(); row <= r.bottom(); ++row) {
-            DecodePixels(raster.data() + static_cast<std::size_t>(row) * rasterWidth
-                    + static_cast<std::size_t>(r.left()),
-                reinterpret_cast<std::uint32_t*>(bits + (row + offset.y()) * stride) + r.left() + offset.x(),
-                static_cast<std::size_t>(r.width()));
-        }
+        DecodeRows(raster.data() + static_cast<std::size_t>(r.top()) * rasterWidth
+                + static_cast<std::size_t>(r.left()),
+            rasterWidth,
+            reinterpret_cast<std::uint32_t*>(bits + (r.top() + offset.y()) * stride) + r.left() + offset.x(),
+            static_cast<std::size_t>(stride), static_cast<std::size_t>(r.width()),
+            static_cast<std::size_t>(r.height()));
     }
     return true;
 }

@@ -90,13 +90,57 @@ std::optional<QSize> ResultLabel::textSize()
     return box.expandedTo(minimumSize());
 }
 
+void ResultLabel::fillBackgroundInPaint()
+{
+    m_fillsBackgroundInPaint = true;
+    chooseBackgroundFill();
+}
+
+// Only a plain opaque colour is filled here: it covers the region whatever lay under it, which is
+// what lets Qt skip the fill and everything beneath the label. Other brushes go back to Qt.
+void ResultLabel::chooseBackgroundFill()
+{
+    if (!m_fillsBackgroundInPaint) {
+        return;
+    }
+    const QBrush brush = palette().brush(backgroundRole());
+    const bool here = brush.style() == Qt::SolidPattern && brush.isOpaque();
+    setAttribute(Qt::WA_OpaquePaintEvent, here);
+    setAutoFillBackground(!here);
+}
+
+void ResultLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        chooseBackgroundFill();
+    }
+    QLabel::changeEvent(event);
+}
+
+// As Qt fills an automatic background: the region's rectangles, one by one, with the brush.
+void ResultLabel::fillBackground(QPainter& painter, const QRegion& region) const
+{
+    if (!m_fillsBackgroundInPaint || autoFillBackground()) {
+        return;
+    }
+    const QBrush brush = palette().brush(backgroundRole());
+    for (const QRect& rect : region) {
+        painter.fillRect(rect, brush);
+    }
+}
+
 void ResultLabel::paintEvent(QPaintEvent* event)
 {
     if (!drawsPlainText()) {
+        {
+            QPainter painter(this);
+            fillBackground(painter, event->region());
+        }
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
+    fillBackground(painter, event->region());
     drawFrame(&painter);
     if (text().isEmpty()) {
         return;

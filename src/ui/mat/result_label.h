@@ -22,18 +22,28 @@ public:
     // word wrap: the box of the text. std::nullopt where the label is not such a label.
     std::optional<QSize> textSize();
 
+    // For a label that fills its background (autoFillBackground): from now on it fills it at the
+    // start of its own paint, with the painter it paints its text with, while the background is
+    // one opaque colour; Qt would otherwise fill it first with a painter of its own. A spinner
+    // step repaints five of these labels.
+    void fillBackgroundInPaint();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool drawsPlainText() const;
     const QTextLayout& layout();
+    void chooseBackgroundFill();
+    void fillBackground(QPainter& painter, const QRegion& region) const;
 
     QTextLayout m_layout;
     QString m_layoutText;
     QFont m_layoutFont;
     int m_layoutDpi = 0;
     bool m_laidOut = false;
+    bool m_fillsBackgroundInPaint = false;
 };
 
 } // namespace quadrivia
