@@ -135,13 +135,12 @@ void DrawCurve(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
     const PlotSample first = SampleAt(OriginX, OriginY, CoeffA, CoeffB, CoeffC, FirstAbscissa(OriginX));
     raster.moveTo(first.column, first.row);
 
-    // Each segment takes the colour of the sample at its end; a sample too far off the raster
-    // is not joined, and the next one that is drawn joins the last point that was.
     const int width = raster.width();
     const int height = raster.height();
     curve.bandHeight = BandHeight(height);
     curve.bands.assign(
         static_cast<std::size_t>((height + curve.bandHeight - 1) / curve.bandHeight), PlotBand {});
+    // The abscissas and their columns are the origin's alone.
     SampleGrid& grid = plot.Samples;
     if (!grid.valid || grid.OriginX != OriginX) {
         grid.x.clear();
@@ -160,6 +159,8 @@ void DrawCurve(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
     for (std::size_t i = 0; i < count; ++i) {
         grid.heights[i] = SampleHeight(CoeffA, CoeffB, CoeffC, grid.x[i]);
     }
+    // Each segment takes the colour of the sample at its end; a sample too far off the raster
+    // is not joined, and the next one that is drawn joins the last point that was.
     for (std::size_t i = 0; i < count; ++i) {
         const std::int64_t yp = grid.heights[i];
         const std::int64_t row = OriginY - yp;
