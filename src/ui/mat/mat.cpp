@@ -507,10 +507,11 @@ void Tmatematica::FormPaint(QPainter& painter, const QRegion& painted)
     }
 }
 
-// The raster holds a byte a pixel; a paint turns the rows it covers into colours a piece at a
-// time in a small buffer of its own and copies each piece under a clip of just that piece. A
-// copy through a plain rectangle is a row-by-row move, while the same copy through a clip of
-// many rectangles goes pixel span by pixel span.
+// The raster holds a byte a pixel. Where it can, a paint writes the colours straight into the
+// picture being painted (PaintPlotInPlace); otherwise it turns the rows it covers into colours a
+// piece at a time in a small buffer of its own and copies each piece under a clip of just that
+// piece. A copy through a plain rectangle is a row-by-row move, while the same copy through a
+// clip of many rectangles goes pixel span by pixel span.
 void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
 {
     constexpr int kMostRectangles = 64;
@@ -552,7 +553,7 @@ void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
 // the paint engine's per-image work. Only for rectangles of the region being painted: that
 // region is all the painter may draw on, and anything outside it (a tool strip over the plot)
 // is not painted again after us.
-bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QRegion& rectangles)
+bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QRegion& region)
 {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr
@@ -572,7 +573,7 @@ bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QRegion& rectangles)
         return false;
     }
     const QPoint offset(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
-    for (const QRect& r : rectangles) {
+    for (const QRect& r : region) {
         if (!target->rect().contains(r.translated(offset))) {
             return false;
         }
@@ -583,7 +584,7 @@ bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QRegion& rectangles)
     // The paint engine already writes into this memory; bits() could detach the picture from
     // it, so the address is taken as it stands.
     auto* bits = const_cast<uchar*>(target->constBits());
-    for (const QRect& r : rectangles) {
+    for (const QRect& r : region) {
         DecodeRows(raster.data() + static_cast<std::size_t>(r.top()) * rasterWidth
                 + static_cast<std::size_t>(r.left()),
             rasterWidth,

@@ -203,7 +203,7 @@ private:
     std::filesystem::path workingDirectory() const;
     void FormPaint(QPainter& painter, const QRegion& painted);
     void PaintPlot(QPainter& painter, const QRegion& painted);
-    bool PaintPlotInPlace(QPainter& painter, const QRegion& rectangles);
+    bool PaintPlotInPlace(QPainter& painter, const QRegion& region);
     void EndIntro();
     void LayOutResults(int CW, int CH, int TH);
     void buildWidgets();
