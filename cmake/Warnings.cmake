@@ -5,7 +5,7 @@ function(quadrivia_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
-# A core library (generale, solver, localisation): its headers are included as
+# A core library (generale, solver, localisation, classroom): its headers are included as
 # "<folder>/<header>.h", and whoever links it sees that one folder and nothing else of src/.
 # So the one-way rule holds by construction: a core source that includes a window's header
 # (or another core library's that it does not link) fails to compile, and Qt is never linked.

@@ -1,5 +1,6 @@
 #include "cli_args.h"
 
+#include "classroom/sentences.h"
 #include "localisation/text_tables.h"
 #include "solver/solution_texts.h"
 
@@ -19,13 +20,9 @@ bool LooksLikeOption(std::string_view arg)
 }
 
 // A locale name such as "it_IT.UTF-8", "fr", "fr_CA@euro" starts with its language code.
-bool IsLanguage(std::string_view locale, std::string_view code)
+std::string_view LocaleLanguage(std::string_view locale)
 {
-    if (locale.substr(0, code.size()) != code) {
-        return false;
-    }
-    return locale.size() == code.size()
-        || std::string_view("_-.@").find(locale[code.size()]) != std::string_view::npos;
+    return locale.substr(0, locale.find_first_of("_-.@"));
 }
 
 } // namespace
@@ -39,29 +36,9 @@ std::uint8_t LanguageFromEnvironment()
         if (value == nullptr || *value == '\0') {
             continue;
         }
-        if (IsLanguage(value, "it")) {
-            return Italian;
-        }
-        if (IsLanguage(value, "fr")) {
-            return French;
-        }
-        return English;
+        return LanguageFromCode(LocaleLanguage(value)).value_or(English);
     }
     return English;
-}
-
-std::optional<std::uint8_t> LanguageFromOption(std::string_view value)
-{
-    if (value == "it") {
-        return Italian;
-    }
-    if (value == "en") {
-        return English;
-    }
-    if (value == "fr") {
-        return French;
-    }
-    return std::nullopt;
 }
 
 int UsageError(std::string_view command, const std::string& message)
@@ -108,7 +85,7 @@ std::optional<std::string> ReadLanguageOption(
     if (!value) {
         return "--lang needs a language: it, en or fr";
     }
-    language = LanguageFromOption(*value);
+    language = LanguageFromCode(*value);
     if (!language) {
         return "unknown language '" + *value + "' for --lang: use it, en or fr";
     }

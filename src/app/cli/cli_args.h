@@ -17,9 +17,6 @@ namespace quadrivia::cli
 // usage-error status, 2.
 int UsageError(std::string_view command, const std::string& message);
 
-// The language of --lang: "it", "en" or "fr"; std::nullopt for anything else.
-std::optional<std::uint8_t> LanguageFromOption(std::string_view value);
-
 // Without --lang the language follows the locale variables, the first of LC_ALL, LC_MESSAGES
 // and LANG that is set: Italian, French, anything else English.
 std::uint8_t LanguageFromEnvironment();

@@ -1,10 +1,10 @@
 // quadrivia-cli explain: the worked solution of the inequalities for three coefficients.
+#include "classroom/explain_document.h"
+#include "classroom/explain_render.h"
+#include "classroom/worked_solution.h"
 #include "cli_args.h"
 #include "cli_commands.h"
-#include "explain_document.h"
-#include "explain_render.h"
 #include "localisation/text_tables.h"
-#include "solver/worked_solution.h"
 
 #include <array>
 #include <cstdint>

@@ -2,13 +2,13 @@
 // A worked solution worded in one language, as a small document of headings, paragraphs, a
 // sign table and the program's own solution lines; explain_render.h lays it out as plain text,
 // Markdown or HTML. All text here is UTF-8.
-#include "solver/worked_solution.h"
+#include "classroom/worked_solution.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace quadrivia::cli
+namespace quadrivia
 {
 
 // A piece of a paragraph: prose, or mathematics that a layout may set apart (a code span in
@@ -44,4 +44,4 @@ std::string TrinomialText(const WorkedSolution& solution);
 // A window text with its runs of blanks made single and the ends trimmed.
 std::string EvenBlanks(const std::string& text);
 
-} // namespace quadrivia::cli
+} // namespace quadrivia

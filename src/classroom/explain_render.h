@@ -1,11 +1,11 @@
 #pragma once
 // Lays out an explanation as plain text, Markdown or HTML, all UTF-8.
-#include "explain_document.h"
+#include "classroom/explain_document.h"
 
 #include <string>
 #include <string_view>
 
-namespace quadrivia::cli
+namespace quadrivia
 {
 
 // Headings numbered and underlined, paragraphs wrapped at 78 characters (never inside a piece
@@ -29,4 +29,4 @@ std::string HtmlEscape(std::string_view text);
 // The style rules of an explanation, shared with the worksheet page.
 extern const char* const kExplainStyle;
 
-} // namespace quadrivia::cli
+} // namespace quadrivia

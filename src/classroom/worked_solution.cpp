@@ -1,4 +1,4 @@
-#include "solver/worked_solution.h"
+#include "classroom/worked_solution.h"
 
 #include <cmath>
 

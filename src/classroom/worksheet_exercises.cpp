@@ -1,4 +1,4 @@
-#include "solver/worksheet_exercises.h"
+#include "classroom/worksheet_exercises.h"
 
 #include <algorithm>
 #include <array>

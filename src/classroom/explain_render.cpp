@@ -1,10 +1,10 @@
-#include "explain_render.h"
+#include "classroom/explain_render.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-namespace quadrivia::cli
+namespace quadrivia
 {
 
 const char* const kExplainStyle
@@ -293,4 +293,4 @@ std::string RenderHtmlPage(const ExplainDocument& doc)
         + "</style>\n</head>\n<body>\n" + RenderHtmlSection(doc, 1) + "</body>\n</html>\n";
 }
 
-} // namespace quadrivia::cli
+} // namespace quadrivia

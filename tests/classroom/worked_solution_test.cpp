@@ -1,7 +1,7 @@
+#include "classroom/worked_solution.h"
+#include "classroom/worksheet_exercises.h"
 #include "localisation/cp1252.h"
 #include "localisation/text_tables.h"
-#include "solver/worked_solution.h"
-#include "solver/worksheet_exercises.h"
 
 #include <gtest/gtest.h>
 #include <string>

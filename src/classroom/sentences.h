@@ -1,0 +1,99 @@
+#pragma once
+// The classroom's sentences in Italian, English and French, each looked up by its name, and the
+// one routine that fills their "{name}" gaps. All text here is UTF-8; "$...$" marks mathematics
+// in the sentences of a worked solution.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quadrivia
+{
+
+enum class Sentence : std::uint8_t {
+    // A worked solution.
+    Title,
+    HeadInequalities,
+    HeadDiscriminant,
+    HeadRoots,
+    HeadGraph,
+    HeadSigns,
+    HeadSolutions,
+    SecondDegree,
+    FirstDegree,
+    Constant,
+    DiscriminantPositive,
+    DiscriminantZero,
+    DiscriminantNegative,
+    HairAboveZero,
+    HairBelowZero,
+    TwoRoots,
+    DoubleRoot,
+    NoRoots,
+    FirstDegreeRoot,
+    OpensUp,
+    OpensDown,
+    LineRising,
+    LineFalling,
+    LineAbove,
+    LineBelow,
+    LineOnAxis,
+    SignsTwoRoots,
+    SignsDoubleRoot,
+    SignsNoRoots,
+    SignsFirstDegree,
+    SignsConstant,
+    SignsZero,
+    EveryX, // the sign table's one column when it has no root
+    Holds,
+    NeverHolds,
+    SetOutside,
+    SetBetween,
+    SetAllExcept,
+    SetEverywhere,
+    SetAbove,
+    SetBelow,
+    IntervalOpen, // "(" or "]"
+    IntervalClose, // ")" or "["
+    IntervalSeparator, // ", " or " ; "
+    ProgramWords,
+    // A worksheet.
+    SheetTitle,
+    SheetName,
+    SheetForm,
+    SheetDate,
+    SheetInstructions,
+    SheetExercise, // "{n}" is the number
+    SheetSolve, // "{gt}" and "{lt}" are the inequalities
+    SheetAnswerKey,
+    SheetAnswerTitle, // "{n}" is the number
+    SheetPlotCaption,
+    SheetPlotAlt, // "{y}" is the parabola's equation
+    SheetLevelWord,
+    SheetSeedWord,
+    SheetEasy,
+    SheetMixed,
+    SheetHard,
+};
+inline constexpr std::size_t kSentenceCount = static_cast<std::size_t>(Sentence::SheetHard) + 1;
+
+// The sentence in Italian, English or French (the language indices of the text tables); any
+// other index gets English, as the command-line tool's languages do.
+const char* Say(Sentence sentence, std::uint8_t language);
+
+// The code of the language, "it", "en" or "fr", as the html lang attribute and the --lang
+// option write it; English for any other index.
+std::string_view LanguageCode(std::uint8_t language);
+
+// The language index of a code, "it", "en" or "fr" exactly; std::nullopt for anything else.
+std::optional<std::uint8_t> LanguageFromCode(std::string_view code);
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+// Fills every "{name}" of the pattern once, left to right: a filled value is never read again,
+// so a value may hold braces. A name the map lacks would be a slip in the sentences and shows
+// as itself, so a test reading the output finds it.
+std::string Fill(std::string_view pattern, const Values& values);
+
+} // namespace quadrivia
