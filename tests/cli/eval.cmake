@@ -1,14 +1,14 @@
 # Black-box check of `quadrivia-cli eval`: the calculator's result lines and the exit status.
 # Run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P eval.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/cli_check.cmake)
 
 function(expect_eval expected_status expected_output)
-  execute_process(COMMAND ${CLI} eval ${ARGN}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT status STREQUAL expected_status)
-    message(FATAL_ERROR "eval ${ARGN}: exit status ${status}, expected ${expected_status}\n${errors}")
+  run(${CLI} eval ${ARGN})
+  if(NOT rc STREQUAL expected_status)
+    fail("eval ${ARGN}: exit status ${rc}, expected ${expected_status}\n${err}")
   endif()
-  if(NOT output STREQUAL expected_output)
-    message(FATAL_ERROR "eval ${ARGN}:\n--- got ---\n${output}--- expected ---\n${expected_output}")
+  if(NOT out STREQUAL expected_output)
+    fail("eval ${ARGN}:\n--- got ---\n${out}--- expected ---\n${expected_output}")
   endif()
 endfunction()
 
@@ -31,25 +31,26 @@ expect_eval(1 "sintax error\n-4\n" "2Ω" "-2^2")
 # (An empty argument does not survive a function's ARGN, so this one is run directly.)
 execute_process(COMMAND ${CLI} eval "ln0" "" "4" "" RESULT_VARIABLE status OUTPUT_VARIABLE output)
 if(NOT status EQUAL 1 OR NOT output STREQUAL "log out of range\nlog out of range\n4\n\n")
-  message(FATAL_ERROR "eval with empty expressions: status ${status}, output:\n${output}")
+  fail("eval with empty expressions: status ${status}, output:\n${output}")
 endif()
 
 # Standard input, one expression per line (Windows line ends too), with no EXPR or with "-".
-file(MAKE_DIRECTORY ${WORK_DIR})
 set(input ${WORK_DIR}/eval-input.txt)
 file(WRITE ${input} "2+3\r\n1/3\n(-2)^(1/10000000000000000000)\n")
 foreach(args "" "-")
   execute_process(COMMAND ${CLI} eval ${args} INPUT_FILE ${input}
                   RESULT_VARIABLE status OUTPUT_VARIABLE output)
   if(NOT status EQUAL 1 OR NOT output STREQUAL "5\n0.3333333433\nInvalid floating point operation\n")
-    message(FATAL_ERROR "eval '${args}' from standard input: status ${status}, output:\n${output}")
+    fail("eval '${args}' from standard input: status ${status}, output:\n${output}")
   endif()
 endforeach()
 file(WRITE ${input} "7\n")
 execute_process(COMMAND ${CLI} eval 1 - 2 INPUT_FILE ${input} RESULT_VARIABLE status OUTPUT_VARIABLE output)
 if(NOT status EQUAL 0 OR NOT output STREQUAL "1\n7\n2\n")
-  message(FATAL_ERROR "eval 1 - 2: status ${status}, output:\n${output}")
+  fail("eval 1 - 2: status ${status}, output:\n${output}")
 endif()
 
 # Usage errors: status 2 and nothing on standard output.
 expect_eval(2 "" --bogus "1+1")
+
+finish_checks("quadrivia-cli eval")

@@ -2,39 +2,32 @@
 # of cases and on random triples, in every language and format; Markdown and HTML are sound;
 # wrong arguments are refused.
 # Run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P explain.cmake
-cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/cli_check.cmake)
 
-set_property(GLOBAL PROPERTY explain_failures 0)
-function(fail message)
-  message(SEND_ERROR "${message}")
-  get_property(count GLOBAL PROPERTY explain_failures)
-  math(EXPR count "${count} + 1")
-  set_property(GLOBAL PROPERTY explain_failures ${count})
+# The words of a line (runs of blanks between them), with ";" hidden so the list stays exact.
+function(words_of line result)
+  string(REPLACE ";" "<semicolon>" line "${line}")
+  string(REGEX MATCHALL "[^ ]+" words "${line}")
+  set(${result} "${words}" PARENT_SCOPE)
 endfunction()
 
-# Every run starts from a locale-free environment unless the caller sets one.
-unset(ENV{LC_ALL})
-unset(ENV{LC_MESSAGES})
-unset(ENV{LANG})
-function(run)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-  set(rc "${rc}" PARENT_SCOPE)
-endfunction()
-
-function(expect_contains label text wanted)
-  string(FIND "${text}" "${wanted}" at)
-  if(at EQUAL -1)
-    fail("${label}: [${wanted}] missing from\n${text}")
+# The worked solution ends with the window's two solution lines in the program's words: the same
+# words in the same order, one blank between them and none at either end.
+function(expect_program_lines label text greater less)
+  string(REGEX MATCH "\n    ([^\n]*)\n    ([^\n]*)\n$" tail "${text}")
+  if(NOT tail)
+    fail("${label}: the text does not end with two program lines:\n${text}")
+    return()
   endif()
-endfunction()
-
-# A window line as the worked solution quotes it: runs of blanks made single, ends trimmed.
-function(even_blanks line result)
-  string(REGEX REPLACE "  +" " " line "${line}")
-  string(STRIP "${line}" line)
-  set(${result} "${line}" PARENT_SCOPE)
+  set(quoted_greater "${CMAKE_MATCH_1}")
+  set(quoted_less "${CMAKE_MATCH_2}")
+  foreach(which greater less)
+    words_of("${${which}}" window_words)
+    words_of("${quoted_${which}}" quoted_words)
+    if(NOT window_words STREQUAL quoted_words OR NOT quoted_${which} MATCHES "^[^ ]+( [^ ]+)*$")
+      fail("${label}: the program line [${quoted_${which}}] does not quote the window's [${${which}}]")
+    endif()
+  endforeach()
 endfunction()
 
 # Runs solve and explain for A B C in one language and checks that explain states the
@@ -69,9 +62,7 @@ function(check_agrees a b c lang)
     endif()
   endif()
   if(NOT greater STREQUAL "")
-    even_blanks("${greater}" greater)
-    even_blanks("${less}" less)
-    expect_contains("${label}" "${out}" "\n    ${greater}\n    ${less}\n")
+    expect_program_lines("${label}" "${out}" "${greater}" "${less}")
   endif()
 endfunction()
 
@@ -136,8 +127,6 @@ run(${CMAKE_COMMAND} -E env LANG=it_IT.UTF-8 ${CLI} explain 1 -2 -3)
 expect_contains("LANG=it" "${out}" "Soluzione svolta")
 
 # Markdown and HTML hold the same solution lines and are sound documents.
-find_program(PYTHON NAMES python3)
-file(MAKE_DIRECTORY ${WORK_DIR})
 foreach(case "1 -2 -3|it" "-1 2 -1|en" "0.5 2 3|fr" "0 -2 3|en" "0 0 0|it" "-0.01 -6 6|fr")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 abc)
@@ -153,19 +142,9 @@ foreach(case "1 -2 -3|it" "-1 2 -1|en" "0.5 2 3|fr" "0 -2 3|en" "0 0 0|it" "-0.0
       expect_contains("html ${abc}" "${out}" "<html lang=\"${lang}\">")
     endif()
     file(WRITE ${WORK_DIR}/explain.${format} "${out}")
-    if(PYTHON)
-      execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tests/cli/check_documents.py ${format}
-                              ${WORK_DIR}/explain.${format}
-                      OUTPUT_VARIABLE problems RESULT_VARIABLE checked)
-      if(NOT checked EQUAL 0)
-        fail("explain ${abc} --format ${format}:\n${problems}")
-      endif()
-    endif()
+    check_document("explain ${abc} --format ${format}" ${format} ${WORK_DIR}/explain.${format})
   endforeach()
 endforeach()
-if(NOT PYTHON)
-  message(STATUS "python3 not found: Markdown and HTML structure not checked")
-endif()
 
 # Wrong arguments: status 2, nothing on standard output, a message on standard error.
 foreach(args "1;-2;-3;--format;pdf" "1;-2;-3;--format" "1;-2;-3;--lang;de" "1;-2" "1;7;-3" "1;-2;-3;4"
@@ -176,7 +155,4 @@ foreach(args "1;-2;-3;--format;pdf" "1;-2;-3;--format" "1;-2;-3;--lang;de" "1;-2
   endif()
 endforeach()
 
-get_property(failures GLOBAL PROPERTY explain_failures)
-if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} check(s) of quadrivia-cli explain failed")
-endif()
+finish_checks("quadrivia-cli explain")

@@ -1,25 +1,6 @@
 # Black-box check of `quadrivia-cli solve`: the texts byte for byte, the errors, the JSON form.
 # Run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P solve.cmake
-cmake_minimum_required(VERSION 3.25)
-
-# Failures are counted in a global property so that checks inside functions count too.
-set_property(GLOBAL PROPERTY solve_failures 0)
-function(fail message)
-  message(SEND_ERROR "${message}")
-  get_property(count GLOBAL PROPERTY solve_failures)
-  math(EXPR count "${count} + 1")
-  set_property(GLOBAL PROPERTY solve_failures ${count})
-endfunction()
-
-# Runs the tool with the given arguments under a locale-free environment unless the caller
-# sets one; leaves out, err and rc behind.
-function(run_solve)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAGES --unset=LANG ${ARGN}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-  set(rc "${rc}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_check.cmake)
 
 function(expect_texts label expected)
   if(NOT rc EQUAL 0)
@@ -36,20 +17,20 @@ set(start_discriminant "  D = 16.0000  ")
 set(start_greater "  ax² + bx + c > 0    per    x < -1.0000 ;  x > 3.0000  ")
 set(start_less "  ax² + bx + c < 0    per      -1.0000 <  x  < 3.0000  ")
 set(start_it "${start_value_a}\n${start_equation}\n${start_discriminant}\n${start_greater}\n${start_less}\n")
-run_solve(${CLI} solve 1 -2 -3 --lang it)
+run(${CLI} solve 1 -2 -3 --lang it)
 expect_texts("solve 1 -2 -3 --lang it" "${start_it}")
 
 # Options anywhere, the comma as decimal point, a sign on a positive number.
-run_solve(${CLI} solve --lang it +1,00 -2 -3.000)
+run(${CLI} solve --lang it +1,00 -2 -3.000)
 expect_texts("solve --lang it +1,00 -2 -3.000" "${start_it}")
 
 # Empty texts are empty lines: a = 0 leaves the discriminant line empty.
 set(linear_en "  a = 0.0000  \ny = -2.00 x  +3.00\n\n")
 string(APPEND linear_en "  bx + c > 0       for     x < 1.5000  \n  bx + c < 0       for     x > 1.5000  \n")
-run_solve(${CLI} solve 0 -2 3 --lang en)
+run(${CLI} solve 0 -2 3 --lang en)
 expect_texts("solve 0 -2 3 --lang en" "${linear_en}")
 
-run_solve(${CLI} solve 0 0 3 --lang=fr)
+run(${CLI} solve 0 0 3 --lang=fr)
 expect_texts("solve 0 0 3 --lang=fr" "  a = 0.0000  \n\n\n\n\n")
 
 # Without --lang the locale decides, LC_ALL over LC_MESSAGES over LANG.
@@ -63,7 +44,7 @@ foreach(case "LANG=fr_FR.UTF-8|${french_line}" "LANG=it_CH|${italian_line}" "LAN
   string(SUBSTRING "${case}" 0 ${bar} env)
   math(EXPR after "${bar} + 1")
   string(SUBSTRING "${case}" ${after} -1 expected_line)
-  run_solve(${env} ${CLI} solve 1 -2 -3)
+  run(${CMAKE_COMMAND} -E env ${env} ${CLI} solve 1 -2 -3)
   string(FIND "${out}" "${expected_line}\n" at)
   if(NOT rc EQUAL 0 OR at EQUAL -1)
     fail("locale '${env}': expected the line [${expected_line}], got (status ${rc})\n[${out}]")
@@ -77,9 +58,9 @@ foreach(case "0.055|0.055" "7|7" "-6.01|-6.01" "abc|abc" "1e2|1e2" "1.2.3|1.2.3"
   math(EXPR after "${bar} + 1")
   string(SUBSTRING "${case}" ${after} -1 named)
   if(bad STREQUAL "")
-    run_solve(${CLI} solve 1 -2)
+    run(${CLI} solve 1 -2)
   else()
-    run_solve(${CLI} solve 1 ${bad} -3)
+    run(${CLI} solve 1 ${bad} -3)
   endif()
   string(FIND "${err}" "${named}" mentioned)
   if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR mentioned EQUAL -1)
@@ -87,14 +68,14 @@ foreach(case "0.055|0.055" "7|7" "-6.01|-6.01" "abc|abc" "1e2|1e2" "1.2.3|1.2.3"
   endif()
 endforeach()
 foreach(args "1;-2;-3;--lang;de" "1;-2;-3;--lang" "1;-2;-3;4" "1;-2;-3;--colour")
-  run_solve(${CLI} solve ${args})
+  run(${CLI} solve ${args})
   if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
     fail("arguments '${args}': status ${rc}, stdout [${out}], stderr [${err}]")
   endif()
 endforeach()
 
 # --json: one object whose five keys hold the same texts.
-run_solve(${CLI} solve 1 -2 -3 --lang it --json)
+run(${CLI} solve 1 -2 -3 --lang it --json)
 if(NOT rc EQUAL 0)
   fail("--json: exit status ${rc}: ${err}")
 else()
@@ -116,14 +97,11 @@ else()
 endif()
 
 # --help says how to call it and succeeds.
-run_solve(${CLI} solve --help)
+run(${CLI} solve --help)
 string(FIND "${out}" "--lang it|en|fr" usage)
 string(FIND "${out}" "value_a" keys_named)
 if(NOT rc EQUAL 0 OR usage EQUAL -1 OR keys_named EQUAL -1)
   fail("--help: status ${rc}, output [${out}]")
 endif()
 
-get_property(failures GLOBAL PROPERTY solve_failures)
-if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} check(s) of quadrivia-cli solve failed")
-endif()
+finish_checks("quadrivia-cli solve")

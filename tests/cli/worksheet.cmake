@@ -2,31 +2,11 @@
 # the page is sound, self-contained, with N exercises, N answers and N plots in the window's
 # colours; wrong options write nothing and end with status 2.
 # Run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P worksheet.cmake
-cmake_minimum_required(VERSION 3.25)
-
-set_property(GLOBAL PROPERTY worksheet_failures 0)
-function(fail message)
-  message(SEND_ERROR "${message}")
-  get_property(count GLOBAL PROPERTY worksheet_failures)
-  math(EXPR count "${count} + 1")
-  set_property(GLOBAL PROPERTY worksheet_failures ${count})
-endfunction()
-
-# Every run starts from a locale-free environment unless the caller sets one.
-unset(ENV{LC_ALL})
-unset(ENV{LC_MESSAGES})
-unset(ENV{LANG})
-function(run)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-  set(rc "${rc}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_check.cmake)
 
 set(dir ${WORK_DIR}/worksheet)
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
-find_program(PYTHON NAMES python3)
 
 foreach(case "easy|it|12" "mixed|en|9" "hard|fr|5")
   string(REPLACE "|" ";" parts "${case}")
@@ -57,30 +37,16 @@ foreach(case "easy|it|12" "mixed|en|9" "hard|fr|5")
   if(has_lang EQUAL -1)
     fail("worksheet ${case}: no <html lang=\"${lang}\">")
   endif()
-  if(PYTHON)
-    execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tests/cli/check_documents.py worksheet ${first} ${count}
-                    OUTPUT_VARIABLE problems RESULT_VARIABLE checked)
-    if(NOT checked EQUAL 0)
-      fail("worksheet ${case}:\n${problems}")
-    endif()
-  endif()
+  check_document("worksheet ${case}" worksheet ${first} ${count})
 endforeach()
-if(NOT PYTHON)
-  message(STATUS "python3 not found: worksheet structure and plots not checked")
-endif()
 
 # Both ends of the count.
 foreach(count 1 100)
   run(${CLI} worksheet --count ${count} --lang en -o ${dir}/count-${count}.html)
   if(NOT rc EQUAL 0)
     fail("worksheet --count ${count}: status ${rc}: ${err}")
-  elseif(PYTHON)
-    execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tests/cli/check_documents.py worksheet
-                            ${dir}/count-${count}.html ${count}
-                    OUTPUT_VARIABLE problems RESULT_VARIABLE checked)
-    if(NOT checked EQUAL 0)
-      fail("worksheet --count ${count}:\n${problems}")
-    endif()
+  else()
+    check_document("worksheet --count ${count}" worksheet ${dir}/count-${count}.html ${count})
   endif()
 endforeach()
 
@@ -121,7 +87,4 @@ if(NOT rc EQUAL 0 OR usage EQUAL -1)
   fail("worksheet --help: status ${rc}, output [${out}]")
 endif()
 
-get_property(failures GLOBAL PROPERTY worksheet_failures)
-if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} check(s) of quadrivia-cli worksheet failed")
-endif()
+finish_checks("quadrivia-cli worksheet")

@@ -1,7 +1,10 @@
 #pragma once
-// Each sub-command of quadrivia-cli lives in its own file and is handed the arguments that
+// The sub-commands of quadrivia-cli, one row each in one table from which both the dispatch and
+// the usage text are made. Each command lives in its own file and is handed the arguments that
 // follow its name. Exit status: 0 success, 1 a computed failure, 2 a usage error.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quadrivia::cli
@@ -9,10 +12,20 @@ namespace quadrivia::cli
 
 using Args = std::vector<std::string>;
 
-int RunSolve(const Args& args);
-int RunEval(const Args& args);
-int RunPlot(const Args& args);
-int RunExplain(const Args& args);
-int RunWorksheet(const Args& args);
+struct Command {
+    std::string_view name;
+    std::string_view arguments; // as the usage text shows them after the name
+    std::string_view summary; // one line of the usage text
+    int (*run)(const Args& args);
+};
+
+// In the order the usage text lists them.
+std::span<const Command> Commands();
+
+// The command called `name`; nullptr when there is none.
+const Command* FindCommand(std::string_view name);
+
+// The usage text of `quadrivia-cli --help`, one line a command.
+std::string UsageText();
 
 } // namespace quadrivia::cli

@@ -2,58 +2,28 @@
 #include "cli_commands.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
-
-namespace
-{
-
-constexpr const char* kUsage
-    = "Usage: quadrivia-cli COMMAND [ARGS...]\n"
-      "\n"
-      "Commands:\n"
-      "  solve A B C [--lang it|en|fr] [--json]   the main window's five solution texts\n"
-      "  eval [--radians] [EXPR ...]              the calculator's result line for each expression\n"
-      "  plot A B C [--size WxH] -o FILE.png      the parabola plot as a PNG picture\n"
-      "  explain A B C [--lang L] [--format F]    the worked solution, as text, Markdown or HTML\n"
-      "  worksheet --count N [--seed S] [--lang L] [--level easy|mixed|hard] -o FILE.html\n"
-      "                                           a printable exercise sheet with its answer key\n"
-      "\n"
-      "'quadrivia-cli COMMAND --help' tells more about one command;\n"
-      "'quadrivia-cli --version' names the program and its version.\n";
-
-} // namespace
 
 int main(int argc, char** argv)
 {
+    using namespace quadrivia::cli;
     if (argc < 2) {
-        std::fputs(kUsage, stderr);
+        std::fputs(UsageText().c_str(), stderr);
         return 2;
     }
-    const std::string_view command = argv[1];
-    const quadrivia::cli::Args rest(argv + 2, argv + argc);
-    if (command == "solve") {
-        return quadrivia::cli::RunSolve(rest);
+    const std::string_view name = argv[1];
+    if (const Command* command = FindCommand(name)) {
+        return command->run(Args(argv + 2, argv + argc));
     }
-    if (command == "eval") {
-        return quadrivia::cli::RunEval(rest);
-    }
-    if (command == "plot") {
-        return quadrivia::cli::RunPlot(rest);
-    }
-    if (command == "explain") {
-        return quadrivia::cli::RunExplain(rest);
-    }
-    if (command == "worksheet") {
-        return quadrivia::cli::RunWorksheet(rest);
-    }
-    if (command == "--version") {
+    if (name == "--version") {
         std::printf("quadrivia-cli %s\n", QUADRIVIA_VERSION);
         return 0;
     }
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(kUsage, stdout);
+    if (name == "--help" || name == "-h" || name == "help") {
+        std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    std::fprintf(stderr, "quadrivia-cli: unknown command '%s'\n\n%s", argv[1], kUsage);
+    std::fprintf(stderr, "quadrivia-cli: unknown command '%s'\n\n%s", argv[1], UsageText().c_str());
     return 2;
 }

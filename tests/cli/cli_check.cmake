@@ -1,0 +1,66 @@
+# What every black-box check of quadrivia-cli shares; each tests/cli/*.cmake script includes it
+# first and is run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P <script>
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required CLI SOURCE_DIR WORK_DIR)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: -D${required}=... is missing")
+  endif()
+endforeach()
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+# Failures are counted in a global property so that checks inside functions count too, and one
+# run reports every failing check rather than the first.
+set_property(GLOBAL PROPERTY cli_check_failures 0)
+function(fail message)
+  message(SEND_ERROR "${message}")
+  get_property(count GLOBAL PROPERTY cli_check_failures)
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY cli_check_failures ${count})
+endfunction()
+
+# Every run starts from a locale-free environment unless the caller sets one
+# (run(${CMAKE_COMMAND} -E env LANG=... ${CLI} ...)).
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+unset(ENV{LANG})
+
+# Runs a command; leaves its standard output, standard error and status in out, err and rc.
+function(run)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+  set(rc "${rc}" PARENT_SCOPE)
+endfunction()
+
+function(expect_contains label text wanted)
+  string(FIND "${text}" "${wanted}" at)
+  if(at EQUAL -1)
+    fail("${label}: [${wanted}] missing from\n${text}")
+  endif()
+endfunction()
+
+# Structure checks of a written document by check_documents.py (MODE html, markdown or
+# worksheet, then its arguments). Without python3 they are skipped, and said so once.
+find_program(PYTHON NAMES python3)
+if(NOT PYTHON)
+  message(STATUS "python3 not found: the structure of written documents is not checked")
+endif()
+function(check_document label)
+  if(NOT PYTHON)
+    return()
+  endif()
+  execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tests/cli/check_documents.py ${ARGN}
+                  OUTPUT_VARIABLE problems RESULT_VARIABLE checked)
+  if(NOT checked EQUAL 0)
+    fail("${label}:\n${problems}")
+  endif()
+endfunction()
+
+# The last line of every script: the run fails when any check did.
+function(finish_checks what)
+  get_property(failures GLOBAL PROPERTY cli_check_failures)
+  if(failures GREATER 0)
+    message(FATAL_ERROR "${failures} check(s) of ${what} failed")
+  endif()
+endfunction()
