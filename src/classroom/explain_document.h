@@ -38,7 +38,7 @@ struct ExplainDocument {
 // The worked solution in the language of `language` (Italian, English or French).
 ExplainDocument BuildExplanation(const WorkedSolution& solution, std::uint8_t language);
 
-// The trinomial as a teacher writes it, "x² − 2x − 3", "−0.5x² + 3", "-2x + 3", "3", "0".
+// The trinomial as a teacher writes it, "x² − 2x − 3", "−0.5x² + 3", "−2x + 3", "3", "0".
 std::string TrinomialText(const WorkedSolution& solution);
 
 // A window text with its runs of blanks made single and the ends trimmed.

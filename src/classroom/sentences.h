@@ -2,6 +2,7 @@
 // The classroom's sentences in Italian, English and French, each looked up by its name, and the
 // one routine that fills their "{name}" gaps. All text here is UTF-8; "$...$" marks mathematics
 // in the sentences of a worked solution.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -15,6 +15,7 @@ int RunWorksheet(const Args& args);
 namespace
 {
 
+// In the order the usage text lists them.
 constexpr std::array kCommands = {
     Command { .name = "solve",
         .arguments = "A B C [--lang it|en|fr] [--json]",
@@ -42,11 +43,6 @@ constexpr std::array kCommands = {
 constexpr std::size_t kSummaryColumn = 43;
 
 } // namespace
-
-std::span<const Command> Commands()
-{
-    return kCommands;
-}
 
 const Command* FindCommand(std::string_view name)
 {

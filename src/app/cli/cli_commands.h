@@ -2,7 +2,6 @@
 // The sub-commands of quadrivia-cli, one row each in one table from which both the dispatch and
 // the usage text are made. Each command lives in its own file and is handed the arguments that
 // follow its name. Exit status: 0 success, 1 a computed failure, 2 a usage error.
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +17,6 @@ struct Command {
     std::string_view summary; // one line of the usage text
     int (*run)(const Args& args);
 };
-
-// In the order the usage text lists them.
-std::span<const Command> Commands();
 
 // The command called `name`; nullptr when there is none.
 const Command* FindCommand(std::string_view name);
