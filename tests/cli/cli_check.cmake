@@ -57,6 +57,26 @@ function(check_document label)
   endif()
 endfunction()
 
+# The command names the tool lists in its usage text (made from its command table), in order;
+# the usage text itself is left in `usage`.
+function(cli_command_names result)
+  execute_process(COMMAND ${CLI} --help OUTPUT_VARIABLE usage ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    fail("--help: status ${rc}: ${err}")
+  endif()
+  # The lines between "Commands:" and the blank line after them: "  NAME ARGS...   SUMMARY", or
+  # blanks and a summary pushed to a line of its own.
+  string(REGEX MATCH "\nCommands:\n(.*)" ignored "${usage}")
+  string(REGEX REPLACE "\n\n.*" "" commands "${CMAKE_MATCH_1}")
+  string(REGEX MATCHALL "(^|\n)  [a-z][a-z-]*" names "${commands}")
+  list(TRANSFORM names REPLACE "^\n?  " "")
+  if(NOT names)
+    fail("no commands found in the usage text:\n${usage}")
+  endif()
+  set(${result} "${names}" PARENT_SCOPE)
+  set(usage "${usage}" PARENT_SCOPE)
+endfunction()
+
 # The last line of every script: the run fails when any check did.
 function(finish_checks what)
   get_property(failures GLOBAL PROPERTY cli_check_failures)

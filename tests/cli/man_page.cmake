@@ -4,19 +4,7 @@
 # Run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P man_page.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/cli_check.cmake)
 
-run(${CLI} --help)
-if(NOT rc EQUAL 0)
-  fail("--help: status ${rc}: ${err}")
-endif()
-# The command lines of the usage text: "  NAME ARGS...   SUMMARY" between "Commands:" and the
-# blank line after them; a summary pushed to a line of its own starts with blanks only.
-string(REGEX MATCH "\nCommands:\n(.*)" commands_text "${out}")
-string(REGEX REPLACE "\n\n.*" "" commands_text "${CMAKE_MATCH_1}")
-string(REGEX MATCHALL "(^|\n)  [a-z][a-z-]*" names "${commands_text}")
-list(TRANSFORM names REPLACE "^\n?  " "")
-if(NOT names)
-  fail("no commands found in the usage text:\n${out}")
-endif()
+cli_command_names(names)
 
 file(READ ${SOURCE_DIR}/resources/man/quadrivia-cli.1 page)
 # The commands' own section, up to the next section heading.
