@@ -11,7 +11,7 @@ namespace
 
 // One row a sentence, its three languages side by side, so a translator sees what the others
 // say and a new sentence cannot shift the ones after it: the check below the table refuses a
-// row out of place or a language left out.
+// row out of place or a language left out or empty.
 struct Row {
     Sentence key;
     const char* it = nullptr;
@@ -247,14 +247,19 @@ consteval bool EveryRowInPlaceAndWhole()
 {
     for (std::size_t k = 0; k < kRows.size(); ++k) {
         const Row& row = kRows[k];
-        if (static_cast<std::size_t>(row.key) != k || row.it == nullptr || row.en == nullptr
-            || row.fr == nullptr) {
+        if (static_cast<std::size_t>(row.key) != k) {
             return false;
+        }
+        for (const char* text : { row.it, row.en, row.fr }) {
+            if (text == nullptr || *text == '\0') {
+                return false;
+            }
         }
     }
     return true;
 }
-static_assert(EveryRowInPlaceAndWhole(), "a sentence row out of its enum's order, or a language missing");
+static_assert(
+    EveryRowInPlaceAndWhole(), "a sentence row out of its enum's order, or a language missing or empty");
 
 struct Language {
     std::uint8_t index;
