@@ -1,6 +1,7 @@
 #pragma once
 // Each sub-command of quadrivia-cli lives in its own file and is handed the arguments that
-// follow its name. Exit status: 0 success, 1 a computed failure, 2 a usage error.
+// follow its name. Exit status: 0 success, 1 a computed failure, 2 a usage error, 3 output that
+// could not be written (cli_output.h).
 #include <string>
 #include <vector>
 

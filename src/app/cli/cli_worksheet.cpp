@@ -2,6 +2,7 @@
 // that holds each exercise's worked solution and its plot.
 #include "cli_args.h"
 #include "cli_commands.h"
+#include "cli_output.h"
 #include "explain_document.h"
 #include "explain_render.h"
 #include "localisation/text_tables.h"
@@ -13,7 +14,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,9 +46,9 @@ constexpr const char* kWorksheetHelp
       "                   hard: any coefficients the window's spin buttons reach\n"
       "  -o FILE          the HTML file to write (required)\n"
       "  --help           print this help\n"
-      "\n"
-      "Exit status: 0 on success, 2 when an option is wrong or the file cannot be written;\n"
-      "in both cases nothing is written.\n";
+      "\n" QUADRIVIA_CLI_OUTPUT_FILE_RULE "\n"
+      "Exit status: 0 on success, 2 when an option is wrong, 3 when the file cannot be written;\n"
+      "in both cases nothing is written and an existing FILE is left as it was.\n";
 
 // The plot of each answer: the window's raster for a client area of 560 x 260, so x runs from
 // -7 to 7 and y from -6.5 to 6.5 at the window's 20 pixels per unit; a whole constant such as
@@ -265,30 +265,6 @@ std::string Sheet(int count, std::uint64_t seed, WorksheetLevel level, std::uint
         + "</section>\n</body>\n</html>\n";
 }
 
-// Writes beside the file and renames it into place, so a failure leaves no half sheet and no
-// earlier file spoilt.
-bool WriteWhole(const std::string& path, const std::string& content)
-{
-    const std::string part = path + ".part";
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        if (!file.is_open()) {
-            return false;
-        }
-        file.write(content.data(), static_cast<std::streamsize>(content.size()));
-        file.close();
-        if (!file) {
-            std::remove(part.c_str());
-            return false;
-        }
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        std::remove(part.c_str());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int RunWorksheet(const Args& args)
@@ -356,11 +332,7 @@ int RunWorksheet(const Args& args)
     }
 
     const std::string sheet = Sheet(*count, seed, level, language.value_or(LanguageFromEnvironment()));
-    if (!WriteWhole(output, sheet)) {
-        std::fprintf(stderr, "quadrivia-cli worksheet: cannot write '%s'\n", output.c_str());
-        return 2;
-    }
-    return 0;
+    return WriteOutputFile("worksheet", output, sheet) ? 0 : kOutputNotWritten;
 }
 
 } // namespace quadrivia::cli
