@@ -214,8 +214,10 @@ Located Locate(const std::filesystem::path& path)
         }
         if (place.info.st_uid != ::geteuid() && !FolderIsPrivate(folderInfo)) {
             located.error = EPERM;
-            located.refusal = "it is a symbolic link \"" + current.string()
-                + "\" that belongs to another user, in a folder others may write to; it is left as it is";
+            located.refusal
+                = (current == path ? std::string("it is a symbolic link")
+                                   : "it leads through the symbolic link \"" + current.string() + "\"")
+                + " that belongs to another user, in a folder others may write to; it is left as it is";
             return located;
         }
         std::string target(4096, '\0');
@@ -463,11 +465,12 @@ WholeFileResult WriteWholeFile(
         return Failure(options, path, code, located.refusal.empty() ? code.message() : located.refusal);
     }
     const Place& place = *located.place;
-    if (place.exists && !S_ISREG(place.info.st_mode)) {
-        const int error = S_ISDIR(place.info.st_mode) ? EISDIR : EINVAL;
-        return Failure(options, path, std::error_code(error, std::generic_category()),
-            S_ISDIR(place.info.st_mode) ? "it is a folder" : "it is not a regular file");
-    }
+    if (place.exists && S_ISDIR(place.info.st_mode))
+        return Failure(options, path, EISDIR);
+    // A device or a pipe would be replaced by a plain file, which is never what was meant.
+    if (place.exists && !S_ISREG(place.info.st_mode))
+        return Failure(
+            options, path, std::make_error_code(std::errc::invalid_argument), "it is not a regular file");
     if (place.exists && place.throughLink && options.linkedFileSize && place.info.st_size != 0
         && static_cast<std::uintmax_t>(place.info.st_size) != *options.linkedFileSize)
         return Failure(options, path, std::make_error_code(std::errc::operation_not_permitted),

@@ -608,8 +608,8 @@ TEST_P(PlantedLinkTest, IsFollowedOnlyWhereNobodyElseMayWrite)
         EXPECT_FALSE(outcome.written);
         EXPECT_EQ(outcome.error,
             "Cannot write the settings file \"" + (room / "Quadrivia.cfg").string()
-                + "\": it is a symbolic link \"" + (room / "Quadrivia.cfg").string()
-                + "\" that belongs to another user, in a folder others may write to; it is left as it is");
+                + "\": it is a symbolic link that belongs to another user, in a folder others may write "
+                  "to; it is left as it is");
         EXPECT_EQ(now, victimBytes);
         EXPECT_EQ(std::distance(fs::directory_iterator(room), fs::directory_iterator()), 1)
             << "nothing left beside it";

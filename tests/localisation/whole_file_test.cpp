@@ -53,7 +53,7 @@ TEST_F(WholeFileTest, TheMessageNamesTheFileAndTheReason)
             + "\": No such file or directory");
 
     const WholeFileResult folder = WriteWholeFile(dir, "text");
-    EXPECT_EQ(folder.message, "Cannot write the file \"" + dir.string() + "\": it is a folder");
+    EXPECT_EQ(folder.message, "Cannot write the file \"" + dir.string() + "\": Is a directory");
 }
 
 // Outside the settings file, a link of the user's own is written through as a shell
