@@ -32,7 +32,8 @@ std::optional<SettingsFileRecord> DecodeSettingsRecord(std::string_view bytes);
 // Start-up step, after the locale: a usable settings file sets SettingsRecord, ShowHintsFlag,
 // LanguageFileName and LanguageIndex (it wins over the locale); without one, SettingsRecord
 // takes the current hints flag and language and nothing else changes. A file that can be
-// read but not written counts as usable. Returns whether a settings file was used.
+// read but not written counts as usable; a link someone else planted is not followed (the
+// file counts as absent). Returns whether a settings file was used.
 bool LoadSettings(LocalisationState& state, const std::filesystem::path& workingDir, const FileAccess& files);
 
 // Whether closing the main window has anything to write: the default-language option is on,
@@ -43,20 +44,6 @@ bool SettingsNeedSaving(const LocalisationState& state, bool defaultLanguageOn);
 // file only when the default-language option is on.
 void UpdateSettingsRecord(LocalisationState& state, bool defaultLanguageOn);
 
-// Writes `bytes` into a new file beside `path`, flushes it to the disk and renames it over
-// `path`, so that a crash or a full disk leaves either the old file or the new one, whole.
-// The new file keeps the old one's permission bits; a symbolic link stays and the file it
-// names is replaced; temporary files of earlier saves cut short are removed. When the folder
-// takes no new file but the old one may be written, the bytes are written over it in place.
-// On failure the old file is untouched and the result is a UTF-8 message naming the file and
-// the reason.
-std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
-// The same for a file that must never be seen half written (a saved picture): the new file is
-// written beside the old one and renamed over it, with no writing in place. Returns the reason
-// it failed, or no error; on failure the old file is untouched and nothing is left beside it.
-std::error_code ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes);
-
 struct SettingsSaveOutcome {
     bool written = false;
     std::filesystem::path file;
@@ -65,7 +52,16 @@ struct SettingsSaveOutcome {
 };
 
 // `FormClose`'s part: when something needs saving, updates SettingsRecord and replaces the
-// settings file in `workingDir`. A failure is reported, never thrown: the program still closes.
+// settings file in `workingDir` through the whole-file writer: a new file beside the old one,
+// renamed over it, so that normally a crash or a full disk leaves the old record or the new one.
+// Two ways write over the old file instead, because a save that cannot happen at all loses the
+// user's choice for sure: a folder that takes no new file (a class folder whose files are
+// writable), and a disk or quota with no room for one (the record has a fixed size, so writing
+// the bytes that changed needs none). A crash during such a write can leave a torn record,
+// which the next start reads as defaults or as one of the two records.
+// A Quadrivia.cfg link is followed only when the user owns it or nobody else may write its
+// folder, and then only onto a file that is missing, empty or one record long; otherwise
+// nothing is written. A failure is reported, never thrown: the program still closes.
 SettingsSaveOutcome SaveSettings(
     LocalisationState& state, bool defaultLanguageOn, const std::filesystem::path& workingDir);
 

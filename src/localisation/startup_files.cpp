@@ -1,6 +1,7 @@
 #include "localisation/startup_files.h"
 
 #include "localisation/cp1252.h"
+#include "localisation/whole_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -27,6 +28,12 @@ std::optional<std::string> DiskFiles::read(const std::filesystem::path& path, st
     if (in.bad())
         return std::nullopt;
     return bytes;
+}
+
+std::optional<std::string> DiskFiles::readShared(
+    const std::filesystem::path& path, std::size_t maxBytes) const
+{
+    return ReadWholeFile(path, maxBytes);
 }
 
 std::vector<std::filesystem::path> DiskNamesFor(

@@ -21,6 +21,13 @@ public:
     // opened for reading (absent, no permission, not a regular file, a read error).
     virtual std::optional<std::string> read(const std::filesystem::path& path,
         std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const = 0;
+    // The same for a file of ours in a folder others may share (the settings file): a link
+    // planted there by someone else is not followed, and the file counts as absent.
+    virtual std::optional<std::string> readShared(
+        const std::filesystem::path& path, std::size_t maxBytes) const
+    {
+        return read(path, maxBytes);
+    }
 };
 
 // The real file system. Only regular files are read: a device or a pipe chosen by mistake
@@ -30,6 +37,8 @@ class DiskFiles final : public FileAccess
 public:
     std::optional<std::string> read(const std::filesystem::path& path,
         std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const override;
+    std::optional<std::string> readShared(
+        const std::filesystem::path& path, std::size_t maxBytes) const override;
 };
 
 // The names on disk to try, in order, for a file name held as Windows-1252 bytes (our

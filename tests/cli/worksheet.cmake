@@ -1,6 +1,7 @@
 # Black-box check of `quadrivia-cli worksheet`: the same options give the same file byte for byte;
 # the page is sound, self-contained, with N exercises, N answers and N plots in the window's
-# colours; wrong options write nothing and end with status 2.
+# colours; wrong options write nothing and end with status 2, an output that cannot be written
+# with status 3.
 # Run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P worksheet.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/cli_check.cmake)
 
@@ -71,15 +72,34 @@ run(${CLI} worksheet --count 5)
 if(NOT rc EQUAL 2 OR err STREQUAL "")
   fail("worksheet without -o: status ${rc}, stderr [${err}]")
 endif()
-# Unwritable outputs: a missing directory, and a directory itself.
-foreach(path ${dir}/no/such/directory/sheet.html ${dir})
-  run(${CLI} worksheet --count 3 -o ${path})
-  string(FIND "${err}" "cannot write" said)
-  file(GLOB leftovers ${dir}/*.part)
-  if(NOT rc EQUAL 2 OR said EQUAL -1 OR leftovers)
+# Unwritable outputs: a missing directory, a directory itself, and a sheet that does not fit
+# under a file-size limit of 1 KiB (with the signal it raises ignored, so the program sees the
+# error): status 3, the file named, and no temporary file left where the writer makes it, a
+# hidden ".NAME.HOST.PID.RANDOM.tmp" beside the target.
+find_program(SH NAMES sh)
+set(full ${dir}/full.html)
+foreach(path ${dir}/no/such/directory/sheet.html ${dir} ${full})
+  set(limit "")
+  if(path STREQUAL full)
+    set(limit ${SH} -c "trap '' XFSZ && ulimit -f 2 && exec \"$0\" \"$@\"")
+  endif()
+  run(${limit} ${CLI} worksheet --count 3 -o ${path})
+  string(FIND "${err}" "Cannot write the file \"${path}\"" said)
+  get_filename_component(name ${path} NAME)
+  get_filename_component(folder ${path} DIRECTORY)
+  file(GLOB leftovers ${folder}/.${name}.*.tmp ${folder}/${name}.part)
+  if(NOT rc EQUAL 3 OR said EQUAL -1 OR leftovers OR EXISTS ${full})
     fail("worksheet -o ${path}: status ${rc}, stderr [${err}], left behind [${leftovers}]")
   endif()
 endforeach()
+
+# A file of the user's that happens to be named like a temporary file is nobody's business.
+file(WRITE ${dir}/mine.html.part "the user's own notes")
+run(${CLI} worksheet --count 2 -o ${dir}/mine.html)
+file(READ ${dir}/mine.html.part notes)
+if(NOT rc EQUAL 0 OR NOT notes STREQUAL "the user's own notes")
+  fail("worksheet -o mine.html: status ${rc}, mine.html.part now begins [${notes}]")
+endif()
 
 run(${CLI} worksheet --help)
 string(FIND "${out}" "--count N" usage)

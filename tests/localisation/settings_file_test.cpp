@@ -1,6 +1,8 @@
 #include "language_file_samples.h"
 #include "localisation/settings_file.h"
 #include "localisation/startup.h"
+#include "localisation/whole_file.h"
+#include "process_helpers.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <linux/fs.h>
+#include <optional>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -79,7 +82,7 @@ TEST(SettingsRecord, ShortOrOddFilesAreNoSettingsFile)
 }
 
 // A real working directory per test, and the start and close of the program around it.
-class SettingsFileTest : public ::testing::Test
+template <class Base> class SettingsFolder : public Base
 {
 protected:
     void SetUp() override
@@ -113,6 +116,7 @@ protected:
     fs::path dir;
     StartupOutcome startup;
 };
+using SettingsFileTest = SettingsFolder<::testing::Test>;
 
 TEST_F(SettingsFileTest, NothingChangedWritesNothing)
 {
@@ -254,31 +258,61 @@ TEST_F(SettingsFileTest, AReadOnlyFileIsStillRead)
     EXPECT_FALSE(state.ShowHintsFlag);
 }
 
-TEST_F(SettingsFileTest, AFailedSaveLeavesTheOldFileWhole)
+// A disk that fills up, made by a file-size limit (which holds for root too) in a child
+// process, so that neither the limit nor the ignored signal stays with the tests. The new file
+// beside the old one cannot be written; a record of the same size can still be written over
+// the old one where only bytes below the limit change. Nothing that would stop half way (a
+// change past the limit, or a file that must grow) is tried: the old file stays whole.
+struct FullDiskCase {
+    const char* name;
+    std::optional<std::string> old; // the file before the save; none at all when empty
+    bool hintsOn; // the hints flag at the save
+    std::string language; // the loaded language's name, stored with the default-language option
+    bool written;
+};
+
+class FullDiskTest : public SettingsFolder<::testing::TestWithParam<FullDiskCase>>
 {
-    const std::string old = Bytes({ 1, 2, 6 }, "old.lng");
-    writeCfg(old);
-    auto state = start("it_IT");
-    state.ShowHintsFlag = false;
+};
 
-    // A disk that fills up after 100 bytes; the limit holds for root too.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto outcome = SaveSettingsOnClose(state, true, dir);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+TEST_P(FullDiskTest, RewritesInPlaceOnlyWhatCannotNeedRoom)
+{
+    const FullDiskCase& c = GetParam();
+    if (c.old)
+        writeCfg(*c.old);
+    LocalisationState state;
+    startup = StartLocalisation(state, "it_IT", dir);
+    state.ShowHintsFlag = c.hintsOn;
+    state.LanguageIndex = Loaded;
+    state.LanguageFileName = c.language;
 
-    EXPECT_FALSE(outcome.written);
-    ASSERT_TRUE(outcome.failed());
-    EXPECT_NE(outcome.error.find(cfg().string()), std::string::npos) << outcome.error;
-    EXPECT_NE(outcome.error.find("too large"), std::string::npos) << outcome.error;
-    EXPECT_EQ(readCfg(), old);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
-        << "no file left behind";
+    const testing::ChildSave save
+        = testing::RunWithFileSizeLimit(100, [&] { return SaveSettingsOnClose(state, true, dir); });
+    ASSERT_TRUE(save.ran) << save.error;
+    EXPECT_EQ(save.written, c.written) << save.error;
+    if (c.written) {
+        EXPECT_TRUE(save.error.empty()) << save.error;
+        EXPECT_EQ(
+            readCfg(), Bytes({ c.hintsOn ? 1 : 0, 3, static_cast<int>(c.language.size()) }, c.language));
+    } else {
+        EXPECT_NE(save.error.find(cfg().string()), std::string::npos) << save.error;
+        EXPECT_NE(save.error.find("too large"), std::string::npos) << save.error;
+        if (c.old)
+            EXPECT_EQ(readCfg(), *c.old);
+        else
+            EXPECT_FALSE(fs::exists(cfg()));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), c.old ? 1 : 0)
+        << "no temporary file left behind";
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, FullDiskTest,
+    ::testing::Values(FullDiskCase { "NoOldFile", std::nullopt, false, "es.lng", false },
+        FullDiskCase { "ARecordChangedBelowTheLimit", Bytes({ 1, 3, 6 }, "es.lng"), false, "de.lng", true },
+        FullDiskCase { "ARecordChangedPastTheLimit", Bytes({ 1, 3, 6 }, "es.lng"), true,
+            "es.lng" + std::string(100, '/') + "x", false },
+        FullDiskCase { "AShortFileThatMustGrow", std::string(150, 'z'), false, "es.lng", false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, AMissingFolderIsReported)
 {
@@ -373,8 +407,11 @@ TEST_F(SettingsFileTest, AWholeReplaceLeavesTheOldFileWhereTheFolderTakesNoNewOn
     ImmutableFolder locked(dir);
     if (!locked.set())
         GTEST_SKIP() << "this file system or user cannot make a folder immutable";
-    const std::error_code error = ReplaceFileWhole(cfg(), "a new picture, longer than the old one");
-    EXPECT_EQ(error, std::errc::operation_not_permitted) << error.message();
+    WholeFileOptions picture;
+    picture.what = "the picture";
+    const WholeFileResult result = WriteWholeFile(cfg(), "a new picture, longer than the old one", picture);
+    EXPECT_EQ(result.error, std::errc::operation_not_permitted) << result.message;
+    EXPECT_EQ(result.message, "Cannot write the picture \"" + cfg().string() + "\": Operation not permitted");
     EXPECT_EQ(readCfg(), old);
 }
 
@@ -410,24 +447,186 @@ TEST_F(SettingsFileTest, ThePermissionBitsAreKept)
     EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
+// Process ids above the kernel's limit cannot belong to a running program.
 TEST_F(SettingsFileTest, LeftoversOfACutShortSaveAreRemovedAndNothingElse)
 {
-    // Process ids that cannot belong to a running program (above the kernel's limit).
-    const char* const ours[] = { ".Quadrivia.cfg.99999999.0.tmp", ".Quadrivia.cfg.99999998.17.tmp" };
-    const char* const theirs[] = { "Quadrivia.cfg.bak", ".Quadrivia.cfg.x.0.tmp", ".Other.cfg.99999999.0.tmp",
-        ".Quadrivia.cfg.99999999.0.tmp.keep" };
-    for (const char* name : ours)
+    testing::LiveChild running;
+    ASSERT_GT(running.pid(), 0);
+    const std::string ofTheLiving = TemporaryFileName(cfg(), running.pid(), 0x12345678);
+    const std::string ours[]
+        = { TemporaryFileName(cfg(), 99999999, 0), TemporaryFileName(cfg(), 99999998, 0xabcdef01) };
+    const std::string theirs[] = { "Quadrivia.cfg.bak", ofTheLiving,
+        // Another machine's, over a shared home folder: its process ids are not ours to look up.
+        ".Quadrivia.cfg.another-host.99999999.00000000.tmp",
+        // An earlier version's name, which said nothing of its machine.
+        ".Quadrivia.cfg.99999999.0.tmp", TemporaryFileName(dir / "Other.cfg", 99999999, 0),
+        TemporaryFileName(cfg(), 99999999, 0) + ".keep" };
+    for (const std::string& name : ours)
         std::ofstream(dir / name) << "half a record";
-    for (const char* name : theirs)
+    for (const std::string& name : theirs)
         std::ofstream(dir / name) << "someone's file";
     auto state = start("it_IT");
     state.ShowHintsFlag = false;
     ASSERT_TRUE(SaveSettingsOnClose(state, false, dir).written);
-    for (const char* name : ours)
+    for (const std::string& name : ours)
         EXPECT_FALSE(fs::exists(dir / name)) << name;
-    for (const char* name : theirs)
+    for (const std::string& name : theirs)
         EXPECT_TRUE(fs::exists(dir / name)) << name;
+
+    // Once that process is gone, its file is a leftover like the others.
+    running.end();
+    state.ShowHintsFlag = true;
+    ASSERT_TRUE(SaveSettingsOnClose(state, false, dir).written);
+    EXPECT_FALSE(fs::exists(dir / ofTheLiving));
 }
+
+// A folder made read-only the ordinary way, with a settings file that may still be written:
+// the record goes over the old file. Root writes into any folder, which the immutable folder
+// above covers.
+TEST_F(SettingsFileTest, AReadOnlyFolderGetsTheRecordWrittenInPlace)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may create files in a read-only folder; the immutable-folder test covers root";
+    writeCfg(Bytes({ 1, 2, 6 }, "old.lng"));
+    auto state = start("it_IT");
+    state.ShowHintsFlag = false;
+    fs::permissions(dir,
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+            | fs::perms::others_read | fs::perms::others_exec);
+    const auto outcome = SaveSettingsOnClose(state, true, dir);
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_TRUE(outcome.written) << outcome.error;
+    EXPECT_EQ(readCfg(), Bytes({ 0, 2, 0 }));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// Links of our own: followed, but the file they name is replaced only when it is missing,
+// empty or one record long, so that a link cannot turn a save into the loss of another file.
+struct OwnLinkCase {
+    const char* name;
+    std::optional<std::string> target; // what the link names holds; none: it does not exist
+    bool written;
+};
+
+class OwnLinkTest : public SettingsFolder<::testing::TestWithParam<OwnLinkCase>>
+{
+};
+
+TEST_P(OwnLinkTest, ReplacesOnlyAnEmptyOrRecordSizedFile)
+{
+    const OwnLinkCase& c = GetParam();
+    const fs::path target = dir / "elsewhere.txt";
+    if (c.target)
+        std::ofstream(target, std::ios::binary) << *c.target;
+    fs::create_symlink(target, cfg());
+    auto state = start("it_IT");
+    state.ShowHintsFlag = false;
+    const auto outcome = SaveSettingsOnClose(state, false, dir);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(cfg())));
+    std::ifstream in(target, std::ios::binary);
+    const std::string now(std::istreambuf_iterator<char>(in), {});
+    if (c.written) {
+        EXPECT_TRUE(outcome.written) << outcome.error;
+        EXPECT_EQ(now, Bytes({ 0, 0, 0 }));
+    } else {
+        EXPECT_FALSE(outcome.written);
+        EXPECT_EQ(outcome.error,
+            "Cannot write the settings file \"" + cfg().string() + "\": it is a link to \"" + target.string()
+                + "\", which holds something else; it is left as it is");
+        EXPECT_EQ(now, *c.target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, OwnLinkTest,
+    ::testing::Values(OwnLinkCase { "Missing", std::nullopt, true }, OwnLinkCase { "Empty", "", true },
+        OwnLinkCase { "ARecord", Bytes({ 1, 0, 0 }), true },
+        OwnLinkCase { "ALongerText", Bytes({ 1, 1, 0 }) + "and then some notes", false },
+        OwnLinkCase { "AShortText", "export PATH=$HOME/bin:$PATH\n", false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, ALinkToAFolderOrADeviceIsRefused)
+{
+    fs::create_directories(dir / "folder");
+    for (const fs::path& target : { dir / "folder", fs::path("/dev/null") }) {
+        fs::remove(cfg());
+        fs::create_symlink(target, cfg());
+        LocalisationState state;
+        state.ShowHintsFlag = false;
+        const auto outcome = SaveSettingsOnClose(state, false, dir);
+        EXPECT_FALSE(outcome.written) << target;
+        EXPECT_NE(outcome.error.find(cfg().string()), std::string::npos) << outcome.error;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(cfg())));
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// A link planted by another user: followed only where nobody else may write the folder. In a
+// sticky world-writable class folder it is neither read (the start uses the defaults) nor
+// followed nor removed by the save, which says why; the file it names keeps every byte.
+struct PlantedLinkCase {
+    const char* name;
+    fs::perms folder;
+    bool followed;
+};
+
+class PlantedLinkTest : public SettingsFolder<::testing::TestWithParam<PlantedLinkCase>>
+{
+};
+
+TEST_P(PlantedLinkTest, IsFollowedOnlyWhereNobodyElseMayWrite)
+{
+    const auto other = testing::OtherUserForTests();
+    if (!other)
+        GTEST_SKIP() << "planting a link as another user needs root and a user 'nobody'";
+    const PlantedLinkCase& c = GetParam();
+    // The victim's file: a valid record, so that following the link would show at the start.
+    const fs::path victim = dir / "victim";
+    fs::create_directories(victim);
+    const std::string victimBytes = Bytes({ 0, 2, 0 });
+    std::ofstream(victim / "notes", std::ios::binary) << victimBytes;
+    const fs::path room = dir / "room";
+    fs::create_directories(room);
+    fs::permissions(room, fs::perms::all | fs::perms::sticky_bit);
+    ASSERT_TRUE(testing::RunAs(*other,
+        [&] { return ::symlink((victim / "notes").c_str(), (room / "Quadrivia.cfg").c_str()) == 0; }));
+    fs::permissions(room, c.folder);
+
+    LocalisationState state;
+    StartLocalisation(state, "it_IT", room);
+    EXPECT_EQ(state.ShowHintsFlag, !c.followed) << "the record the link names was read";
+    state.ShowHintsFlag = !state.ShowHintsFlag;
+    const auto outcome = SaveSettingsOnClose(state, false, room);
+
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(room / "Quadrivia.cfg"))) << "the link stays";
+    std::ifstream in(victim / "notes", std::ios::binary);
+    const std::string now(std::istreambuf_iterator<char>(in), {});
+    if (c.followed) {
+        EXPECT_TRUE(outcome.written) << outcome.error;
+        EXPECT_EQ(now, Bytes({ 1, 2, 0 }));
+    } else {
+        EXPECT_FALSE(outcome.written);
+        EXPECT_EQ(outcome.error,
+            "Cannot write the settings file \"" + (room / "Quadrivia.cfg").string()
+                + "\": it is a symbolic link that belongs to another user, in a folder others may write "
+                  "to; it is left as it is");
+        EXPECT_EQ(now, victimBytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(room), fs::directory_iterator()), 1)
+            << "nothing left beside it";
+    }
+}
+
+constexpr fs::perms kSharedRoom = fs::perms::all | fs::perms::sticky_bit;
+constexpr fs::perms kGroupRoom
+    = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms kPrivateRoom = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+    | fs::perms::others_read | fs::perms::others_exec;
+
+INSTANTIATE_TEST_SUITE_P(Folders, PlantedLinkTest,
+    ::testing::Values(PlantedLinkCase { "StickyWorldWritable", kSharedRoom, false },
+        PlantedLinkCase { "GroupWritable", kGroupRoom, false },
+        PlantedLinkCase { "WritableByItsOwnerOnly", kPrivateRoom, true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quadrivia

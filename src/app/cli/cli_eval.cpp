@@ -1,6 +1,7 @@
 // quadrivia-cli eval: the calculator's result line for each expression, as its "=" button
 // would show it, with one evaluator state carried from one expression to the next.
 #include "cli_commands.h"
+#include "cli_output.h"
 #include "generale/evaluator.h"
 #include "localisation/cp1252.h"
 
@@ -29,7 +30,8 @@ constexpr const char* kEvalUsage
       "  --degrees   angles in degrees (the default)\n"
       "  --          every later argument is an expression\n"
       "\n"
-      "Exit status: 0 when every expression gave a value, 1 when any failed, 2 usage error.\n";
+      "Exit status: 0 when every expression gave a value, 1 when any failed, 2 usage error,\n"
+      "3 when standard output cannot be written (a full disk, for one).\n";
 
 class EvalRun
 {
@@ -117,8 +119,7 @@ int RunEval(const Args& args)
         }
         run.Evaluate(expression);
     }
-    std::fflush(stdout);
-    return run.AllValues() ? 0 : 1;
+    return FinishStandardOutput("eval", run.AllValues() ? 0 : 1);
 }
 
 } // namespace quadrivia::cli

@@ -4,6 +4,7 @@
 #include "classroom/worked_solution.h"
 #include "cli_args.h"
 #include "cli_commands.h"
+#include "cli_output.h"
 #include "localisation/text_tables.h"
 
 #include <array>
@@ -41,7 +42,8 @@ constexpr const char* kExplainHelp
       "  --help                       print this help.\n"
       "\n"
       "Exit status: 0 on success, 2 when an argument is wrong (nothing is printed on standard\n"
-      "output then, and the error goes to standard error).\n";
+      "output then, and the error goes to standard error), 3 when standard output cannot be\n"
+      "written (a full disk, for one).\n";
 
 enum class Format { Text, Markdown, Html };
 
@@ -110,7 +112,7 @@ int RunExplain(const Args& args)
         ? RenderHtmlPage(doc)
         : (format == Format::Markdown ? RenderMarkdown(doc) : RenderText(doc));
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return FinishStandardOutput("explain", 0);
 }
 
 } // namespace quadrivia::cli

@@ -1,13 +1,13 @@
 // quadrivia-cli plot: the parabola plot as the main window draws it, as a PNG picture.
 #include "cli_args.h"
 #include "cli_commands.h"
+#include "cli_output.h"
 #include "solver/plot.h"
 #include "solver/png_writer.h"
 #include "solver/solution_texts.h"
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +37,9 @@ constexpr const char* kPlotHelp
       "  --size WxH   the client area, 2..8192 each way; default 1024x700\n"
       "  -o FILE      the PNG file to write (required)\n"
       "  --help       print this help\n"
-      "\n"
-      "Exit status: 0 on success, 1 when the file cannot be written, 2 when an argument is wrong.\n";
+      "\n" QUADRIVIA_CLI_OUTPUT_FILE_RULE "\n"
+      "Exit status: 0 on success, 2 when an argument is wrong, 3 when the file cannot be\n"
+      "written; an existing FILE is then left as it was.\n";
 
 constexpr int kMaxSide = 8192;
 
@@ -114,14 +115,7 @@ int RunPlot(const Args& args)
         CoefficientFromPosition(positions[2]));
     const std::string png = EncodePng(plot.PlotBitmap);
 
-    std::ofstream file(output, std::ios::binary | std::ios::trunc);
-    file.write(png.data(), static_cast<std::streamsize>(png.size()));
-    file.close();
-    if (!file) {
-        std::fprintf(stderr, "quadrivia-cli plot: cannot write '%s'\n", output.c_str());
-        return 1;
-    }
-    return 0;
+    return WriteOutputFile("plot", output, png) ? 0 : kOutputNotWritten;
 }
 
 } // namespace quadrivia::cli

@@ -1,6 +1,7 @@
 // quadrivia-cli solve: the five solution texts of the main window for three coefficients.
 #include "cli_args.h"
 #include "cli_commands.h"
+#include "cli_output.h"
 #include "localisation/cp1252.h"
 #include "localisation/text_tables.h"
 #include "solver/solution_texts.h"
@@ -40,7 +41,8 @@ constexpr const char* kSolveHelp
       "  --help            print this help.\n"
       "\n"
       "Exit status: 0 on success, 2 when an argument is wrong (nothing is printed on standard\n"
-      "output then, and the error goes to standard error).\n";
+      "output then, and the error goes to standard error), 3 when standard output cannot be\n"
+      "written (a full disk, for one).\n";
 
 int UsageError(const std::string& message)
 {
@@ -122,7 +124,7 @@ int RunSolve(const Args& args)
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return FinishStandardOutput("solve", 0);
 }
 
 } // namespace quadrivia::cli

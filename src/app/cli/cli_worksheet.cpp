@@ -4,10 +4,10 @@
 #include "classroom/worksheet_exercises.h"
 #include "cli_args.h"
 #include "cli_commands.h"
+#include "cli_output.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,9 +40,9 @@ constexpr const char* kWorksheetHelp
       "                   hard: any coefficients the window's spin buttons reach\n"
       "  -o FILE          the HTML file to write (required)\n"
       "  --help           print this help\n"
-      "\n"
-      "Exit status: 0 on success, 2 when an option is wrong or the file cannot be written;\n"
-      "in both cases nothing is written.\n";
+      "\n" QUADRIVIA_CLI_OUTPUT_FILE_RULE "\n"
+      "Exit status: 0 on success, 2 when an option is wrong, 3 when the file cannot be written;\n"
+      "in both cases nothing is written and an existing FILE is left as it was.\n";
 
 int UsageError(const std::string& message)
 {
@@ -56,30 +56,6 @@ std::optional<int> ParseCount(std::string_view text)
         return std::nullopt;
     }
     return static_cast<int>(*value);
-}
-
-// Writes beside the file and renames it into place, so a failure leaves no half sheet and no
-// earlier file spoilt.
-bool WriteWhole(const std::string& path, const std::string& content)
-{
-    const std::string part = path + ".part";
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        if (!file.is_open()) {
-            return false;
-        }
-        file.write(content.data(), static_cast<std::streamsize>(content.size()));
-        file.close();
-        if (!file) {
-            std::remove(part.c_str());
-            return false;
-        }
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        std::remove(part.c_str());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -150,11 +126,7 @@ int RunWorksheet(const Args& args)
 
     const std::string sheet
         = WorksheetPage(*count, seed, level, language.value_or(LanguageFromEnvironment()));
-    if (!WriteWhole(output, sheet)) {
-        std::fprintf(stderr, "quadrivia-cli worksheet: cannot write '%s'\n", output.c_str());
-        return 2;
-    }
-    return 0;
+    return WriteOutputFile("worksheet", output, sheet) ? 0 : kOutputNotWritten;
 }
 
 } // namespace quadrivia::cli

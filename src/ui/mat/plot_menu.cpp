@@ -3,7 +3,7 @@
 // picture `quadrivia-cli plot A B C --size WxH` draws for a client area of W x H pixels.
 #include "localisation/localisation_state.h"
 #include "localisation/picture_texts.h"
-#include "localisation/settings_file.h"
+#include "localisation/whole_file.h"
 #include "mat/mat.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
@@ -169,23 +169,25 @@ void Tmatematica::Salvaimmagine1Click()
 
 bool Tmatematica::writePicture(const QString& path)
 {
-    QString reason;
+    QString message;
     try {
         const std::string png = EncodePicture(plotPicture());
-        // Written beside the old file and renamed over it only when whole: a full disk or a
-        // refusing folder leaves an existing picture as it was. (Qt's QSaveFile takes a short
-        // write on a full disk for success, so it is not used here.)
-        const std::error_code error
-            = ReplaceFileWhole(std::filesystem::path(QFile::encodeName(path).toStdString()), png);
-        if (!error) {
+        // Through the core's one writer: written beside the old file and renamed over it only
+        // when whole, so a full disk or a refusing folder leaves an existing picture as it was.
+        // (Qt's QSaveFile takes a short write on a full disk for success, so it is not used.)
+        WholeFileOptions options;
+        options.what = "the picture";
+        const WholeFileResult result
+            = WriteWholeFile(std::filesystem::path(QFile::encodeName(path).toStdString()), png, options);
+        if (result.ok()) {
             return true;
         }
-        reason = QString::fromLocal8Bit(error.message());
+        message = QString::fromStdString(result.message);
     } catch (const std::exception& error) {
-        reason = QString::fromLocal8Bit(error.what());
+        message = QStringLiteral("Cannot write the picture \"%1\": %2")
+                      .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.what()));
     }
-    m_platform.ReportError(this,
-        QStringLiteral("Cannot write the picture \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    m_platform.ReportError(this, message);
     return false;
 }
 

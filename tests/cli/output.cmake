@@ -1,0 +1,86 @@
+# Black-box check of how every command of quadrivia-cli writes its output: a file whole or not at
+# all, through a link of the user's own, and one exit status, 3, whenever the output (a file or
+# standard output) cannot be written.
+# Run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P output.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set_property(GLOBAL PROPERTY output_failures 0)
+function(fail message)
+  message(SEND_ERROR "${message}")
+  get_property(count GLOBAL PROPERTY output_failures)
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY output_failures ${count})
+endfunction()
+
+unset(ENV{LC_ALL})
+unset(ENV{LC_MESSAGES})
+unset(ENV{LANG})
+function(run)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+  set(rc "${rc}" PARENT_SCOPE)
+endfunction()
+
+set(dir ${WORK_DIR}/output)
+file(REMOVE_RECURSE ${dir})
+file(MAKE_DIRECTORY ${dir})
+
+set(plot_args plot 1 -2 -3 -o)
+set(worksheet_args worksheet --count 4 --seed 3 --lang en -o)
+
+# A disk that fills up: a file-size limit of 1 KiB (the shell's "ulimit -f 2", in 512-byte
+# blocks), with the signal it raises ignored so that the program sees the error. The picture and
+# the sheet are both larger: the old file stays as it was and nothing is left beside it.
+find_program(SH NAMES sh)
+foreach(command plot worksheet)
+  set(target ${dir}/full-${command})
+  file(WRITE ${target} "the previous file, which must survive")
+  run(${SH} -c "trap '' XFSZ && ulimit -f 2 && exec \"$0\" \"$@\"" ${CLI} ${${command}_args} ${target})
+  file(READ ${target} now)
+  file(GLOB leftovers ${dir}/.full-${command}.*)
+  string(FIND "${err}" "${target}" named)
+  if(NOT rc EQUAL 3 OR NOT now STREQUAL "the previous file, which must survive" OR leftovers OR named EQUAL -1)
+    fail("${command} under a file-size limit: status ${rc}, stderr [${err}], file now [${now}], left [${leftovers}]")
+  endif()
+endforeach()
+
+# Outputs that are no file to write: a folder, a missing folder. Status 3, the file named.
+foreach(command plot worksheet)
+  foreach(target ${dir} ${dir}/no/such/folder/out)
+    run(${CLI} ${${command}_args} ${target})
+    string(FIND "${err}" "Cannot write the file \"${target}\": " named)
+    if(NOT rc EQUAL 3 OR named EQUAL -1)
+      fail("${command} -o ${target}: status ${rc}, stderr [${err}]")
+    endif()
+  endforeach()
+endforeach()
+
+# A link of the user's own is written through, as a shell redirection would, and stays a link.
+foreach(command plot worksheet)
+  file(WRITE ${dir}/kept-${command} "an older file")
+  file(CREATE_LINK kept-${command} ${dir}/link-${command} SYMBOLIC)
+  run(${CLI} ${${command}_args} ${dir}/link-${command})
+  file(READ ${dir}/kept-${command} now LIMIT 40)
+  if(NOT rc EQUAL 0 OR NOT IS_SYMLINK ${dir}/link-${command} OR now STREQUAL "an older file")
+    fail("${command} through a link: status ${rc}, stderr [${err}]")
+  endif()
+endforeach()
+
+# Standard output that cannot be written: every command that prints says so, with status 3.
+if(EXISTS /dev/full)
+  foreach(case "solve;1;-2;-3" "solve;1;-2;-3;--json" "eval;2+3;1/0" "explain;1;-2;-3;--format;html")
+    execute_process(COMMAND ${CLI} ${case} OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE rc)
+    string(FIND "${err}" "cannot write the standard output" said)
+    if(NOT rc EQUAL 3 OR said EQUAL -1)
+      fail("${case} > /dev/full: status ${rc}, stderr [${err}]")
+    endif()
+  endforeach()
+else()
+  message(STATUS "no /dev/full here: a standard output that cannot be written is not checked")
+endif()
+
+get_property(failures GLOBAL PROPERTY output_failures)
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} check(s) of quadrivia-cli output failed")
+endif()
