@@ -41,7 +41,8 @@ std::vector<std::filesystem::path> HelpFolderCandidates()
 }
 
 constexpr const char* kUsage
-    = "Usage: quadrivia [--help | --version]\n"
+    = "Usage: quadrivia [--config-folder]\n"
+      "       quadrivia --help | --version\n"
       "\n"
       "Quadrivia, the second-degree inequality for students: set a, b and c of ax\xC2\xB2 + bx + c and\n"
       "read the discriminant, the solution sets of > 0 and < 0 and the parabola; with a scientific\n"
