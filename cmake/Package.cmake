@@ -2,8 +2,8 @@
 # installation rules install under /usr. scripts/package.sh is the one command that builds it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quadrivia)
-set(CPACK_PACKAGE_VENDOR "Chiara Rinaldi & Marco Bellini")
-set(CPACK_PACKAGE_CONTACT "Quadrivia team <team@quadrivia.org>")
+set(CPACK_PACKAGE_VENDOR "The Quadrivia team")
+set(CPACK_PACKAGE_CONTACT "The Quadrivia team <${QUADRIVIA_CONTACT_EMAIL}>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build may carry debugging information; the package does not.
@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quadrivia.org/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUADRIVIA_HOME_PAGE}")
 # The libraries the programs link are read from the built binaries by dpkg-shlibdeps. Qt's
 # platform plugins are loaded at run time, so no binary names them: the X11 one is asked for here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -36,16 +36,17 @@ if(QUADRIVIA_GUI)
 endif()
 
 # What Debian asks of every package: the copyright file and a changelog, in the package's own
-# documentation folder.
+# documentation folder. Both name the build's contact address.
 set(quadrivia_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/quadrivia)
+configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/debian/copyright ${PROJECT_BINARY_DIR}/debian/copyright @ONLY)
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
-                   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/debian
-                   COMMAND ${QUADRIVIA_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/resources/debian/changelog
+                   COMMAND ${QUADRIVIA_GZIP} -9 -n -c ${PROJECT_BINARY_DIR}/debian/changelog
                            > ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
-                   DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/changelog
+                   DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog
                    COMMENT "Compressing the Debian changelog")
 add_custom_target(debian_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
+install(FILES ${PROJECT_BINARY_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
         DESTINATION ${quadrivia_doc_dir})
 
 include(CPack)

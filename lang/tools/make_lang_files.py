@@ -89,14 +89,12 @@ SPANISH = {
                      "para fichas de ejercicios y sus soluciones. Por ejemplo:",
                      "quadrivia-cli~solve~1~-2~-3~--lang~en"],
         "credits_head": "Créditos",
-        "credits": ["Cuadrivía fue escrito por Chiara Rinaldi & Marco Bellini, Liceo Scientifico "
-                    "«Galileo~Galilei».",
-                    "Versión española: Lucía Romero.",
-                    "Inglés: Sarah Whitfield. Francés: Claire Dubois."],
+        "credits": ["Cuadrivía es obra del equipo de Quadrivia, para la escuela.",
+                    "Todas sus versiones, también esta en español, son del equipo de Quadrivia."],
         "translate_head": "Traduzca Cuadrivía",
         "translate": "¿Le gustaría tener Cuadrivía en su idioma? Copie uno de los archivos .lng "
                      "de la carpeta lang, traduzca sus 118 líneas (lang/README.md las explica una "
-                     "a una) y envíelo con su bandera a team@quadrivia.org. Lo distribuiremos con "
+                     "a una) y envíelo con su bandera a la dirección de «?»~>~«e-mail». Lo distribuiremos con "
                      "gusto en la próxima versión, con su nombre en los créditos.",
     },
     # For the Italian, English and French menus, then in Spanish.
@@ -114,7 +112,7 @@ SPANISH = {
         "help": "&Ayuda",
         "about": "Acerca &de",
         "email": "&e-mail",
-        "home_page": "&C. && M. Página principal",
+        "home_page": "&T. && Q. Página principal",
         "load": "Cargar &otra versión",
         "default_language": "Idioma &predeterminado",
     },
@@ -127,7 +125,7 @@ SPANISH = {
         "window_title": "Cuadrivía",
         "spaced_title": "C U A D R I V Í A",
         "calculator_title": "Calculadora",
-        "translator_credit": "Versión española: Lucía Romero",
+        "translator_credit": "Versión española: el equipo de Quadrivia",
         "degrees": "Grados",
         "radians": "Radianes",
         "cannot_open": "El programa no puede abrir el archivo",
@@ -185,14 +183,13 @@ PORTUGUESE = {
                      "para listas de exercícios e seus gabaritos. Por exemplo:",
                      "quadrivia-cli~solve~1~-2~-3~--lang~en"],
         "credits_head": "Créditos",
-        "credits": ["O Quadrívio foi escrito por Chiara Rinaldi & Marco Bellini, Liceo "
-                    "Scientifico \"Galileo~Galilei\".",
-                    "Versão em português: João Pereira.",
-                    "Inglês: Sarah Whitfield. Francês: Claire Dubois."],
+        "credits": ["O Quadrívio é obra da equipe do Quadrivia, para a escola.",
+                    "Todas as suas versões, também esta em português, são da equipe do "
+                    "Quadrivia."],
         "translate_head": "Traduza o Quadrívio",
         "translate": "Gostaria de ter o Quadrívio no seu idioma? Copie um dos arquivos .lng da "
                      "pasta lang, traduza as suas 118 linhas (o lang/README.md explica cada uma) "
-                     "e envie-o com a sua bandeira para team@quadrivia.org. Teremos prazer em "
+                     "e envie-o com a sua bandeira para o endereço de “?”~>~“e-mail”. Teremos prazer em "
                      "distribuí-lo na próxima versão, com o seu nome nos créditos.",
     },
     "captions": ["&Portoghese", "&Portuguese", "&Portugaise", "&Português"],
@@ -209,7 +206,7 @@ PORTUGUESE = {
         "help": "&Ajuda",
         "about": "&Sobre",
         "email": "&e-mail",
-        "home_page": "&C. && M. Página inicial",
+        "home_page": "&T. && Q. Página inicial",
         "load": "Carregar &outra versão",
         "default_language": "Idioma &padrão",
     },
@@ -222,7 +219,7 @@ PORTUGUESE = {
         "window_title": "Quadrívio",
         "spaced_title": "Q U A D R Í V I O",
         "calculator_title": "Calculadora",
-        "translator_credit": "Versão em português: João Pereira",
+        "translator_credit": "Versão em português: a equipe do Quadrivia",
         "degrees": "Graus",
         "radians": "Radianos",
         "cannot_open": "O programa não pode abrir o arquivo",
@@ -280,14 +277,13 @@ GERMAN = {
                      "praktisch für Arbeitsblätter mit Lösungen. Zum Beispiel:",
                      "quadrivia-cli~solve~1~-2~-3~--lang~en"],
         "credits_head": "Mitwirkende",
-        "credits": ["Quadriweg wurde von Chiara Rinaldi & Marco Bellini geschrieben, Liceo "
-                    "Scientifico „Galileo~Galilei“.",
-                    "Deutsche Fassung: Jonas Becker.",
-                    "Englisch: Sarah Whitfield. Französisch: Claire Dubois."],
+        "credits": ["Quadriweg ist ein Werk des Quadrivia-Teams, für die Schule.",
+                    "Alle seine Fassungen, auch diese deutsche, stammen vom Quadrivia-Team."],
         "translate_head": "Übersetzen Sie Quadriweg",
         "translate": "Möchten Sie Quadriweg in Ihrer Sprache? Kopieren Sie eine der .lng-Dateien "
                      "aus dem Ordner lang, übersetzen Sie ihre 118 Zeilen (lang/README.md erklärt "
-                     "jede einzelne) und schicken Sie sie mit ihrer Flagge an team@quadrivia.org. "
+                     "jede einzelne) und schicken Sie sie mit ihrer Flagge an die Adresse unter „?“~>~"
+                     "„E-Mail“. "
                      "Wir liefern sie gern mit der nächsten Version aus, mit Ihrem Namen.",
     },
     "captions": ["Te&desco", "&German", "&Allemande", "&Deutsch"],
@@ -304,7 +300,7 @@ GERMAN = {
         "help": "&Hilfe",
         "about": "&Info",
         "email": "&E-Mail",
-        "home_page": "&C. && M. Startseite",
+        "home_page": "&T. && Q. Startseite",
         "load": "Andere &Version laden",
         "default_language": "Stan&dardsprache",
     },
@@ -317,7 +313,7 @@ GERMAN = {
         "window_title": "Quadriweg",
         "spaced_title": "Q U A D R I W E G",
         "calculator_title": "Rechner",
-        "translator_credit": "Deutsche Fassung: Jonas Becker",
+        "translator_credit": "Deutsche Fassung: das Quadrivia-Team",
         "degrees": "Grad",
         "radians": "Bogenmaß",
         "cannot_open": "Das Programm kann die Datei nicht öffnen",

@@ -19,31 +19,47 @@ std::optional<std::string_view> LocaleLanguageFileName(std::uint8_t languageInde
     }
 }
 
-LanguageFileOutcome StartupLanguageLoad(
-    LocalisationState& state, const std::filesystem::path& workingDir, const FileAccess& files)
+LanguageFileOutcome StartupLanguageLoad(LocalisationState& state, const std::filesystem::path& workingDir,
+    const FileAccess& files, const std::vector<std::filesystem::path>& shippedFolders)
 {
-    if (const auto fixedName = LocaleLanguageFileName(state.LanguageIndex))
+    const auto fixedName = LocaleLanguageFileName(state.LanguageIndex);
+    if (fixedName)
         state.LanguageFileName = std::string(*fixedName);
     LanguageFileOutcome outcome = LoadLanguageFile(state, workingDir, files);
+    if (fixedName) {
+        for (const auto& folder : shippedFolders) {
+            if (outcome.verdict != LanguageFileVerdict::CannotOpen)
+                break;
+            // An empty folder would quietly mean the working folder again.
+            if (folder.empty())
+                continue;
+            outcome = LoadLanguageFile(state, folder, files);
+            if (outcome.accepted()) {
+                state.LanguageFileName
+                    = FileNameFromDisk(outcome.diskPath.string()).substr(0, kLanguageFileNameCapacity);
+            }
+        }
+    }
     state.LanguageIndex = outcome.accepted() ? Loaded : English;
     return outcome;
 }
 
 StartupOutcome StartLocalisation(LocalisationState& state, std::string_view localeTag,
-    const std::filesystem::path& workingDir, const FileAccess& files)
+    const std::filesystem::path& workingDir, const FileAccess& files,
+    const std::vector<std::filesystem::path>& shippedFolders)
 {
     StartupOutcome outcome;
     LanguageFromLocale(state, localeTag);
     outcome.settingsFileRead = LoadSettings(state, workingDir, files);
     if (state.LanguageIndex > French)
-        outcome.languageFile = StartupLanguageLoad(state, workingDir, files);
+        outcome.languageFile = StartupLanguageLoad(state, workingDir, files, shippedFolders);
     return outcome;
 }
 
-StartupOutcome StartLocalisation(
-    LocalisationState& state, std::string_view localeTag, const std::filesystem::path& workingDir)
+StartupOutcome StartLocalisation(LocalisationState& state, std::string_view localeTag,
+    const std::filesystem::path& workingDir, const std::vector<std::filesystem::path>& shippedFolders)
 {
-    return StartLocalisation(state, localeTag, workingDir, DiskFiles());
+    return StartLocalisation(state, localeTag, workingDir, DiskFiles(), shippedFolders);
 }
 
 LanguageFileOutcome LoadChosenLanguageFile(LocalisationState& state, std::string_view chosenName,

@@ -27,7 +27,7 @@ constexpr std::array<SourceRow, kCommonRows> kCommonSource = { {
     { "Quadrivia", "Quadriway", "Quadrivoie" },
     { "Q U A D R I V I A", "Q U A D R I W A Y", "Q U A D R I V O I E" },
     { "Calcolatrice", "Calculator", " Calculatrice" },
-    { "", "English version: Sarah Whitfield", "Version française: Claire Dubois" },
+    { "", "English version: the Quadrivia team", "Version française: l'équipe Quadrivia" },
     { "Gradi", "Degrees", "Degrés" },
     { "Radianti", "Radians", "Radians" },
     { "Il programma non può aprire il file", "The program connot open file",
@@ -67,7 +67,7 @@ std::string FromSource(const char* utf8, std::size_t capacity)
     return CutToCapacity(std::move(*bytes), capacity);
 }
 
-// "&C. && M. Home page": "&" marks the first initial as the access key, and the "&" that
+// "&T. && Q. Home page": "&" marks the first initial as the access key, and the "&" that
 // joins the initials is doubled so the menu shows it instead of taking it as a key mark.
 std::string HomePageCaption(std::string_view tail)
 {

@@ -2,7 +2,6 @@
 #include "localisation/cp1252.h"
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
-#include "localisation/project_info.h"
 #include "localisation/startup_files.h"
 #include "localisation/text_tables.h"
 
@@ -101,15 +100,20 @@ TEST(AboutTexts, LanguagesShareTheLayoutOfHeadingsAndBlankRows)
     }
 }
 
-TEST(AboutTexts, CreditsNameTheAuthorsAndTheAddressForTranslations)
+// The credits name the team that wrote the program, in each language; translations are sent to
+// the address of the e-mail command, which the build chooses, so no address is written into the
+// page where a build could not change it.
+TEST(AboutTexts, CreditsNameTheTeamAndNoAddressOfTheirOwn)
 {
+    constexpr const char* kTeam[] = { "team di Quadrivia", "Quadrivia team", "équipe Quadrivia" };
     const auto& rows = BuiltInAboutTexts();
     for (std::size_t language = 0; language < 3; ++language) {
         std::string page;
         for (std::size_t row = 0; row < quadrivia::kAboutShownRows; ++row)
             page += std::string(rows[row][language]) + "\n";
-        EXPECT_NE(page.find("Chiara Rinaldi & Marco"), std::string::npos) << kLanguageNames[language];
-        EXPECT_NE(page.find(quadrivia::project::kEmail), std::string::npos) << kLanguageNames[language];
+        EXPECT_NE(page.find(kTeam[language]), std::string::npos) << kLanguageNames[language];
+        EXPECT_NE(page.find("e-mail"), std::string::npos) << kLanguageNames[language];
+        EXPECT_EQ(page.find('@'), std::string::npos) << kLanguageNames[language];
     }
 }
 
@@ -194,6 +198,14 @@ TEST_P(ShippedLanguageFile, HasTheFormatTheProgramAccepts)
     for (std::size_t i = 103; i < 118; ++i)
         EXPECT_FALSE(TextOf(all[i]).empty()) << "window text on line " << i;
     EXPECT_EQ(TextOf(all[95]), "   ?   ");
+}
+
+// Like the built-in page, a shipped file sends translations to the e-mail command's address and
+// writes none of its own.
+TEST_P(ShippedLanguageFile, NamesNoAddressOfItsOwn)
+{
+    for (const std::string& line : lines())
+        EXPECT_EQ(line.find('@'), std::string::npos) << line;
 }
 
 TEST_P(ShippedLanguageFile, AboutPageFollowsTheBuiltInFrame)

@@ -121,6 +121,166 @@ TEST(Startup, TheFlagPictureIsBesideTheFileThatWasRead)
     EXPECT_EQ(outcome.languageFile->picturePath.string(), kWork + "qdvportugu\xC3\xAAs.bmp");
 }
 
+// Where a locale's language file is found at start-up: the working folder first, so that a
+// school's own corrected file wins, then the folders the program ships its files in.
+const std::string kShipped = "/usr/share/quadrivia/lang/";
+const std::string kBuildCopy = "/src/build/src/share/quadrivia/lang/";
+
+enum class Found { Nowhere, Work, Shipped, BuildCopy };
+
+struct ShippedCase {
+    std::string name;
+    const char* locale;
+    std::string settings; // empty: no settings file
+    std::string diskName; // the fixed name as the desktop spells it (UTF-8)
+    std::string fileName; // the same as Windows-1252 bytes
+    std::string inWork; // the file's bytes in the working folder; empty: none there
+    std::string inShipped; // ... in the installed data folder
+    std::string inBuildCopy; // ... in the second folder we are given
+    Found loadedFrom;
+    std::uint8_t language;
+};
+
+std::vector<ShippedCase> ShippedCases()
+{
+    struct Locale {
+        const char* name;
+        const char* tag;
+        std::string diskName;
+        std::string fileName;
+        std::uint8_t request;
+    };
+    const Locale locales[] = {
+        { "Spanish", "es_ES", "qdvespa\xC3\xB1ol.lng", kEs, SpanishRequest },
+        { "Portuguese", "pt_BR", "qdvportugu\xC3\xAAs.lng", kPt, PortugueseRequest },
+        { "German", "de_DE", kDe, kDe, GermanRequest },
+    };
+    const std::string good = Wellformed();
+    const std::string bad = TooShort();
+    std::vector<ShippedCase> cases;
+    for (const Locale& l : locales) {
+        const std::string n = l.name;
+        const auto add = [&](std::string what, std::string settings, std::string work, std::string shipped,
+                             std::string copy, Found from, std::uint8_t language) {
+            cases.push_back({ n + what, l.tag, std::move(settings), l.diskName, l.fileName, std::move(work),
+                std::move(shipped), std::move(copy), from, language });
+        };
+        add("OnlyInWorkingFolder", {}, good, {}, {}, Found::Work, Loaded);
+        add("OnlyShipped", {}, {}, good, {}, Found::Shipped, Loaded);
+        add("WorkingFolderWins", {}, good, good, good, Found::Work, Loaded);
+        // The file that is there decides: a school's broken file is not quietly replaced.
+        add("BrokenInWorkingFolder", {}, bad, good, {}, Found::Nowhere, English);
+        add("InstalledBeforeBuildCopy", {}, {}, good, good, Found::Shipped, Loaded);
+        add("OnlyInBuildCopy", {}, {}, {}, good, Found::BuildCopy, Loaded);
+        add("BrokenShippedFileIsEnglish", {}, {}, bad, good, Found::Nowhere, English);
+        add("Nowhere", {}, {}, {}, {}, Found::Nowhere, English);
+        // A settings file that asks for the locale's file by its number looks just as far.
+        add("AskedForBySettings", Settings(1, l.request), {}, good, {}, Found::Shipped, Loaded);
+    }
+    return cases;
+}
+
+class ShippedLanguageTest : public ::testing::TestWithParam<ShippedCase>
+{
+};
+
+TEST_P(ShippedLanguageTest, LooksInTheWorkingFolderFirst)
+{
+    const ShippedCase& c = GetParam();
+    FakeFiles files;
+    if (!c.settings.empty())
+        files.put(kWork + "Quadrivia.cfg", c.settings);
+    if (!c.inWork.empty())
+        files.put(kWork + c.diskName, c.inWork);
+    if (!c.inShipped.empty())
+        files.put(kShipped + c.diskName, c.inShipped);
+    if (!c.inBuildCopy.empty())
+        files.put(kBuildCopy + c.diskName, c.inBuildCopy);
+    LocalisationState state;
+    const auto outcome
+        = StartLocalisation(state, c.locale, kWork, files, { kShipped, "", "/nonexistent/", kBuildCopy });
+
+    EXPECT_EQ(state.LanguageIndex, c.language);
+    ASSERT_TRUE(outcome.languageFile);
+    std::string folder;
+    switch (c.loadedFrom) {
+    case Found::Nowhere:
+        break;
+    case Found::Work:
+        folder = kWork;
+        break;
+    case Found::Shipped:
+        folder = kShipped;
+        break;
+    case Found::BuildCopy:
+        folder = kBuildCopy;
+        break;
+    }
+    if (c.loadedFrom == Found::Nowhere) {
+        EXPECT_TRUE(state.LanguageLines.empty());
+        return;
+    }
+    EXPECT_EQ(outcome.languageFile->diskPath.string(), folder + c.diskName);
+    // The flag comes from beside the file that was read.
+    EXPECT_EQ(outcome.languageFile->picturePath.string(),
+        folder + c.diskName.substr(0, c.diskName.size() - 4) + ".bmp");
+    // A file of the working folder keeps its bare name; a shipped one is remembered by its whole
+    // name, so that the default-language option stores a name that opens from any folder.
+    EXPECT_EQ(state.LanguageFileName, (c.loadedFrom == Found::Work ? std::string() : folder) + c.fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ShippedLanguageTest, ::testing::ValuesIn(ShippedCases()),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ShippedLanguage, NoFolderIsAskedOnceTheWorkingFolderHasTheFile)
+{
+    FakeFiles files;
+    files.put(kWork + kDe, Wellformed());
+    LocalisationState state;
+    StartLocalisation(state, "de_AT", kWork, files, { kShipped });
+    EXPECT_EQ(files.asked(), (std::vector<std::string> { kWork + "Quadrivia.cfg", kWork + kDe }));
+}
+
+TEST(ShippedLanguage, BothSpellingsInEachFolderInTurn)
+{
+    FakeFiles files;
+    LocalisationState state;
+    StartLocalisation(state, "es_AR", kWork, files, { kShipped });
+    EXPECT_EQ(files.asked(),
+        (std::vector<std::string> { kWork + "Quadrivia.cfg", kWork + "qdvespa\xC3\xB1ol.lng", kWork + kEs,
+            kShipped + "qdvespa\xC3\xB1ol.lng", kShipped + kEs }));
+}
+
+TEST(ShippedLanguage, TheSettingsFilesOwnNameIsLookedForInTheWorkingFolderOnly)
+{
+    for (const std::string& name : { std::string("mine.lng"), kEs }) {
+        FakeFiles files;
+        files.put(kWork + "Quadrivia.cfg", Settings(1, Loaded, name));
+        files.put(kShipped + name, Wellformed());
+        files.put(kShipped + "qdvespa\xC3\xB1ol.lng", Wellformed());
+        LocalisationState state;
+        StartLocalisation(state, "es_ES", kWork, files, { kShipped });
+        EXPECT_EQ(state.LanguageIndex, English) << name;
+        EXPECT_EQ(state.LanguageFileName, name);
+    }
+}
+
+TEST(ShippedLanguage, AStoredShippedNameOpensFromAnotherFolder)
+{
+    // Spanish found among the shipped files and kept as the default language: the next start,
+    // from any working folder, opens the same file by the name the settings file holds.
+    FakeFiles files;
+    files.put(kShipped + "qdvespa\xC3\xB1ol.lng", Wellformed());
+    LocalisationState first;
+    StartLocalisation(first, "es_ES", kWork, files, { kShipped });
+    ASSERT_EQ(first.LanguageIndex, Loaded);
+    files.put("/elsewhere/Quadrivia.cfg", Settings(1, Loaded, first.LanguageFileName));
+    LocalisationState next;
+    StartLocalisation(next, "it_IT", "/elsewhere/", files);
+    EXPECT_EQ(next.LanguageIndex, Loaded);
+    EXPECT_EQ(next.LanguageFileName, kShipped + kEs);
+}
+
 class ChosenFileTest : public ::testing::Test
 {
 protected:

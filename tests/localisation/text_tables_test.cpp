@@ -113,9 +113,9 @@ const MenuRow kMenuRows_[] = {
     { Menu::Guida1, "Guida1", "&Guida", "&Help", "&Aide" },
     { Menu::Informazioni1, "Informazioni1", "&Informazioni", "&About", "&A propos" },
     { Menu::email1, "email1", "&e-mail", "&e-mail", "&e-mail" },
-    // The authors' initials "C. & M.": the joining "&" doubled so it shows, the first initial
+    // The authors' initials "T. & Q.": the joining "&" doubled so it shows, the first initial
     // marked as the access key.
-    { Menu::Sito1, "Sito1", "&C. && M. Home page", "&C. && M. Home page", "&C. && M. Accueil" },
+    { Menu::Sito1, "Sito1", "&T. && Q. Home page", "&T. && Q. Home page", "&T. && Q. Accueil" },
     { Menu::Caricaunaltraversione1, "Caricaunaltraversione1", "&Caricare un'altra versione",
         "&L&oad another version", "Charger un autre version" },
     { Menu::Linguapredefinita1, "Linguapredefinita1", "L&ingua predefinita", "Default language",

@@ -6,6 +6,7 @@
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
 #include "localisation/settings_file.h"
+#include "localisation/startup_files.h"
 #include "mat/main_menu.h"
 #include "mat/mat.h"
 #include "mat_intro.h"
@@ -234,6 +235,52 @@ private slots:
         QCOMPARE(altra->text(), FromCp1252(m_localisation->tables.otherLanguageCaption(Loaded)));
         checkWindowTexts();
         QVERIFY(m_window->windowTitle() != QStringLiteral("Quadriway"));
+    }
+
+    // An installed program is started in the home folder or its own configuration folder, where
+    // no language file lies: a Spanish, Portuguese or German desktop still starts in its language,
+    // with its flag, from the files we ship; a school's own file in the working folder wins.
+    void theShippedLanguageOfTheLocaleIsFoundInTheDataFolder_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("schoolFile");
+        QTest::newRow("Spanish") << QByteArray("es_ES") << QStringLiteral("qdvespa\u00f1ol")
+                                 << QStringLiteral("Cuadriv\u00eda") << false;
+        QTest::newRow("Brazilian") << QByteArray("pt_BR") << QStringLiteral("qdvportugu\u00eas")
+                                   << QStringLiteral("Quadr\u00edvio") << false;
+        QTest::newRow("German") << QByteArray("de_DE") << QStringLiteral("qdvdeutsch")
+                                << QStringLiteral("Quadriweg") << false;
+        QTest::newRow("Spanish, school's own file")
+            << QByteArray("es_MX") << QStringLiteral("qdvespa\u00f1ol") << QStringLiteral("Schoolland")
+            << true;
+        QTest::newRow("German, school's own file")
+            << QByteArray("de_AT") << QStringLiteral("qdvdeutsch") << QStringLiteral("Schoolland") << true;
+    }
+    void theShippedLanguageOfTheLocaleIsFoundInTheDataFolder()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QFETCH(bool, schoolFile);
+        if (schoolFile) {
+            QVERIFY(WriteFile(file + QStringLiteral(".lng"), LanguageFileBytes("School")));
+        }
+        const std::filesystem::path shipped = std::filesystem::path(QUADRIVIA_SOURCE_DIR) / "lang";
+        start(locale.constData(), { "/nonexistent/quadrivia/lang", shipped });
+        QCOMPARE(int(m_localisation->LanguageIndex), int(Loaded));
+        QCOMPARE(m_window->windowTitle(), title);
+        checkWindowTexts();
+        QAction* altra = item("altra");
+        QVERIFY(altra->isVisible());
+        // The shipped files have their flags beside them; the school's file has none.
+        QCOMPARE(altra->icon().isNull(), schoolFile);
+        QCOMPARE(languagePicture(), schoolFile ? -1 : ImageIndexOf(altra));
+        const QString expectedName = schoolFile
+            ? file + QStringLiteral(".lng")
+            : QString::fromStdString((shipped / (file + QStringLiteral(".lng")).toStdString()).string());
+        QCOMPARE(QString::fromStdString(DiskSpelling(m_localisation->LanguageFileName)), expectedName);
     }
 
     void loadingAFileFromTheMenu_data()

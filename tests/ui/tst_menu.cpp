@@ -118,7 +118,7 @@ private slots:
             { "N10", "-", 0, -1 },
             { "email1", "&e-mail", 0, -1 },
             { "N4", "-", 0, -1 },
-            { "Sito1", "&C. && M. Home page", 0, -1 }, // "&&" is a literal "&"
+            { "Sito1", "&T. && Q. Home page", 0, -1 }, // "&&" is a literal "&"
             { "N3", "-", 0, -1 },
             { "Informazioni1", "&About", 0, -1 },
         };
@@ -145,8 +145,8 @@ private slots:
         QCOMPARE(menu("Ambiente1")->title(), QStringLiteral("&File"));
         QCOMPARE(menu("N1")->title(), QStringLiteral("   ?   "));
         // The access-key marks are Qt's too: "&" marks the key and "&&" shows as "&".
-        QCOMPARE(item("Sito1")->iconText(), QStringLiteral("C. & M. Home page"));
-        QCOMPARE(QKeySequence::mnemonic(item("Sito1")->text()), QKeySequence(Qt::ALT | Qt::Key_C));
+        QCOMPARE(item("Sito1")->iconText(), QStringLiteral("T. & Q. Home page"));
+        QCOMPARE(QKeySequence::mnemonic(item("Sito1")->text()), QKeySequence(Qt::ALT | Qt::Key_T));
         QVERIFY(!item("altra")->isVisible());
         QVERIFY(item("Mostrasuggerimenti1")->isChecked());
         QVERIFY(!item("Linguapredefinita1")->isChecked());

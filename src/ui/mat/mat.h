@@ -55,8 +55,9 @@ struct MatOptions {
     // given, the main window keeps its own for its lifetime.
     EvaluatorState* evaluator = nullptr;
     CalcolatriceState* calculatorMemory = nullptr;
-    // Where the open dialog of the language command starts: the first of these folders that
-    // exists (the installed language files, then the source tree's lang/ for a build tree).
+    // The language files we ship, in order of preference: the open dialog of the language
+    // command starts in the first of these folders that exists, and at start-up a locale's
+    // language file is looked for in each of them when the working folder has none.
     std::vector<std::filesystem::path> languageFolders;
 };
 

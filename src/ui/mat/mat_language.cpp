@@ -110,9 +110,10 @@ void Tmatematica::StartLanguage()
 {
     m_menu.Linguapredefinita1->setIcon(QIcon());
     // The locale, then the settings file, which wins over it, then the language file either of
-    // them asks for; every failure there falls back to English in silence.
-    const StartupOutcome outcome
-        = StartLocalisation(m_localisation, m_platform.LocaleName().toStdString(), workingDirectory());
+    // them asks for (a locale's file also among the shipped ones when the working folder has
+    // none); every failure there falls back to English in silence.
+    const StartupOutcome outcome = StartLocalisation(
+        m_localisation, m_platform.LocaleName().toStdString(), workingDirectory(), m_options.languageFolders);
     if (outcome.loadedLanguage()) {
         ShowOtherLanguage();
         LoadLanguagePicture(*outcome.languageFile);
