@@ -30,7 +30,7 @@ TEST(HelpBook, TopicsParagraphsAndIndex)
                                 " \xC2\xA0\r\n"
                                 "Second\xE2\x80\x83 paragraph.\xE3\x80\x80\r\n"
                                 "#topic 4 Languages\n"
-                                "#index languages;language\xC2\xA0\tfiles\n"
+                                "#index languages;language\xC2\xA0\tfiles; calculator\n"
                                 "Perch\xC3\xA9 s\xC3\xAC.\n");
     ASSERT_TRUE(r.book) << r.error;
     EXPECT_EQ(r.book->title, "Small book");
@@ -43,7 +43,8 @@ TEST(HelpBook, TopicsParagraphsAndIndex)
     EXPECT_EQ(calc->paragraphs,
         (Strings { "First paragraph,\n  second line kept as written.", "Second\xE2\x80\x83 paragraph." }));
     EXPECT_EQ(calc->keywords, (Strings { "calculator", "keys" }));
-    EXPECT_EQ(r.book->topic(4)->keywords, (Strings { "languages", "language files" }));
+    // A keyword of another topic is this topic's own all the same.
+    EXPECT_EQ(r.book->topic(4)->keywords, (Strings { "languages", "language files", "calculator" }));
     EXPECT_EQ(r.book->topic(4)->paragraphs, (Strings { "Perch\xC3\xA9 s\xC3\xAC." }));
     EXPECT_EQ(r.book->topic(5), nullptr);
 }
