@@ -29,13 +29,31 @@ void Require(bool condition)
     }
 }
 
+// The length of the sequence a lead byte starts; 0 for a byte that starts none.
+int SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead < 0xC2) {
+        return 0; // a continuation byte, or the lead of an overlong pair
+    }
+    if (lead < 0xE0) {
+        return 2;
+    }
+    if (lead < 0xF0) {
+        return 3;
+    }
+    return lead < 0xF5 ? 4 : 0;
+}
+
 // The code points of valid UTF-8, decoded here on their own terms; false for anything else.
 bool Decode(std::string_view bytes, std::u32string& out)
 {
     out.clear();
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        const int length = SequenceLength(lead);
         if (length == 0 || i + static_cast<std::size_t>(length) > bytes.size()) {
             return false;
         }
