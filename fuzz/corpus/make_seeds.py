@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the small seed files of the language-file and settings fuzzers.
+"""Writes the small seed files of the language-file and settings fuzzers, and copies the help
+books we ship as the seeds of the help-book fuzzer.
 
 Run from anywhere: python3 fuzz/corpus/make_seeds.py. The files are kept in the repository;
 this is how they were made, and how to make them again after a change of format.
@@ -11,6 +12,17 @@ here = pathlib.Path(__file__).resolve().parent
 root = here.parent.parent
 lang_dir = here / "language_file"
 cfg_dir = here / "settings"
+help_dir = here / "help_book"
+
+# The shipped books under plain ASCII names, by language.
+help_books = {
+    "it.hlp": "Quadrivia.hlp",
+    "en.hlp": "Quadriway.hlp",
+    "fr.hlp": "Quadrivoie.hlp",
+    "es.hlp": "Cuadriv\u00eda.hlp",
+    "pt.hlp": "Quadr\u00edvio.hlp",
+    "de.hlp": "Quadriweg.hlp",
+}
 
 
 def language_lines(tag="xx"):
@@ -87,6 +99,12 @@ def settings_seeds():
     write(cfg_dir, "long_file", record(1, 0, "") * 3)
 
 
+def help_book_seeds():
+    for seed, book in help_books.items():
+        write(help_dir, seed, (root / "resources" / "help" / book).read_bytes())
+
+
 if __name__ == "__main__":
     language_seeds()
     settings_seeds()
+    help_book_seeds()

@@ -1,9 +1,10 @@
 #include "localisation/help_book.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <set>
+#include <unordered_set>
+#include <utility>
 
 namespace quadrivia::helpbook
 {
@@ -233,6 +234,9 @@ ParseResult Parse(std::string_view bytes)
 
     Book book;
     std::set<int> seen;
+    // The current topic's keywords, to drop a repeated one at once: a search of the topic's list
+    // per keyword would make a book of many keywords take minutes to open.
+    std::unordered_set<std::string> topicKeywords;
     std::vector<Text> paragraph;
     Topic* current = nullptr;
 
@@ -279,6 +283,7 @@ ParseResult Parse(std::string_view bytes)
                     FlushParagraph(paragraph, *current);
                 }
                 book.topics.push_back(Topic { *number, EncodeUtf8(title), {}, {} });
+                topicKeywords.clear();
                 current = &book.topics.back();
             } else if (d.word == U"#index") {
                 if (current == nullptr) {
@@ -289,11 +294,9 @@ ParseResult Parse(std::string_view bytes)
                     const std::size_t semicolon = d.rest.find(U';', start);
                     const Text piece
                         = d.rest.substr(start, semicolon == Text::npos ? Text::npos : semicolon - start);
-                    const std::string keyword = EncodeUtf8(Simplified(piece));
-                    if (!keyword.empty()
-                        && std::find(current->keywords.begin(), current->keywords.end(), keyword)
-                            == current->keywords.end()) {
-                        current->keywords.push_back(keyword);
+                    std::string keyword = EncodeUtf8(Simplified(piece));
+                    if (!keyword.empty() && topicKeywords.insert(keyword).second) {
+                        current->keywords.push_back(std::move(keyword));
                     }
                     if (semicolon == Text::npos) {
                         break;

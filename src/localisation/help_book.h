@@ -20,6 +20,7 @@
 //
 // Unlike the program's other texts, which are Windows-1252, a book and everything parsed from
 // it is UTF-8: the books are written in UTF-8 and the viewer shows them as such.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ struct ParseResult {
     int errorLine = 0; // 1-based; 0 when the fault is not on one line
     std::string error; // what is wrong, in a sentence; empty when the book was read
 };
+
+// A file larger than this is not a help book: it is not read, let alone parsed.
+inline constexpr std::size_t kMaxBookBytes = 4 * 1024 * 1024;
 
 ParseResult Parse(std::string_view bytes);
 

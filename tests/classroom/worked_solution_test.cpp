@@ -3,6 +3,7 @@
 #include "localisation/cp1252.h"
 #include "localisation/text_tables.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -179,6 +180,63 @@ SolutionSet SetFromWindowLine(const std::string& line, const std::string& prefix
     return {};
 }
 
+long double Number(const std::string& text)
+{
+    return std::strtold(text.c_str(), nullptr);
+}
+
+// Whether a set holds at x, read from its shape and its bounds' texts alone.
+bool Holds(const SolutionSet& set, long double x)
+{
+    switch (set.shape) {
+    case SetShape::Outside:
+        return x < Number(set.from) || x > Number(set.to);
+    case SetShape::Between:
+        return Number(set.from) < x && x < Number(set.to);
+    case SetShape::AllExcept:
+        return x != Number(set.from);
+    case SetShape::Everywhere:
+        return true;
+    case SetShape::Nowhere:
+        return false;
+    case SetShape::Above:
+        return x > Number(set.from);
+    case SetShape::Below:
+        return x < Number(set.from);
+    }
+    return false;
+}
+
+// A point of the column: the point itself, the middle of an interval, one unit beyond the end
+// of an unbounded one.
+long double InsideColumn(const SignColumn& column)
+{
+    if (column.point) {
+        return Number(column.from);
+    }
+    if (column.from.empty()) {
+        return column.to.empty() ? 0.0L : Number(column.to) - 1;
+    }
+    return column.to.empty() ? Number(column.from) + 1 : (Number(column.from) + Number(column.to)) / 2;
+}
+
+// The bounds are roots rounded to four decimals: x is surely inside the true column only when
+// it keeps well away from them.
+bool ClearOfTheBounds(const SignColumn& column, long double x)
+{
+    constexpr long double kMargin = 0.01L;
+    return (column.from.empty() || x - Number(column.from) > kMargin)
+        && (column.to.empty() || Number(column.to) - x > kMargin);
+}
+
+// The sign of the trinomial at x, from the coefficients as whole hundredths: no single
+// precision, no shared code with the solver.
+Sign SignAt(int pa, int pb, int pc, long double x)
+{
+    const long double value = (static_cast<long double>(pa) * x + pb) * x + pc;
+    return value > 0 ? Sign::Positive : (value < 0 ? Sign::Negative : Sign::Zero);
+}
+
 void ExpectSameSet(const SolutionSet& worked, const SolutionSet& window, const std::string& where)
 {
     EXPECT_EQ(worked.shape, window.shape) << where;
@@ -209,10 +267,19 @@ TEST(WorkedSolution, NeverDisagreesWithTheWindowOnRandomTriples)
         } else {
             ASSERT_TRUE(w.window.Label4.empty() && w.window.Label5.empty()) << where;
         }
-        // The sign table reads the same as the sets: its + columns are where > 0 holds.
+        // The sign table reads the same as the sets: its + columns are where > 0 holds, its -
+        // columns where < 0 holds, its points where neither does; and a column's sign is the sign
+        // the trinomial takes inside it.
         for (const SignColumn& column : w.signs) {
+            const std::string at = where + " column " + column.from + ".." + column.to;
             if (column.sign == Sign::Zero) {
-                ASSERT_TRUE(column.point || (pa == 0 && pb == 0 && pc == 0)) << where;
+                ASSERT_TRUE(column.point || (pa == 0 && pb == 0 && pc == 0)) << at;
+            }
+            const long double x = InsideColumn(column);
+            ASSERT_EQ(column.sign == Sign::Positive, Holds(w.greater, x)) << at;
+            ASSERT_EQ(column.sign == Sign::Negative, Holds(w.less, x)) << at;
+            if (!column.point && ClearOfTheBounds(column, x)) {
+                ASSERT_EQ(column.sign, SignAt(pa, pb, pc, x)) << at;
             }
         }
         if (HasFailure()) {

@@ -3,6 +3,7 @@
 // student.
 #include "localisation/help_book.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -29,7 +30,7 @@ TEST(HelpBook, TopicsParagraphsAndIndex)
                                 " \xC2\xA0\r\n"
                                 "Second\xE2\x80\x83 paragraph.\xE3\x80\x80\r\n"
                                 "#topic 4 Languages\n"
-                                "#index languages;language\xC2\xA0\tfiles\n"
+                                "#index languages;language\xC2\xA0\tfiles; calculator\n"
                                 "Perch\xC3\xA9 s\xC3\xAC.\n");
     ASSERT_TRUE(r.book) << r.error;
     EXPECT_EQ(r.book->title, "Small book");
@@ -42,7 +43,8 @@ TEST(HelpBook, TopicsParagraphsAndIndex)
     EXPECT_EQ(calc->paragraphs,
         (Strings { "First paragraph,\n  second line kept as written.", "Second\xE2\x80\x83 paragraph." }));
     EXPECT_EQ(calc->keywords, (Strings { "calculator", "keys" }));
-    EXPECT_EQ(r.book->topic(4)->keywords, (Strings { "languages", "language files" }));
+    // A keyword of another topic is this topic's own all the same.
+    EXPECT_EQ(r.book->topic(4)->keywords, (Strings { "languages", "language files", "calculator" }));
     EXPECT_EQ(r.book->topic(4)->paragraphs, (Strings { "Perch\xC3\xA9 s\xC3\xAC." }));
     EXPECT_EQ(r.book->topic(5), nullptr);
 }
@@ -128,59 +130,92 @@ bool StartsWith(const std::string& text, const std::string& prefix)
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+// Everything the program and a student need of a book, beyond what the reader itself refuses.
+// `order` is the topics' order of the books checked before, or empty for the first.
+void CheckBook(const std::string& bytes, std::vector<int>& order)
+{
+    ASSERT_FALSE(bytes.empty()) << "missing or empty";
+    const ParseResult r = Parse(bytes);
+    ASSERT_TRUE(r.book) << "line " << r.errorLine << ": " << r.error;
+
+    // Every topic the program asks for; the reader already refuses a topic twice.
+    for (const int required : { 4, 101, 102, 103, 301 }) {
+        EXPECT_NE(r.book->topic(required), nullptr) << "topic " << required << " is missing";
+    }
+    std::vector<int> numbers;
+    for (const Topic& topic : r.book->topics) {
+        numbers.push_back(topic.number);
+        EXPECT_FALSE(topic.keywords.empty()) << "topic " << topic.number << " has no index entries";
+        EXPECT_FALSE(topic.paragraphs.empty()) << "topic " << topic.number << " has no text";
+    }
+    // The books tell the same story in the same order.
+    if (order.empty()) {
+        order = numbers;
+    }
+    EXPECT_EQ(numbers, order) << "the topics are not in the order of our books";
+
+    // Index entries right after each "#topic" line, where a translator looks for them.
+    const Strings lines = RawLines(bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (StartsWith(lines[i], "#topic ")) {
+            ASSERT_LT(i + 1, lines.size());
+            EXPECT_TRUE(StartsWith(lines[i + 1], "#index "))
+                << "line " << i + 2 << " follows \"" << lines[i] << "\"";
+        }
+    }
+
+    // The calculator's messages are quoted byte for byte, each at the start of a line.
+    for (const char* message : { "sintax error", "arcsin or arccos out of range", "out of range",
+             "log out of range", "division by 0", "overflow" }) {
+        bool listed = false;
+        for (const Topic& topic : r.book->topics) {
+            for (const std::string& paragraph : topic.paragraphs) {
+                std::istringstream in(paragraph);
+                for (std::string line; std::getline(in, line);) {
+                    listed = listed || StartsWith(line, std::string("- ") + message);
+                }
+            }
+        }
+        EXPECT_TRUE(listed) << "the message \"" << message << "\" is not listed word for word";
+    }
+}
+
+const char* const kShippedBooks[] = { "Quadrivia.hlp", "Quadriway.hlp", "Quadrivoie.hlp",
+    "Cuadriv\u00EDa.hlp", "Quadr\u00EDvio.hlp", "Quadriweg.hlp" };
+
+std::string ShippedBook(const char* name)
+{
+    return ReadFile(std::string(QUADRIVIA_SOURCE_DIR) + "/resources/help/" + name);
+}
+
 TEST(ShippedBooks, AreCompleteAndWellFormed)
 {
     std::vector<int> referenceOrder;
     // The three built into the program and those of the language files we ship.
-    for (const char* name : { "Quadrivia.hlp", "Quadriway.hlp", "Quadrivoie.hlp", "Cuadriv\u00EDa.hlp",
-             "Quadr\u00EDvio.hlp", "Quadriweg.hlp" }) {
+    for (const char* name : kShippedBooks) {
         SCOPED_TRACE(name);
-        const std::string bytes = ReadFile(std::string(QUADRIVIA_SOURCE_DIR) + "/resources/help/" + name);
-        ASSERT_FALSE(bytes.empty()) << "missing or empty";
-        const ParseResult r = Parse(bytes);
-        ASSERT_TRUE(r.book) << "line " << r.errorLine << ": " << r.error;
-
-        // Every topic the program asks for; the reader already refuses a topic twice.
-        for (const int required : { 4, 101, 102, 103, 301 }) {
-            EXPECT_NE(r.book->topic(required), nullptr) << "topic " << required << " is missing";
-        }
-        std::vector<int> numbers;
-        for (const Topic& topic : r.book->topics) {
-            numbers.push_back(topic.number);
-            EXPECT_FALSE(topic.keywords.empty()) << "topic " << topic.number << " has no index entries";
-            EXPECT_FALSE(topic.paragraphs.empty()) << "topic " << topic.number << " has no text";
-        }
-        // The books tell the same story in the same order.
-        if (referenceOrder.empty()) {
-            referenceOrder = numbers;
-        }
-        EXPECT_EQ(numbers, referenceOrder);
-
-        // Index entries right after each "#topic" line, where a translator looks for them.
-        const Strings lines = RawLines(bytes);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (StartsWith(lines[i], "#topic ")) {
-                ASSERT_LT(i + 1, lines.size());
-                EXPECT_TRUE(StartsWith(lines[i + 1], "#index "))
-                    << "line " << i + 2 << " follows \"" << lines[i] << "\"";
-            }
-        }
-
-        // The calculator's messages are quoted byte for byte, each at the start of a line.
-        for (const char* message : { "sintax error", "arcsin or arccos out of range", "out of range",
-                 "log out of range", "division by 0", "overflow" }) {
-            bool listed = false;
-            for (const Topic& topic : r.book->topics) {
-                for (const std::string& paragraph : topic.paragraphs) {
-                    std::istringstream in(paragraph);
-                    for (std::string line; std::getline(in, line);) {
-                        listed = listed || StartsWith(line, std::string("- ") + message);
-                    }
-                }
-            }
-            EXPECT_TRUE(listed) << "the message \"" << message << "\" is not listed word for word";
-        }
+        CheckBook(ShippedBook(name), referenceOrder);
     }
+}
+
+// A translator's book, named by QUADRIVIA_HELP_BOOK (lang/tools/check_help_book.sh sets it),
+// goes through the same checks as ours, read as the help reads it: at most the help's limit.
+TEST(TranslatorsBook, IsCompleteAndWellFormed)
+{
+    const char* path = std::getenv("QUADRIVIA_HELP_BOOK");
+    if (path == nullptr || *path == '\0') {
+        GTEST_SKIP() << "no book to check: QUADRIVIA_HELP_BOOK names one";
+    }
+    SCOPED_TRACE(path);
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "cannot open the file";
+    std::string bytes(kMaxBookBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    ASSERT_LE(bytes.size(), kMaxBookBytes) << "larger than the " << kMaxBookBytes << " bytes the help reads";
+    std::vector<int> order;
+    CheckBook(ShippedBook("Quadriway.hlp"), order);
+    CheckBook(bytes, order);
 }
 
 } // namespace

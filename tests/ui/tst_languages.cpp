@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -470,6 +471,44 @@ private slots:
         item("Inglese1")->trigger();
         QVERIFY(!calculator->isSeparator());
         QCOMPARE(calculator->text(), QStringLiteral("&Calculator"));
+    }
+
+    // A "-" for a menu of the bar or for the Language submenu never makes a separator of it: a
+    // separator cannot be opened, and a file kept as the default language would hide the
+    // calculator, the languages and Exit at every start. The menu shows "-" as its text.
+    void aDashCaptionNeverHidesAMenu()
+    {
+        QByteArray bytes = LanguageFileBytes("Dash");
+        for (const char* line : { "## Dash 87\r\n", "## Dash 90\r\n", "## Dash 95\r\n" }) {
+            QVERIFY2(bytes.contains(line), line);
+            bytes.replace(line, "## -\r\n"); // the File menu, the Language submenu, the "?" menu
+        }
+        QVERIFY(WriteFile(QStringLiteral("dash.lng"), bytes));
+        const std::string path = QDir::current().absoluteFilePath(QStringLiteral("dash.lng")).toStdString();
+        QVERIFY(WriteFile(QStringLiteral("Quadrivia.cfg"), SettingsBytes(1, Loaded, path)));
+        start("en_US");
+        uitest::RunIntro(*m_window);
+        QCOMPARE(int(m_localisation->LanguageIndex), int(Loaded));
+
+        const MainMenu& menus = m_window->mainMenu();
+        for (QMenu* menu : { menus.Ambiente1, menus.Lingua1, menus.N1 }) {
+            const QAction* opener = menu->menuAction();
+            QVERIFY2(!opener->isSeparator(), qPrintable(menu->objectName()));
+            QVERIFY2(opener->isVisible(), qPrintable(menu->objectName()));
+            QCOMPARE(opener->text(), QStringLiteral("-"));
+        }
+        // The File menu opens from the bar, with its Exit.
+        const QRect file = menus.MainMenu1->actionGeometry(menus.Ambiente1->menuAction());
+        QVERIFY(!file.isEmpty());
+        QTest::mouseClick(menus.MainMenu1, Qt::LeftButton, {}, file.center());
+        QTRY_VERIFY(menus.Ambiente1->isVisible());
+        QVERIFY(menus.Ambiente1->actions().contains(item("Uscita1")));
+        QVERIFY(!item("Uscita1")->isSeparator());
+        menus.Ambiente1->close();
+        // Another language gives the menus their words back.
+        item("Inglese1")->trigger();
+        QCOMPARE(menus.Ambiente1->title(), QStringLiteral("&File"));
+        QCOMPARE(menus.Lingua1->title(), QStringLiteral("&Language"));
     }
 
     void switchingBackAndForthKeepsTheLoadedLanguage()

@@ -12,6 +12,7 @@
 // Windows-1252 bytes a book copied from an 8-bit system keeps, like the language files.
 #include "help/help_book.h"
 #include "help/help_window.h"
+#include "localisation/help_book.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,7 +31,7 @@ public:
     // Where the books that come with the program live.
     static inline const QString kBuiltInFolder = QStringLiteral(":/help/");
     // A book larger than this is not a help book.
-    static constexpr qint64 kMaxBookBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kMaxBookBytes = qint64(helpbook::kMaxBookBytes);
 
     // Shows a message to the user; a message box unless a test replaces it.
     using Reporter = std::function<void(const QString& message)>;

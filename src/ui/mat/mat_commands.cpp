@@ -168,11 +168,15 @@ void AddWindowKeys(QWidget* window, QAction* action, const QList<QKeySequence>& 
     window->addAction(action);
 }
 
-// A caption "-" makes the item a separator, the built-in separators' caption; any other caption
-// makes it an item again.
+// A caption "-" makes an item a separator, the built-in separators' caption; any other caption
+// makes it an item again. A menu on the bar or a submenu is never made a separator: a separator
+// cannot be opened, so a language file's "-" there (kept as the default language, at every start)
+// would hide every item inside it, Exit among them. Such a menu shows "-" as its text, as every
+// caption of a file is shown as written: the menu stays usable, and the translator sees the slip
+// where it is instead of a built-in word that the file never said.
 void SetCaption(QAction* item, const QString& caption)
 {
-    item->setSeparator(caption == QLatin1String("-"));
+    item->setSeparator(item->menu() == nullptr && caption == QLatin1String("-"));
     item->setText(caption);
 }
 
