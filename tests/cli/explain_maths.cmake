@@ -2,17 +2,10 @@
 # the vertex, the solution sets in each language's interval notation), against what
 # explain_maths.py works out by itself in exact arithmetic.
 # Run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P explain_maths.cmake
-cmake_minimum_required(VERSION 3.25)
-
-find_program(PYTHON NAMES python3)
+include(${CMAKE_CURRENT_LIST_DIR}/cli_check.cmake)
 if(NOT PYTHON)
-  message(STATUS "python3 not found: the mathematics of explain not checked")
   return()
 endif()
-# Every run names its language with --lang; the caller's locale is left out all the same.
-unset(ENV{LC_ALL})
-unset(ENV{LC_MESSAGES})
-unset(ENV{LANG})
 execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tests/cli/explain_maths.py ${CLI}
                 OUTPUT_VARIABLE problems ERROR_VARIABLE errors RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

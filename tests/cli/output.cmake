@@ -2,25 +2,7 @@
 # all, through a link of the user's own, and one exit status, 3, whenever the output (a file or
 # standard output) cannot be written.
 # Run as: cmake -DCLI=<quadrivia-cli> -DSOURCE_DIR=<repo> -DWORK_DIR=<dir> -P output.cmake
-cmake_minimum_required(VERSION 3.25)
-
-set_property(GLOBAL PROPERTY output_failures 0)
-function(fail message)
-  message(SEND_ERROR "${message}")
-  get_property(count GLOBAL PROPERTY output_failures)
-  math(EXPR count "${count} + 1")
-  set_property(GLOBAL PROPERTY output_failures ${count})
-endfunction()
-
-unset(ENV{LC_ALL})
-unset(ENV{LC_MESSAGES})
-unset(ENV{LANG})
-function(run)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-  set(rc "${rc}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_check.cmake)
 
 set(dir ${WORK_DIR}/output)
 file(REMOVE_RECURSE ${dir})
@@ -80,7 +62,4 @@ else()
   message(STATUS "no /dev/full here: a standard output that cannot be written is not checked")
 endif()
 
-get_property(failures GLOBAL PROPERTY output_failures)
-if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} check(s) of quadrivia-cli output failed")
-endif()
+finish_checks("quadrivia-cli output")
