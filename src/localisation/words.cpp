@@ -2,6 +2,8 @@
 
 #include "localisation/cp1252.h"
 
+#include <string_view>
+
 namespace quadrivia
 {
 namespace
@@ -58,6 +60,102 @@ constexpr WordSource<PictureText, kPictureTextRows> kPictureSource { kPictureTex
         { "&Salva immagine…", "&Save picture…", "&Enregistrer l'image…" },
     } } };
 
+// The help viewer's own words and our messages. A book of a loaded language names them as in
+// kInterfaceWordNames; the English cells are the texts the windows showed before they spoke
+// every language, so a loaded language without them reads exactly as before.
+constexpr WordSource<InterfaceWord, kInterfaceWordRows> kInterfaceSource { kInterfaceWordCapacity,
+    { {
+        { "Sommario", "Contents", "Sommaire" },
+        { "Indice", "Index", "Index" },
+        { "&Visualizza", "&Display", "&Afficher" },
+        { "&Parola da cercare nell'indice:", "&Word to find in the index:",
+            "&Mot à chercher dans l'index :" },
+        { "Sommario e indice", "Contents and index", "Sommaire et index" },
+        { "Argomento della guida", "Help topic", "Rubrique d'aide" },
+        { "Guida", "Help", "Aide" },
+        { "Non è stato scelto alcun file della guida.", "No help file has been chosen.",
+            "Aucun fichier d'aide n'a été choisi." },
+        { "Il nome di file della guida %1 è rifiutato: si può chiedere solo il nome di un file, senza "
+          "cartella.",
+            "The help file name %1 is refused: only the name of a file, without a folder, can be asked for.",
+            "Le nom de fichier d'aide %1 est refusé : on ne peut demander que le nom d'un fichier, sans "
+            "dossier." },
+        { "Il file della guida %1 non può essere aperto.", "The help file %1 cannot be opened.",
+            "Le fichier d'aide %1 ne peut pas être ouvert." },
+        { "Il file della guida %1 non è stato trovato.", "The help file %1 cannot be found.",
+            "Le fichier d'aide %1 est introuvable." },
+        { "È stato cercato nella cartella di lavoro %1 e tra i libri della guida forniti con il programma.",
+            "It was looked for in the working folder %1 and among the help books that come with the program.",
+            "Il a été cherché dans le dossier de travail %1 et parmi les livres d'aide fournis avec le "
+            "programme." },
+        { "Il file della guida %1 è troppo grande per essere un libro della guida.",
+            "The help file %1 is too large to be a help book.",
+            "Le fichier d'aide %1 est trop grand pour être un livre d'aide." },
+        { "Il file della guida %1 è danneggiato e non può essere mostrato.",
+            "The help file %1 is damaged and cannot be shown.",
+            "Le fichier d'aide %1 est endommagé et ne peut pas être affiché." },
+        { "riga %1", "line %1", "ligne %1" },
+        { "Il comando della guida %1 è sconosciuto.", "The help command %1 is not known.",
+            "La commande d'aide %1 est inconnue." },
+        { "Il file della guida %1 non ha l'argomento %2.", "The help file %1 has no topic %2.",
+            "Le fichier d'aide %1 n'a pas de rubrique %2." },
+        { "Impossibile scrivere l'immagine \"%1\": %2", "Cannot write the picture \"%1\": %2",
+            "Impossible d'écrire l'image « %1 » : %2" },
+        { "Impossibile aprire il file \"%1\". %2", "Cannot open file \"%1\". %2",
+            "Impossible d'ouvrir le fichier « %1 ». %2" },
+        { "Il file non esiste.", "The file does not exist.", "Le fichier n'existe pas." },
+        { "È una cartella, non un file.", "It is a folder, not a file.",
+            "C'est un dossier, pas un fichier." },
+        { "Non si ha il permesso di leggerlo.", "Permission to read it is denied.",
+            "L'autorisation de le lire est refusée." },
+        { "Non può essere letto.", "It cannot be read.", "Il ne peut pas être lu." },
+    } } };
+
+constexpr std::array<const char*, kInterfaceWordRows> kInterfaceWordNames = {
+    "contents",
+    "index",
+    "display",
+    "find",
+    "contents-and-index",
+    "topic",
+    "help",
+    "no-help-file",
+    "name-refused",
+    "cannot-open-book",
+    "book-not-found",
+    "looked-in",
+    "too-large",
+    "damaged",
+    "damaged-line",
+    "unknown-command",
+    "no-topic",
+    "cannot-write-picture",
+    "cannot-open-file",
+    "file-missing",
+    "file-is-folder",
+    "file-not-permitted",
+    "file-unreadable",
+};
+
+// The markers %1..%9 a text holds, as a set of digits: a translation must keep the English
+// text's markers, or the window would show a stray "%2" or lose the file name.
+unsigned Markers(std::string_view text)
+{
+    unsigned set = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            set |= 1u << (text[i + 1] - '0');
+        }
+    }
+    return set;
+}
+
+// Nothing but blanks and access-key marks would leave an empty button.
+bool ShowsNothing(std::string_view text)
+{
+    return text.find_first_not_of(" &\t") == std::string_view::npos;
+}
+
 } // namespace
 
 std::string CutToCapacity(std::string text, std::size_t capacity)
@@ -91,6 +189,54 @@ const WordSource<Menu, kMenuRows>& MenuWords()
 const WordSource<PictureText, kPictureTextRows>& PictureWords()
 {
     return kPictureSource;
+}
+
+} // namespace quadrivia
+
+namespace quadrivia
+{
+
+const WordSource<InterfaceWord, kInterfaceWordRows>& InterfaceWordSource()
+{
+    return kInterfaceSource;
+}
+
+const char* InterfaceWordName(InterfaceWord key)
+{
+    return kInterfaceWordNames.at(static_cast<std::size_t>(key));
+}
+
+std::optional<InterfaceWord> InterfaceWordNamed(std::string_view name)
+{
+    for (std::size_t row = 0; row < kInterfaceWordRows; ++row) {
+        if (name == kInterfaceWordNames[row]) {
+            return static_cast<InterfaceWord>(row);
+        }
+    }
+    return std::nullopt;
+}
+
+InterfaceWords::InterfaceWords()
+    : m_table(kInterfaceSource, LoadedColumn::English)
+{
+}
+
+void InterfaceWords::storeLoaded(const std::map<std::string, std::string>& bookWords)
+{
+    for (std::size_t row = 0; row < kInterfaceWordRows; ++row) {
+        const auto key = static_cast<InterfaceWord>(row);
+        const std::string& english = m_table.get(key, English);
+        std::string chosen = english;
+        const auto found = bookWords.find(kInterfaceWordNames[row]);
+        if (found != bookWords.end()) {
+            auto bytes = Utf8ToCp1252(found->second);
+            if (bytes && bytes->size() <= m_table.capacity() && !ShowsNothing(*bytes)
+                && Markers(*bytes) == Markers(english)) {
+                chosen = std::move(*bytes);
+            }
+        }
+        m_table.store(key, Loaded, std::move(chosen));
+    }
 }
 
 } // namespace quadrivia

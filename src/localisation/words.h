@@ -11,8 +11,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quadrivia
 {
@@ -156,5 +159,67 @@ const WordSource<Common, kCommonRows>& CommonWords();
 const WordSource<Menu, kMenuRows>& MenuWords(); // Sito1 left null: made from the initials
 const WordSource<std::size_t, kAboutRows>& AboutWords();
 const WordSource<PictureText, kPictureTextRows>& PictureWords();
+
+// The words the windows show of their own beyond the language file: the help viewer's tabs,
+// button, label and messages, and our error messages. A language file has no lines for them;
+// a loaded language takes them from its help book ("#word name text" lines), English where
+// the book gives none. Messages hold %1, %2 where the window puts a file name or a reason.
+enum class InterfaceWord : std::size_t {
+    ContentsTab,
+    IndexTab,
+    DisplayButton,
+    FindLabel,
+    ContentsAndIndex,
+    HelpTopic,
+    HelpTitle,
+    NoHelpFile,
+    HelpNameRefused,
+    HelpCannotOpen,
+    HelpNotFound,
+    HelpLookedIn,
+    HelpTooLarge,
+    HelpDamaged,
+    HelpDamagedLine,
+    HelpUnknownCommand,
+    HelpNoTopic,
+    CannotWritePicture,
+    CannotOpenFile,
+    FileMissing,
+    FileIsFolder,
+    FileNotPermitted,
+    FileUnreadable,
+};
+inline constexpr std::size_t kInterfaceWordRows = 23;
+inline constexpr std::size_t kInterfaceWordCapacity = 250;
+static_assert(static_cast<std::size_t>(InterfaceWord::FileUnreadable) + 1 == kInterfaceWordRows);
+
+const WordSource<InterfaceWord, kInterfaceWordRows>& InterfaceWordSource();
+
+// The name of a word in a help book's "#word" line ("contents", "display", ...); the key of a
+// name, none for a name we do not know.
+const char* InterfaceWordName(InterfaceWord key);
+std::optional<InterfaceWord> InterfaceWordNamed(std::string_view name);
+
+// The interface words in the four columns. The loaded column starts English and takes a help
+// book's words; a word the book lacks, leaves blank, cannot write in Windows-1252 or whose
+// %1 %2 differ from the English one's stays English, so no button is ever left empty and no
+// message loses the file name it should show.
+class InterfaceWords
+{
+public:
+    InterfaceWords();
+
+    // `bookWords`: name -> UTF-8 text, as a help book gives them. Replaces the whole column.
+    void storeLoaded(const std::map<std::string, std::string>& bookWords);
+
+    // Windows-1252 bytes; `language` must be 0..3.
+    const std::string& get(InterfaceWord key, std::uint8_t language) const
+    {
+        return m_table.get(key, language);
+    }
+
+private:
+    WordTable<InterfaceWord, kInterfaceWordRows> m_table;
+};
 
 } // namespace quadrivia
