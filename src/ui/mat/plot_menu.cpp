@@ -185,7 +185,8 @@ bool Tmatematica::writePicture(const QString& path)
         reason = QString::fromLocal8Bit(error.what());
     }
     m_platform.ReportError(this,
-        QStringLiteral("Cannot write the picture \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+        FromCp1252(m_localisation.word(InterfaceWord::CannotWritePicture))
+            .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 
