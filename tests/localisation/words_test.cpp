@@ -136,11 +136,11 @@ TEST(InterfaceWords, ABookWordIsTakenOnlyWhenTheWindowCanShowItWhole)
             "No se puede escribir \xC2\xAB%1\xC2\xBB: %3", InterfaceWord::CannotWritePicture,
             englishPicture },
         { "a marker lost", "no-topic", "El archivo de ayuda %1 no tiene ese tema.",
-            InterfaceWord::HelpNoTopic, "The help file %1 has no topic %2." },
+            InterfaceWord::HelpNoTopic, "The help file \x93%1\x94 has no topic %2." },
         { "markers in another order", "no-topic", "Thema %2 fehlt in %1.", InterfaceWord::HelpNoTopic,
             "Thema %2 fehlt in %1." },
         { "longer than a cell", "damaged", "%1 " + std::string(kInterfaceWordCapacity, 'x'),
-            InterfaceWord::HelpDamaged, "The help file %1 is damaged and cannot be shown." },
+            InterfaceWord::HelpDamaged, "The help file \x93%1\x94 is damaged and cannot be shown." },
     };
     for (const Case& c : cases) {
         std::map<std::string, std::string> book;

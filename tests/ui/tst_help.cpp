@@ -497,7 +497,7 @@ void TestHelp::viewerSpeaksTheBuiltInLanguage_data()
                                    QStringLiteral("&Afficher"),
                                    QStringLiteral("&Mot \u00E0 chercher dans l'index :") }
                             << QStringLiteral(
-                                   "Le fichier d'aide \u201CSmall.hlp\u201D n'a pas de rubrique 301.");
+                                   "Le fichier d'aide \u00AB Small.hlp \u00BB n'a pas de rubrique 301.");
 }
 
 void TestHelp::viewerSpeaksTheBuiltInLanguage()

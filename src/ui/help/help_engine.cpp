@@ -31,11 +31,6 @@ QString BuiltInShown(InterfaceWord key, std::uint8_t language)
     return FromCp1252(builtIn.get(key, language == Loaded ? std::uint8_t(English) : language));
 }
 
-QString Quoted(const QString& text)
-{
-    return QStringLiteral("\u201C") + text + QStringLiteral("\u201D");
-}
-
 // The first name on disk that exists: in the working folder, then in each folder of shipped books.
 // A name that round-trips through Windows-1252 (every name a language file can give) is tried
 // under both its spellings; any other only as Qt spells it, so no "?" ever stands in for a letter.
@@ -103,7 +98,7 @@ HelpEngine::Lookup HelpEngine::Find(
         return result;
     }
     if (!IsBareFileName(fileName)) {
-        result.message = said(InterfaceWord::HelpNameRefused).arg(Quoted(fileName));
+        result.message = said(InterfaceWord::HelpNameRefused).arg(fileName);
         return result;
     }
 
@@ -114,26 +109,26 @@ HelpEngine::Lookup HelpEngine::Find(
         // One byte more than a book may have tells a book that is too large from one that fits.
         const std::optional<std::string> read = DiskFiles().read(*onDisk, kMaxBookBytes + 1);
         if (!read) {
-            result.message = said(InterfaceWord::HelpCannotOpen).arg(Quoted(result.path));
+            result.message = said(InterfaceWord::HelpCannotOpen).arg(result.path);
             return result;
         }
         bytes = QByteArray::fromStdString(*read);
     } else {
         QFile file(kBuiltInFolder + fileName);
         if (!file.exists()) {
-            result.message = said(InterfaceWord::HelpNotFound).arg(Quoted(fileName)) + QStringLiteral("\n\n")
+            result.message = said(InterfaceWord::HelpNotFound).arg(fileName) + QStringLiteral("\n\n")
                 + said(InterfaceWord::HelpLookedIn).arg(QDir::toNativeSeparators(QDir::currentPath()));
             return result;
         }
         result.path = file.fileName();
         if (!file.open(QIODevice::ReadOnly)) {
-            result.message = said(InterfaceWord::HelpCannotOpen).arg(Quoted(result.path));
+            result.message = said(InterfaceWord::HelpCannotOpen).arg(result.path);
             return result;
         }
         bytes = file.read(kMaxBookBytes + 1);
     }
     if (bytes.size() > kMaxBookBytes) {
-        result.message = said(InterfaceWord::HelpTooLarge).arg(Quoted(result.path));
+        result.message = said(InterfaceWord::HelpTooLarge).arg(result.path);
         return result;
     }
     HelpParseResult parsed = ParseHelpBook(bytes);
@@ -142,8 +137,8 @@ HelpEngine::Lookup HelpEngine::Find(
         const QString where = parsed.errorLine > 0
             ? said(InterfaceWord::HelpDamagedLine).arg(parsed.errorLine) + QStringLiteral(": ")
             : QString();
-        result.message = said(InterfaceWord::HelpDamaged).arg(Quoted(result.path)) + QStringLiteral("\n\n")
-            + where + parsed.error + QLatin1Char('.');
+        result.message = said(InterfaceWord::HelpDamaged).arg(result.path) + QStringLiteral("\n\n") + where
+            + parsed.error + QLatin1Char('.');
         return result;
     }
     result.book = std::move(parsed.book);
@@ -171,7 +166,7 @@ bool HelpEngine::Command(const QString& fileName, int command, int data)
         return false;
     }
     if (command == kHelpContext && !found.book->topic(data)) {
-        report(word(InterfaceWord::HelpNoTopic).arg(Quoted(fileName)).arg(data));
+        report(word(InterfaceWord::HelpNoTopic).arg(fileName, QString::number(data)));
         return false;
     }
 
