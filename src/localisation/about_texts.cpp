@@ -8,10 +8,10 @@
 namespace quadrivia
 {
 
-const std::array<AboutRow, 83>& BuiltInAboutTexts()
+const WordSource<std::size_t, kAboutRows>& AboutWords()
 {
     // clang-format off
-    static const std::array<AboutRow, 83> rows{{
+    static const WordSource<std::size_t, kAboutRows> page{kAboutCapacity, {{
         /*  0 */ {"",
                  "",
                  ""},
@@ -261,9 +261,14 @@ const std::array<AboutRow, 83>& BuiltInAboutTexts()
         /* 82 */ {"***",
                  "***",
                  "***"},
-    }};
+    }}};
     // clang-format on
-    return rows;
+    return page;
+}
+
+const std::array<AboutRow, kAboutRows>& BuiltInAboutTexts()
+{
+    return AboutWords().rows;
 }
 
 } // namespace quadrivia

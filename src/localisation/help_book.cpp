@@ -1,5 +1,8 @@
 #include "localisation/help_book.h"
 
+#include "localisation/words.h"
+
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -302,6 +305,20 @@ ParseResult Parse(std::string_view bytes)
                         break;
                     }
                     start = semicolon + 1;
+                }
+            } else if (d.word == U"#word") {
+                // The viewer's own words in the book's language: "#word display &Mostrar".
+                const std::size_t blank = d.rest.find(U' ');
+                const std::string name = EncodeUtf8(blank == Text::npos ? d.rest : d.rest.substr(0, blank));
+                const Text said = blank == Text::npos ? Text() : Trimmed(d.rest.substr(blank + 1));
+                if (!InterfaceWordNamed(name)) {
+                    return Fail(lineNo, "\"#word\" names no word of the program: \"" + name + "\"");
+                }
+                if (said.empty()) {
+                    return Fail(lineNo, "the word \"" + name + "\" has no text");
+                }
+                if (!book.words.emplace(name, EncodeUtf8(said)).second) {
+                    return Fail(lineNo, "the word \"" + name + "\" appears twice");
                 }
             } else if (d.word == U"#book") {
                 return Fail(lineNo, "\"#book\" may only be the first line");

@@ -8,19 +8,22 @@
 //   #book Title of the book          the first line, exactly once
 //   #topic 101 Title of the topic    starts topic 101 (a whole number from 1 on, once per book)
 //   #index keyword; other keyword    index entries of the current topic (any number of lines)
+//   #word display &Mostrar           one of the viewer's own words in the book's language
 //   any other line                   text of the current topic
 //
 // A topic's text is split into paragraphs at blank lines; inside a paragraph the lines are kept
 // as they are written, leading blanks included, so a list of keys can be laid out in columns.
 // Trailing blanks of a line are dropped. "Blank" is any Unicode space (tab, no-break space,
 // em space...), as the viewer's toolkit counts them. The text is shown as plain text: nothing in
-// a book is ever taken as markup. A line that starts with "#" but is none of the three
-// directives is an error, as is text before the first topic, so a slip in a book shows up at
-// once instead of as a garbled page.
+// a book is ever taken as markup. A line that starts with "#" but is none of the four
+// directives is an error, as are a "#word" whose name the program does not know (the names are
+// in localisation/words.cpp), without text or given twice, and text before the first topic, so
+// a slip in a book shows up at once instead of as a garbled page.
 //
 // Unlike the program's other texts, which are Windows-1252, a book and everything parsed from
 // it is UTF-8: the books are written in UTF-8 and the viewer shows them as such.
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +42,7 @@ struct Topic {
 struct Book {
     std::string title;
     std::vector<Topic> topics; // in the order of the file: the contents
+    std::map<std::string, std::string> words; // "#word" lines: name -> text
 
     const Topic* topic(int number) const;
 };

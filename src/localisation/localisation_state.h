@@ -3,6 +3,7 @@
 // hands to every window; tests make a fresh one each.
 #include "localisation/settings_file_record.h"
 #include "localisation/text_tables.h"
+#include "localisation/words.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,8 @@ struct LocalisationState {
     // (a request for a language file by its fixed name), resolved before any text is read.
     std::uint8_t LanguageIndex = English;
     TextTables tables;
+    // The windows' own words beyond the language file; a loaded language's from its help book.
+    InterfaceWords words;
     // The accepted language file's 118 lines (Windows-1252); empty until one is accepted.
     std::vector<std::string> LanguageLines;
     bool ShowHintsFlag = true;
@@ -28,6 +31,7 @@ struct LocalisationState {
     // The text of a row in the current language.
     const std::string& common(Common row) const { return tables.common(row, LanguageIndex); }
     const std::string& menu(Menu row) const { return tables.menu(row, LanguageIndex); }
+    const std::string& word(InterfaceWord key) const { return words.get(key, LanguageIndex); }
 };
 
 } // namespace quadrivia

@@ -2,6 +2,8 @@
 // The built-in localized texts. Every cell is Windows-1252 bytes cut to its table's capacity.
 // Columns 0..2 (Italian, English, French) are fixed for the whole run; column 3 and the four
 // cells of the loaded language's caption change only when a language file is accepted.
+#include "localisation/words.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,56 +11,6 @@
 
 namespace quadrivia
 {
-
-// Values of LanguageIndex that name a language whose texts can be shown.
-enum LanguageColumn : std::uint8_t { Italian = 0, English = 1, French = 2, Loaded = 3 };
-inline constexpr std::size_t kLanguageColumns = 4;
-
-enum class Common : std::size_t {
-    HelpHint,
-    ForWord,
-    AlwaysWord,
-    NeverWord,
-    IntroTitle,
-    WindowTitle,
-    SpacedTitle,
-    CalculatorTitle,
-    TranslatorCredit,
-    DegreesText,
-    RadiansText,
-    CannotOpenText,
-    VisitSiteText,
-    SiteName,
-    SiteDescription,
-};
-inline constexpr std::size_t kCommonRows = 15;
-inline constexpr std::size_t kCommonCapacity = 60;
-
-// One row per menu item of the main window, in the order a language file lists them.
-enum class Menu : std::size_t {
-    Ambiente1,
-    Mostrasuggerimenti1,
-    Calcolatrice1,
-    Lingua1,
-    Francese1,
-    Inglese1,
-    Italiano1,
-    Uscita1,
-    N1,
-    Guida1,
-    Informazioni1,
-    email1,
-    Sito1,
-    Caricaunaltraversione1,
-    Linguapredefinita1,
-};
-inline constexpr std::size_t kMenuRows = 15;
-inline constexpr std::size_t kMenuCapacity = 32;
-
-inline constexpr std::size_t kAboutRows = 83; // the last one is never shown
-inline constexpr std::size_t kAboutShownRows = 82;
-inline constexpr std::size_t kAboutCapacity = 65;
-inline constexpr std::size_t kOtherCaptionCapacity = 32;
 
 class TextTables
 {
@@ -81,13 +33,10 @@ public:
         const std::array<std::string, kLanguageColumns>& caption);
 
 private:
-    std::array<LangText, kCommonRows> m_common;
-    std::array<LangText, kMenuRows> m_menu;
-    std::array<LangText, kAboutRows> m_about;
+    WordTable<Common, kCommonRows> m_common;
+    WordTable<Menu, kMenuRows> m_menu;
+    WordTable<std::size_t, kAboutRows> m_about;
     LangText m_otherCaption;
 };
-
-// Cuts a text to a cell's capacity, as every store into a table does.
-std::string CutToCapacity(std::string text, std::size_t capacity);
 
 } // namespace quadrivia

@@ -30,6 +30,7 @@ WholeFileResult Failure(const WholeFileOptions& options, const std::filesystem::
     WholeFileResult result;
     result.error = error;
     result.message = "Cannot write " + std::string(options.what) + " \"" + path.string() + "\": " + reason;
+    result.reason = std::move(reason);
     return result;
 }
 

@@ -44,6 +44,8 @@ struct WholeFileResult {
     // UTF-8: "Cannot write the picture "/home/x/a.png": No space left on device". Empty when
     // the write succeeded.
     std::string message;
+    // The reason alone ("No space left on device"), for a caller that words the message itself.
+    std::string reason;
     bool ok() const { return message.empty(); }
 };
 

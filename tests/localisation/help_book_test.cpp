@@ -49,6 +49,17 @@ TEST(HelpBook, TopicsParagraphsAndIndex)
     EXPECT_EQ(r.book->topic(5), nullptr);
 }
 
+TEST(HelpBook, WordLinesGiveTheViewersWordsAnywhereAfterTheTitle)
+{
+    const ParseResult r = Parse("#book Libro\n#word display  &Mostrar \n#topic 4 Idiomas\n"
+                                "#word no-topic El archivo de ayuda %1 no tiene el tema %2.\nTexto.\n");
+    ASSERT_TRUE(r.book) << r.error;
+    EXPECT_EQ(r.book->words.size(), 2u);
+    EXPECT_EQ(r.book->words.at("display"), "&Mostrar");
+    EXPECT_EQ(r.book->words.at("no-topic"), "El archivo de ayuda %1 no tiene el tema %2.");
+    EXPECT_EQ(r.book->topic(4)->paragraphs, (Strings { "Texto." })); // not taken as the topic's text
+}
+
 struct BadBook {
     const char* name;
     std::string bytes;
@@ -98,6 +109,12 @@ const BadBook kBadBooks[] = {
     { "BeyondUnicode", "#book B\n#topic 7 A\n\xF4\x90\x80\x80\n", 0, "the file is not UTF-8 text" },
     { "CutOffSequence", "#book B\n#topic 7 A\n\xE2\x82", 0, "the file is not UTF-8 text" },
     { "Nul", std::string("#book B\n#topic 7 A\nx\0y\n", 22), 0, "the file holds a NUL character" },
+    { "WordOfNoKnownName", "#book B\n#word dispaly &Mostrar\n#topic 7 A\n", 2,
+        "\"#word\" names no word of the program: \"dispaly\"" },
+    { "WordWithoutText", "#book B\n#topic 7 A\n#word display \xC2\xA0\n", 3,
+        "the word \"display\" has no text" },
+    { "WordTwice", "#book B\n#word help Ayuda\n#word help Hilfe\n#topic 7 A\n", 3,
+        "the word \"help\" appears twice" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Books, BadBookTest, testing::ValuesIn(kBadBooks),

@@ -9,9 +9,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -75,6 +77,10 @@ private slots:
     void helpFromAModalWindowIsUsable();
     void builtInBooksHoldEveryTopic_data();
     void builtInBooksHoldEveryTopic();
+    void viewerSpeaksTheBuiltInLanguage_data();
+    void viewerSpeaksTheBuiltInLanguage();
+    void loadedLanguageTakesItsBooksWords();
+    void loadedLanguageWithoutABookSpeaksEnglish();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -447,6 +453,103 @@ void TestHelp::builtInBooksHoldEveryTopic()
         QVERIFY(!t->paragraphs.isEmpty());
         QVERIFY(!t->keywords.isEmpty());
     }
+}
+
+namespace
+{
+
+// What the Help Topics window shows of its own, as a reader sees it.
+struct ViewerWords {
+    QString contents;
+    QString index;
+    QString display;
+    QString find;
+};
+
+ViewerWords ShownWords(const HelpWindow* window)
+{
+    const auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("helpTabs"));
+    return { tabs->tabText(0), tabs->tabText(1),
+        window->findChild<QPushButton*>(QStringLiteral("helpIndexDisplay"))->text(),
+        window->findChild<QLabel*>(QStringLiteral("helpIndexFindLabel"))->text() };
+}
+
+} // namespace
+
+void TestHelp::viewerSpeaksTheBuiltInLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("words"); // contents, index, display, find
+    QTest::addColumn<QString>("missingTopic");
+    QTest::newRow("Italian") << int(Italian)
+                             << QStringList { QStringLiteral("Sommario"), QStringLiteral("Indice"),
+                                    QStringLiteral("&Visualizza"),
+                                    QStringLiteral("&Parola da cercare nell'indice:") }
+                             << QStringLiteral(
+                                    "Il file della guida \u201CSmall.hlp\u201D non ha l'argomento 301.");
+    QTest::newRow("English") << int(English)
+                             << QStringList { QStringLiteral("Contents"), QStringLiteral("Index"),
+                                    QStringLiteral("&Display"),
+                                    QStringLiteral("&Word to find in the index:") }
+                             << QStringLiteral("The help file \u201CSmall.hlp\u201D has no topic 301.");
+    QTest::newRow("French") << int(French)
+                            << QStringList { QStringLiteral("Sommaire"), QStringLiteral("Index"),
+                                   QStringLiteral("&Afficher"),
+                                   QStringLiteral("&Mot \u00E0 chercher dans l'index :") }
+                            << QStringLiteral(
+                                   "Le fichier d'aide \u00AB Small.hlp \u00BB n'a pas de rubrique 301.");
+}
+
+void TestHelp::viewerSpeaksTheBuiltInLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, words);
+    QFETCH(QString, missingTopic);
+    // The book's own words are another language's: the viewer's are the interface language's.
+    QVERIFY(WriteFile(QStringLiteral("Small.hlp"),
+        QByteArray(kSmallBook).replace("#topic 101", "#word display &Mostrar\n#topic 101")));
+    m_engine->setLanguage(std::uint8_t(language));
+    QVERIFY(m_engine->Command(QStringLiteral("Small.hlp"), kHelpFinder, 0));
+    const ViewerWords shown = ShownWords(m_engine->window());
+    QCOMPARE(QStringList({ shown.contents, shown.index, shown.display, shown.find }), words);
+    QVERIFY(!m_engine->Command(QStringLiteral("Small.hlp"), kHelpContext, 301));
+    QCOMPARE(m_messages, QStringList { missingTopic });
+}
+
+void TestHelp::loadedLanguageTakesItsBooksWords()
+{
+    // A translator's book that gives some words, one of them unusable (it loses the topic number).
+    QVERIFY(WriteFile(QStringLiteral("Cuadriv\u00EDa.hlp"),
+        "#book Ayuda\n"
+        "#word contents Contenido\n"
+        "#word index \xC3\x8Dndice\n"
+        "#word display &Mostrar\n"
+        "#word no-topic El archivo de ayuda %1 no tiene ese tema.\n"
+        "#word book-not-found No se encuentra el archivo de ayuda %1.\n"
+        "#topic 4 Idiomas\n"
+        "Texto.\n"));
+    m_engine->setLanguage(Loaded);
+    QVERIFY(m_engine->Command(QStringLiteral("Cuadriv\u00EDa.hlp"), kHelpFinder, 0));
+    const ViewerWords shown = ShownWords(m_engine->window());
+    QCOMPARE(shown.contents, QStringLiteral("Contenido"));
+    QCOMPARE(shown.index, QStringLiteral("\u00CDndice"));
+    QCOMPARE(shown.display, QStringLiteral("&Mostrar"));
+    QCOMPARE(
+        shown.find, QStringLiteral("&Word to find in the index:")); // not in the book: English, never empty
+
+    QVERIFY(!m_engine->Command(QStringLiteral("Cuadriv\u00EDa.hlp"), kHelpContext, 301));
+    QCOMPARE(m_messages,
+        QStringList { QStringLiteral("The help file \u201CCuadriv\u00EDa.hlp\u201D has no topic 301.") });
+}
+
+void TestHelp::loadedLanguageWithoutABookSpeaksEnglish()
+{
+    m_engine->setLanguage(Loaded);
+    QVERIFY(!m_engine->Command(QStringLiteral("Quadrinowhere.hlp"), kHelpFinder, 0));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].startsWith(QStringLiteral("The help file \u201CQuadrinowhere.hlp\u201D cannot be "
+                                                    "found.\n\nIt was looked for in the working folder ")));
+    QVERIFY(m_messages[0].endsWith(QStringLiteral(" and among the help books that come with the program.")));
 }
 
 UITEST_MAIN(TestHelp)

@@ -337,6 +337,12 @@ private slots:
         QCOMPARE(m_platform->errors.size(), error ? 1 : 0);
         if (error) {
             QVERIFY2(m_platform->errors.first().contains(path), qPrintable(m_platform->errors.first()));
+            // Started on a French desktop: the message and its reason are French.
+            const QString reason = file == QLatin1String("folder.lng")
+                ? QStringLiteral("C'est un dossier, pas un fichier.")
+                : QStringLiteral("Le fichier n'existe pas.");
+            QCOMPARE(m_platform->errors.first(),
+                QStringLiteral("Impossible d'ouvrir le fichier \u00AB %1 \u00BB. %2").arg(path, reason));
         }
         if (accepted) {
             QCOMPARE(m_window->windowTitle(), QStringLiteral("Testland"));

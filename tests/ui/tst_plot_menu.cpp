@@ -409,6 +409,53 @@ private slots:
         QVERIFY(QFileInfo(m_asked.proposed).absolutePath() != QFileInfo(path).absolutePath());
     }
 
+    // The failed save speaks the interface language; a loaded language takes the words of its
+    // help book, and English where the book has none.
+    void failedSaveSpeaksTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("loadGerman");
+        QTest::addColumn<bool>("bookHasTheWord");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("Italian") << QStringLiteral("it_IT") << false << false
+                                 << QStringLiteral("Impossibile scrivere l'immagine \"%1\": ");
+        QTest::newRow("French") << QStringLiteral("fr_FR") << false << false
+                                << QStringLiteral("Impossible d'\u00E9crire l'image \u00AB %1 \u00BB : ");
+        QTest::newRow("German from its book")
+            << QStringLiteral("en_GB") << true << true
+            << QStringLiteral("Das Bild \u201E%1\u201C kann nicht geschrieben werden: ");
+        QTest::newRow("German, book without the word") << QStringLiteral("en_GB") << true << false
+                                                       << QStringLiteral("Cannot write the picture \"%1\": ");
+    }
+    void failedSaveSpeaksTheInterfaceLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, loadGerman);
+        QFETCH(bool, bookHasTheWord);
+        QFETCH(QString, start);
+        if (bookHasTheWord) {
+            m_platform->bookWords = { { "cannot-write-picture",
+                "Das Bild \xE2\x80\x9E%1\xE2\x80\x9C kann nicht geschrieben werden: %2" } };
+        }
+        const QByteArray localeName = locale.toLatin1();
+        working(localeName.constData());
+        if (loadGerman) {
+            m_window->setOpenDialog([](QWidget*, const QString&) {
+                return QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/qdvdeutsch.lng");
+            });
+            item("Caricaunaltraversione1")->trigger();
+            QCOMPARE(m_localisation->LanguageIndex, std::uint8_t(Loaded));
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("gone/new.png"));
+        m_answer = path;
+        item("Salvaimmagine1")->trigger();
+        QCOMPARE(m_platform->errors.size(), 1);
+        const QString message = m_platform->errors.constFirst();
+        QVERIFY2(message.startsWith(start.arg(path)) && message.size() > start.arg(path).size(),
+            qPrintable(message));
+    }
+
     // The captions follow the language; a loaded language, whose file has no lines for them,
     // shows the English ones. The keys are the same everywhere.
     void captionsInEveryLanguage()

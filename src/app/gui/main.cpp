@@ -101,7 +101,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     quadrivia::UseBuiltInPngForStyleIcons();
     quadrivia::QtPlatformServices platform;
-    platform.SetHelpFile(QString()); // each language names its own help file
+    platform.SetHelpFile(QString(), quadrivia::English); // each language names its own help file
     platform.helpEngine().setBookFolders({ quadrivia::LanguageFolder(HelpFolderCandidates()) });
     QApplication::setApplicationName(QStringLiteral("Quadrivia"));
 

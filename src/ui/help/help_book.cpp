@@ -48,6 +48,7 @@ HelpParseResult ParseHelpBook(const QByteArray& bytes)
         for (const helpbook::Topic& topic : parsed.book->topics)
             book.topics.push_back(HelpTopic {
                 topic.number, FromUtf8(topic.title), FromUtf8(topic.paragraphs), FromUtf8(topic.keywords) });
+        book.words = parsed.book->words;
         r.book = std::move(book);
     }
     return r;

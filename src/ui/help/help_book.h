@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quadrivia
@@ -21,6 +23,7 @@ struct HelpTopic {
 struct HelpBook {
     QString title;
     std::vector<HelpTopic> topics; // in the order of the file: the contents
+    std::map<std::string, std::string> words; // the viewer's own words: name -> UTF-8 text
 
     const HelpTopic* topic(int number) const;
 };

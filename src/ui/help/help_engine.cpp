@@ -24,9 +24,11 @@ namespace quadrivia
 namespace
 {
 
-QString Quoted(const QString& text)
+// A word of the built-in columns; a loaded language without a book at hand reads English.
+QString BuiltInShown(InterfaceWord key, std::uint8_t language)
 {
-    return QStringLiteral("\u201C") + text + QStringLiteral("\u201D");
+    static const InterfaceWords builtIn;
+    return FromCp1252(builtIn.get(key, language == Loaded ? std::uint8_t(English) : language));
 }
 
 // The first name on disk that exists: in the working folder, then in each folder of shipped books.
@@ -87,17 +89,16 @@ bool HelpEngine::IsBareFileName(const QString& fileName)
 }
 
 HelpEngine::Lookup HelpEngine::Find(
-    const QString& fileName, const std::vector<std::filesystem::path>& bookFolders)
+    const QString& fileName, const std::vector<std::filesystem::path>& bookFolders, std::uint8_t language)
 {
+    const auto said = [language](InterfaceWord key) { return BuiltInShown(key, language); };
     Lookup result;
     if (fileName.isEmpty()) {
-        result.message = QObject::tr("No help file has been chosen.");
+        result.message = said(InterfaceWord::NoHelpFile);
         return result;
     }
     if (!IsBareFileName(fileName)) {
-        result.message = QObject::tr("The help file name %1 is refused: only the name of a file, without a "
-                                     "folder, can be asked for.")
-                             .arg(Quoted(fileName));
+        result.message = said(InterfaceWord::HelpNameRefused).arg(fileName);
         return result;
     }
 
@@ -108,37 +109,36 @@ HelpEngine::Lookup HelpEngine::Find(
         // One byte more than a book may have tells a book that is too large from one that fits.
         const std::optional<std::string> read = DiskFiles().read(*onDisk, kMaxBookBytes + 1);
         if (!read) {
-            result.message = QObject::tr("The help file %1 cannot be opened.").arg(Quoted(result.path));
+            result.message = said(InterfaceWord::HelpCannotOpen).arg(result.path);
             return result;
         }
         bytes = QByteArray::fromStdString(*read);
     } else {
         QFile file(kBuiltInFolder + fileName);
         if (!file.exists()) {
-            result.message
-                = QObject::tr("The help file %1 cannot be found.\n\nIt was looked for in the working "
-                              "folder %2 and among the help books that come with the program.")
-                      .arg(Quoted(fileName), QDir::toNativeSeparators(QDir::currentPath()));
+            result.message = said(InterfaceWord::HelpNotFound).arg(fileName) + QStringLiteral("\n\n")
+                + said(InterfaceWord::HelpLookedIn).arg(QDir::toNativeSeparators(QDir::currentPath()));
             return result;
         }
         result.path = file.fileName();
         if (!file.open(QIODevice::ReadOnly)) {
-            result.message = QObject::tr("The help file %1 cannot be opened.").arg(Quoted(result.path));
+            result.message = said(InterfaceWord::HelpCannotOpen).arg(result.path);
             return result;
         }
         bytes = file.read(kMaxBookBytes + 1);
     }
     if (bytes.size() > kMaxBookBytes) {
-        result.message
-            = QObject::tr("The help file %1 is too large to be a help book.").arg(Quoted(result.path));
+        result.message = said(InterfaceWord::HelpTooLarge).arg(result.path);
         return result;
     }
     HelpParseResult parsed = ParseHelpBook(bytes);
     if (!parsed.book) {
-        const QString where
-            = parsed.errorLine > 0 ? QObject::tr("line %1: ").arg(parsed.errorLine) : QString();
-        result.message = QObject::tr("The help file %1 is damaged and cannot be shown.\n\n%2%3.")
-                             .arg(Quoted(result.path), where, parsed.error);
+        // The fault itself is the parser's, in English: it is meant for the book's author.
+        const QString where = parsed.errorLine > 0
+            ? said(InterfaceWord::HelpDamagedLine).arg(parsed.errorLine) + QStringLiteral(": ")
+            : QString();
+        result.message = said(InterfaceWord::HelpDamaged).arg(result.path) + QStringLiteral("\n\n") + where
+            + parsed.error + QLatin1Char('.');
         return result;
     }
     result.book = std::move(parsed.book);
@@ -153,17 +153,20 @@ bool HelpEngine::Command(const QString& fileName, int command, int data)
         return true;
     }
     if (command != kHelpFinder && command != kHelpIndex && command != kHelpContext) {
-        report(tr("The help command %1 is not known.").arg(command));
+        report(word(InterfaceWord::HelpUnknownCommand).arg(command));
         return false;
     }
 
-    Lookup found = Find(fileName, m_bookFolders);
+    Lookup found = Find(fileName, m_bookFolders, m_language);
+    if (found.book && m_language == Loaded) {
+        m_words.storeLoaded(found.book->words);
+    }
     if (!found.book) {
         report(found.message);
         return false;
     }
     if (command == kHelpContext && !found.book->topic(data)) {
-        report(tr("The help file %1 has no topic %2.").arg(Quoted(fileName)).arg(data));
+        report(word(InterfaceWord::HelpNoTopic).arg(fileName, QString::number(data)));
         return false;
     }
 
@@ -192,10 +195,23 @@ HelpWindow* HelpEngine::windowFor(const QString& fileName, HelpBook book)
     // The book is read at every request, so a corrected book shows at once.
     const int topic = m_window->currentTopic();
     const bool sameFile = m_window->fileName() == fileName;
+    m_window->setWords(m_words, m_language);
     m_window->setBook(fileName, std::move(book));
     if (sameFile && topic > 0)
         m_window->showTopic(topic);
     return m_window;
+}
+
+void HelpEngine::setLanguage(std::uint8_t language)
+{
+    // 4..6 exist only while the start-up resolves a language, never while a window shows.
+    m_language = language < kLanguageColumns ? language : std::uint8_t(English);
+    m_words = InterfaceWords(); // a new language: no book of it read yet
+}
+
+QString HelpEngine::word(InterfaceWord key) const
+{
+    return FromCp1252(m_words.get(key, m_language));
 }
 
 void HelpEngine::report(const QString& message) const
@@ -207,7 +223,7 @@ void HelpEngine::report(const QString& message) const
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Warning, tr("Help"), message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, word(InterfaceWord::HelpTitle), message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

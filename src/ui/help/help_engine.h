@@ -13,10 +13,12 @@
 #include "help/help_book.h"
 #include "help/help_window.h"
 #include "localisation/help_book.h"
+#include "localisation/words.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -46,8 +48,14 @@ public:
 
     void setReporter(Reporter reporter) { m_reporter = std::move(reporter); }
 
+    // The interface language (LanguageIndex 0..3) of the viewer's words and the messages:
+    // built-in for 0..2; for 3 the words of the book the help shows, English without one.
+    void setLanguage(std::uint8_t language);
+    std::uint8_t language() const { return m_language; }
+
     // The folders of the help books we ship, searched in this order after the working folder.
     void setBookFolders(std::vector<std::filesystem::path> folders) { m_bookFolders = std::move(folders); }
+    const std::vector<std::filesystem::path>& bookFolders() const { return m_bookFolders; }
 
     // The open Help Topics window, if any.
     HelpWindow* window() const { return m_window; }
@@ -60,15 +68,21 @@ public:
         QString message;
         QString path; // where the book was read from
     };
-    static Lookup Find(const QString& fileName, const std::vector<std::filesystem::path>& bookFolders = {});
+    // The messages are in `language`; a loaded language (3) has no book to take them from here,
+    // so it reads them in English.
+    static Lookup Find(const QString& fileName, const std::vector<std::filesystem::path>& bookFolders = {},
+        std::uint8_t language = English);
 
 private:
     HelpWindow* windowFor(const QString& fileName, HelpBook book);
     void report(const QString& message) const;
+    QString word(InterfaceWord key) const;
 
     QPointer<HelpWindow> m_window;
     Reporter m_reporter;
     std::vector<std::filesystem::path> m_bookFolders;
+    std::uint8_t m_language = English;
+    InterfaceWords m_words; // the loaded column: the words of the last book shown
 };
 
 } // namespace quadrivia

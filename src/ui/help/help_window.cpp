@@ -1,6 +1,7 @@
 #include "help/help_window.h"
 
 #include "access/access.h"
+#include "platform/text_bridge.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,6 +44,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_tabs(new QTabWidget)
     , m_contents(new QListWidget)
+    , m_findLabel(new QLabel)
+    , m_display(new QPushButton)
     , m_indexFilter(new QLineEdit)
     , m_index(new QListWidget)
     , m_text(new QTextBrowser)
@@ -62,11 +65,14 @@ HelpWindow::HelpWindow(QWidget* parent)
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
-    auto* display = new QPushButton(tr("&Display"));
-    display->setObjectName(QStringLiteral("helpIndexDisplay"));
+    m_display->setObjectName(QStringLiteral("helpIndexDisplay"));
+    m_findLabel->setObjectName(QStringLiteral("helpIndexFindLabel"));
+    m_findLabel->setTextFormat(Qt::PlainText); // a book's word is text, never markup
+    m_findLabel->setBuddy(m_indexFilter);
+    indexLayout->addWidget(m_findLabel);
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_index);
-    indexLayout->addWidget(display, 0, Qt::AlignRight);
+    indexLayout->addWidget(m_display, 0, Qt::AlignRight);
 
     // Long topic titles wrap instead of hiding behind a horizontal scroll bar.
     for (QListWidget* list : { m_contents, m_index }) {
@@ -74,15 +80,9 @@ HelpWindow::HelpWindow(QWidget* parent)
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
-    m_tabs->addTab(m_contents, tr("Contents"));
-    m_tabs->addTab(indexPage, tr("Index"));
-    // Names for a screen reader: the lists are named after their tabs, the search line and the
-    // page by what they hold.
-    access::SetName(m_tabs, tr("Contents and index"));
-    access::SetName(m_contents, tr("Contents"));
-    access::SetName(m_index, tr("Index"));
-    access::SetName(m_indexFilter, tr("Word to find in the index"));
-    access::SetName(m_text, tr("Help topic"));
+    m_tabs->addTab(m_contents, QString());
+    m_tabs->addTab(indexPage, QString());
+    setWords(InterfaceWords(), English);
 
     auto* splitter = new QSplitter;
     splitter->addWidget(m_tabs);
@@ -105,7 +105,27 @@ HelpWindow::HelpWindow(QWidget* parent)
     connect(m_indexFilter, &QLineEdit::returnPressed, this,
         [this] { displayIndexEntry(m_index->currentItem()); });
     connect(m_index, &QListWidget::itemActivated, this, &HelpWindow::displayIndexEntry);
-    connect(display, &QPushButton::clicked, this, [this] { displayIndexEntry(m_index->currentItem()); });
+    connect(m_display, &QPushButton::clicked, this, [this] { displayIndexEntry(m_index->currentItem()); });
+}
+
+void HelpWindow::setWords(const InterfaceWords& words, std::uint8_t language)
+{
+    const auto said = [&](InterfaceWord key) { return FromCp1252(words.get(key, language)); };
+    m_tabs->setTabText(0, said(InterfaceWord::ContentsTab));
+    m_tabs->setTabText(1, said(InterfaceWord::IndexTab));
+    m_display->setText(said(InterfaceWord::DisplayButton));
+    m_findLabel->setText(said(InterfaceWord::FindLabel));
+    // Names for a screen reader: the lists are named after their tabs, the search line after its
+    // label without the key mark and the colon, the page by what it holds.
+    QString findName = said(InterfaceWord::FindLabel);
+    findName.remove(QLatin1Char('&'));
+    while (findName.endsWith(QLatin1Char(':')) || findName.endsWith(QLatin1Char(' ')))
+        findName.chop(1);
+    access::SetName(m_tabs, said(InterfaceWord::ContentsAndIndex));
+    access::SetName(m_contents, said(InterfaceWord::ContentsTab));
+    access::SetName(m_index, said(InterfaceWord::IndexTab));
+    access::SetName(m_indexFilter, findName);
+    access::SetName(m_text, said(InterfaceWord::HelpTopic));
 }
 
 void HelpWindow::setBook(const QString& fileName, HelpBook book)

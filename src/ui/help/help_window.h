@@ -2,10 +2,14 @@
 // The Help Topics window: the contents and the index of one help book on the left, the chosen
 // topic on the right.
 #include "help/help_book.h"
+#include "localisation/words.h"
 
 #include <QWidget>
+#include <cstdint>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QListWidget;
 class QListWidgetItem;
 class QTabWidget;
@@ -19,6 +23,10 @@ class HelpWindow : public QWidget
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
+
+    // The window's own words (tabs, button, label, names for a screen reader) in `language`,
+    // a column of `words`. English until told otherwise.
+    void setWords(const InterfaceWords& words, std::uint8_t language);
 
     // Shows `book`, read from the help file `fileName`, with its first topic.
     void setBook(const QString& fileName, HelpBook book);
@@ -47,6 +55,8 @@ private:
     int m_currentTopic = 0;
     QTabWidget* m_tabs;
     QListWidget* m_contents;
+    QLabel* m_findLabel;
+    QPushButton* m_display;
     QLineEdit* m_indexFilter;
     QListWidget* m_index;
     QTextBrowser* m_text;

@@ -65,19 +65,19 @@ QImage ReadFlagPicture(const QByteArray& bytes)
 }
 
 // Why a chosen file could not be read, in the words of an error report.
-QString CannotOpenReason(const QString& path)
+InterfaceWord CannotOpenReason(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.exists()) {
-        return QStringLiteral("The file does not exist.");
+        return InterfaceWord::FileMissing;
     }
     if (file.isDir()) {
-        return QStringLiteral("It is a folder, not a file.");
+        return InterfaceWord::FileIsFolder;
     }
     if (!file.isReadable()) {
-        return QStringLiteral("Permission to read it is denied.");
+        return InterfaceWord::FileNotPermitted;
     }
-    return QStringLiteral("It cannot be read.");
+    return InterfaceWord::FileUnreadable;
 }
 
 // Tooltips take anything that looks like markup for markup; a translator's hint is shown as
@@ -133,7 +133,12 @@ void Tmatematica::ApplyLanguage()
     // when it is minimised.
     m_applicationTitle = FromCp1252(m_localisation.common(Common::SpacedTitle));
     setWindowIconText(m_applicationTitle);
-    m_platform.SetHelpFile(FromCp1252(title + ".hlp"));
+    m_platform.SetHelpFile(FromCp1252(title + ".hlp"), m_localisation.LanguageIndex);
+    // A loaded language's own words come with its help book; English where it has none.
+    m_localisation.words = InterfaceWords();
+    if (m_localisation.LanguageIndex == Loaded) {
+        m_localisation.words.storeLoaded(m_platform.HelpBookWords(FromCp1252(title + ".hlp")));
+    }
 
     applyMenuCaptions();
 
@@ -230,8 +235,9 @@ void Tmatematica::Caricaunaltraversione1Click()
     case LanguageFileVerdict::WrongExtension:
         return; // not a language file: passed over in silence
     case LanguageFileVerdict::CannotOpen:
-        m_platform.ReportError(
-            this, QStringLiteral("Cannot open file \"%1\". %2").arg(*chosen, CannotOpenReason(*chosen)));
+        m_platform.ReportError(this,
+            FromCp1252(m_localisation.word(InterfaceWord::CannotOpenFile))
+                .arg(*chosen, FromCp1252(m_localisation.word(CannotOpenReason(*chosen)))));
         return;
     case LanguageFileVerdict::TooLarge:
     case LanguageFileVerdict::WrongLineCount:

@@ -169,7 +169,7 @@ void Tmatematica::Salvaimmagine1Click()
 
 bool Tmatematica::writePicture(const QString& path)
 {
-    QString message;
+    QString reason;
     try {
         const std::string png = EncodePicture(plotPicture());
         // Through the core's one writer: written beside the old file and renamed over it only
@@ -182,12 +182,13 @@ bool Tmatematica::writePicture(const QString& path)
         if (result.ok()) {
             return true;
         }
-        message = QString::fromStdString(result.message);
+        reason = QString::fromStdString(result.reason);
     } catch (const std::exception& error) {
-        message = QStringLiteral("Cannot write the picture \"%1\": %2")
-                      .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.what()));
+        reason = QString::fromLocal8Bit(error.what());
     }
-    m_platform.ReportError(this, message);
+    m_platform.ReportError(this,
+        FromCp1252(m_localisation.word(InterfaceWord::CannotWritePicture))
+            .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 

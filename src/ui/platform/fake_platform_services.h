@@ -20,8 +20,16 @@ public:
 
     void OpenLink(const QString& address) override { links.append(address); }
     void MessageBeep(unsigned type) override { beeps.append(type); }
-    void SetHelpFile(const QString& fileName) override { helpFile = fileName; }
+    void SetHelpFile(const QString& fileName, std::uint8_t language) override
+    {
+        helpFile = fileName;
+        helpLanguage = language;
+    }
     QString HelpFile() const override { return helpFile; }
+    std::map<std::string, std::string> HelpBookWords(const QString& fileName) const override
+    {
+        return fileName == helpFile ? bookWords : std::map<std::string, std::string>();
+    }
     void HelpCommand(int command, int data) override { helpRequests.append({ helpFile, command, data }); }
     void HelpContext(int context) override { helpRequests.append({ helpFile, kHelpContext, context }); }
     void ReportError(QWidget*, const QString& message) override { errors.append(message); }
@@ -40,6 +48,8 @@ public:
     QList<HelpRequest> helpRequests;
     QStringList errors;
     QString helpFile;
+    std::uint8_t helpLanguage = 1; // English, as a fresh LocalisationState
+    std::map<std::string, std::string> bookWords; // the "#word" lines of the help file's book
     QString localeName = QStringLiteral("en_US");
 };
 

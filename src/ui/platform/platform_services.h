@@ -4,6 +4,9 @@
 // window reaches them through this interface, so the tests can hand in a recording fake and
 // no test ever starts a browser, sounds a beep or opens a help window by accident.
 #include <QString>
+#include <cstdint>
+#include <map>
+#include <string>
 
 class QWidget;
 
@@ -34,9 +37,14 @@ public:
     virtual void MessageBeep(unsigned type) = 0;
 
     // The application's help file: a bare file name such as "Quadriway.hlp", set whenever the
-    // language changes; every help request goes to it.
-    virtual void SetHelpFile(const QString& fileName) = 0;
+    // language changes, with the language (LanguageIndex 0..3) the help's own words are shown
+    // in; every help request goes to it.
+    virtual void SetHelpFile(const QString& fileName, std::uint8_t language) = 0;
     virtual QString HelpFile() const = 0;
+
+    // The "#word" lines (name -> UTF-8 text) of that help book, found where the help finds it;
+    // none when there is no such book or it cannot be read. A loaded language's own words.
+    virtual std::map<std::string, std::string> HelpBookWords(const QString& fileName) const = 0;
 
     // A help command (kHelpFinder with data 0 for the Help Topics window) or a help-context
     // request (the topic of that number), both for the current help file.

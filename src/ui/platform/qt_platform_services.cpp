@@ -30,9 +30,16 @@ void QtPlatformServices::MessageBeep(unsigned)
     QApplication::beep();
 }
 
-void QtPlatformServices::SetHelpFile(const QString& fileName)
+void QtPlatformServices::SetHelpFile(const QString& fileName, std::uint8_t language)
 {
     m_helpFile = fileName;
+    m_help->setLanguage(language);
+}
+
+std::map<std::string, std::string> QtPlatformServices::HelpBookWords(const QString& fileName) const
+{
+    const HelpEngine::Lookup found = HelpEngine::Find(fileName, m_help->bookFolders());
+    return found.book ? found.book->words : std::map<std::string, std::string>();
 }
 
 QString QtPlatformServices::HelpFile() const

@@ -18,8 +18,9 @@ public:
 
     void OpenLink(const QString& address) override;
     void MessageBeep(unsigned type) override;
-    void SetHelpFile(const QString& fileName) override;
+    void SetHelpFile(const QString& fileName, std::uint8_t language) override;
     QString HelpFile() const override;
+    std::map<std::string, std::string> HelpBookWords(const QString& fileName) const override;
     void HelpCommand(int command, int data) override;
     void HelpContext(int context) override;
     void ReportError(QWidget* parent, const QString& message) override;

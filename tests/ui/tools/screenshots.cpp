@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 using namespace quadrivia;
 using K = CalcKeyId;
@@ -142,12 +143,18 @@ void About(const QString& folder)
 }
 
 // The help window of each book we ship (built in, and those of the shipped language files from
-// the source tree): topic 101, then the index.
+// the source tree), in the interface language of its book: topic 101, then the index.
 void Help(const QString& folder)
 {
-    for (const QString& book : { QStringLiteral("Quadrivia.hlp"), QStringLiteral("Quadriway.hlp"),
-             QStringLiteral("Quadrivoie.hlp"), QStringLiteral("Cuadriv\u00EDa.hlp"),
-             QStringLiteral("Quadr\u00EDvio.hlp"), QStringLiteral("Quadriweg.hlp") }) {
+    const std::pair<QString, std::uint8_t> books[] = {
+        { QStringLiteral("Quadrivia.hlp"), Italian },
+        { QStringLiteral("Quadriway.hlp"), English },
+        { QStringLiteral("Quadrivoie.hlp"), French },
+        { QStringLiteral("Cuadriv\u00EDa.hlp"), Loaded },
+        { QStringLiteral("Quadr\u00EDvio.hlp"), Loaded },
+        { QStringLiteral("Quadriweg.hlp"), Loaded },
+    };
+    for (const auto& [book, language] : books) {
         // An empty working folder, so that the built-in book is the one shown.
         const QString previous = QDir::currentPath();
         QTemporaryDir empty;
@@ -155,6 +162,7 @@ void Help(const QString& folder)
         const QString& file = book;
         HelpEngine engine;
         engine.setBookFolders({ std::filesystem::path(QUADRIVIA_SOURCE_DIR) / "resources" / "help" });
+        engine.setLanguage(language);
         engine.setReporter(
             [file](const QString& message) { Problem(file + QStringLiteral(": ") + message); });
         if (engine.Command(file, kHelpContext, 101) && QTest::qWaitForWindowExposed(engine.window())) {
