@@ -87,6 +87,7 @@ SettingsSaveOutcome SaveSettings(
         = WriteWholeFile(outcome.file, EncodeSettingsRecord(state.SettingsRecord), options);
     outcome.written = result.ok();
     outcome.error = std::move(result.message);
+    outcome.reason = std::move(result.reason);
     return outcome;
 }
 

@@ -48,6 +48,7 @@ struct SettingsSaveOutcome {
     bool written = false;
     std::filesystem::path file;
     std::string error; // UTF-8, empty unless writing failed
+    std::string reason; // the reason alone, for a window that words the message itself
     bool failed() const { return !error.empty(); }
 };
 

@@ -183,13 +183,14 @@ enum class InterfaceWord : std::size_t {
     HelpUnknownCommand,
     HelpNoTopic,
     CannotWritePicture,
+    CannotWriteSettings,
     CannotOpenFile,
     FileMissing,
     FileIsFolder,
     FileNotPermitted,
     FileUnreadable,
 };
-inline constexpr std::size_t kInterfaceWordRows = 23;
+inline constexpr std::size_t kInterfaceWordRows = 24;
 inline constexpr std::size_t kInterfaceWordCapacity = 250;
 static_assert(static_cast<std::size_t>(InterfaceWord::FileUnreadable) + 1 == kInterfaceWordRows);
 

@@ -660,6 +660,19 @@ private slots:
         QVERIFY2(message.contains(QLatin1String(removeFolder ? "No such file" : "directory")),
             qPrintable(message));
     }
+
+    // The report speaks the interface language; the system's reason is inserted as it comes.
+    void aFailedSaveSpeaksTheInterfaceLanguage()
+    {
+        QVERIFY(QDir().mkdir(QStringLiteral("Quadrivia.cfg")));
+        start("it_IT");
+        item("Mostrasuggerimenti1")->trigger();
+        item("Uscita1")->trigger();
+        QCOMPARE(m_platform->errors.size(), 1);
+        const QString start = QStringLiteral("Impossibile scrivere il file delle impostazioni \"%1\": ")
+                                  .arg(QDir::current().absoluteFilePath(QStringLiteral("Quadrivia.cfg")));
+        QVERIFY2(m_platform->errors.first().startsWith(start), qPrintable(m_platform->errors.first()));
+    }
 };
 
 UITEST_MAIN(TestLanguages)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -266,7 +267,10 @@ void Tmatematica::FormClose()
     if (outcome.failed()) {
         // Said, not swallowed; but the window closes all the same: a user whose folder cannot be
         // written to must still be able to leave.
-        m_platform.ReportError(this, QString::fromStdString(outcome.error));
+        m_platform.ReportError(this,
+            FromCp1252(m_localisation.word(InterfaceWord::CannotWriteSettings))
+                .arg(QDir::toNativeSeparators(QFile::decodeName(outcome.file.string().c_str())),
+                    QString::fromStdString(outcome.reason)));
     }
 }
 
