@@ -2,7 +2,6 @@
 
 #include "classroom/sentences.h"
 #include "localisation/cp1252.h"
-#include "localisation/text_tables.h"
 
 #include <array>
 #include <string_view>
@@ -294,21 +293,15 @@ ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
     out.push_back(Heading(say(Sentence::HeadSolutions)));
     out.push_back(Holds(language, trinomial + " > 0", w.greater));
     out.push_back(Holds(language, trinomial + " < 0", w.less));
+    // Only what the window itself shows is quoted as the program's words: for a constant it
+    // shows no solution lines, and a line made up here would put words in its mouth.
+    if (w.window.Label4.empty() && w.window.Label5.empty()) {
+        return doc;
+    }
     out.push_back(Paragraph(say(Sentence::ProgramWords), values));
     Block lines;
     lines.kind = Block::Kind::ProgramLines;
-    if (kind == QuadraticCase::Constant) {
-        // The window leaves its lines empty here; the program's words still say it.
-        const TextTables tables;
-        const auto word = [&](bool holds) {
-            return Cp1252ToUtf8(tables.common(holds ? Common::AlwaysWord : Common::NeverWord, language));
-        };
-        lines.lines = { w.c + " > 0 " + word(w.greater.shape == SetShape::Everywhere),
-            w.c + " < 0 " + word(w.less.shape == SetShape::Everywhere) };
-    } else {
-        lines.lines
-            = { Cp1252ToUtf8(EvenBlanks(w.window.Label4)), Cp1252ToUtf8(EvenBlanks(w.window.Label5)) };
-    }
+    lines.lines = { Cp1252ToUtf8(EvenBlanks(w.window.Label4)), Cp1252ToUtf8(EvenBlanks(w.window.Label5)) };
     out.push_back(lines);
     return doc;
 }

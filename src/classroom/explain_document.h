@@ -30,12 +30,13 @@ struct Block {
 };
 
 struct ExplainDocument {
-    std::string lang; // "it", "en", "fr": the html lang attribute
+    std::string lang; // "it", "en", "fr", "es", "pt", "de": the html lang attribute
     std::string title;
     std::vector<Block> blocks;
 };
 
-// The worked solution in the language of `language` (Italian, English or French).
+// The worked solution in the classroom language `language` (see sentences.h); the program's
+// own lines are quoted from the solution's window texts, so they were made in the same language.
 ExplainDocument BuildExplanation(const WorkedSolution& solution, std::uint8_t language);
 
 // The trinomial as a teacher writes it, "x² − 2x − 3", "−0.5x² + 3", "−2x + 3", "3", "0".

@@ -1,7 +1,7 @@
 #pragma once
-// The classroom's sentences in Italian, English and French, each looked up by its name, and the
-// one routine that fills their "{name}" gaps. All text here is UTF-8; "$...$" marks mathematics
-// in the sentences of a worked solution.
+// The classroom's sentences in Italian, English, French, Spanish, Portuguese and German, each
+// looked up by its name, and the one routine that fills their "{name}" gaps. All text here is UTF-8; "$...$"
+// marks mathematics in the sentences of a worked solution.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -79,16 +79,28 @@ enum class Sentence : std::uint8_t {
 };
 inline constexpr std::size_t kSentenceCount = static_cast<std::size_t>(Sentence::SheetHard) + 1;
 
-// The sentence in Italian, English or French (the language indices of the text tables); any
-// other index gets English, as the command-line tool's languages do.
+// A classroom language is one of the indices the program's start-up knows: Italian, English and
+// French (the built-in columns of the text tables), and Spanish, Portuguese and German by the
+// index that asks for their shipped language file (SpanishRequest..GermanRequest).
+
+// The sentence in that language; any other index gets English, as the command-line tool's
+// languages do.
 const char* Say(Sentence sentence, std::uint8_t language);
 
-// The code of the language, "it", "en" or "fr", as the html lang attribute and the --lang
-// option write it; English for any other index.
+// The code of the language, "it", "en", "fr", "es", "pt" or "de", as the html lang attribute
+// and the --lang option write it; English for any other index.
 std::string_view LanguageCode(std::uint8_t language);
 
-// The language index of a code, "it", "en" or "fr" exactly; std::nullopt for anything else.
+// The language index of one of those codes exactly; std::nullopt for anything else.
 std::optional<std::uint8_t> LanguageFromCode(std::string_view code);
+
+// Whether the window's own words in the language are built in (Italian, English, French); the
+// others quote them from that language's file, loaded into the tables' loaded column.
+bool HasBuiltInWindowWords(std::uint8_t language);
+
+// The text-table column that holds the window's words for the language: its own column when
+// they are built in, else the loaded language file's.
+std::uint8_t WindowWordsColumn(std::uint8_t language);
 
 using Values = std::map<std::string, std::string, std::less<>>;
 

@@ -84,8 +84,13 @@ std::string Base64(const std::string& bytes)
 
 std::string WorksheetPage(int count, std::uint64_t seed, WorksheetLevel level, std::uint8_t language)
 {
+    return WorksheetPage(count, seed, level, language, TextTables());
+}
+
+std::string WorksheetPage(
+    int count, std::uint64_t seed, WorksheetLevel level, std::uint8_t language, const TextTables& tables)
+{
     const auto say = [language](Sentence sentence) { return Say(sentence, language); };
-    const TextTables tables;
     const std::string levelName = say(level == WorksheetLevel::Easy
             ? Sentence::SheetEasy
             : (level == WorksheetLevel::Mixed ? Sentence::SheetMixed : Sentence::SheetHard));
@@ -97,7 +102,7 @@ std::string WorksheetPage(int count, std::uint64_t seed, WorksheetLevel level, s
     for (const ExercisePositions& e : DrawExercises(count, seed, level)) {
         const std::string n = std::to_string(++number);
         const SolutionInput input = InputFromPositions(e.a, e.b, e.c);
-        const WorkedSolution solution = BuildWorkedSolution(input, tables, language);
+        const WorkedSolution solution = BuildWorkedSolution(input, tables, WindowWordsColumn(language));
         const std::string trinomial = TrinomialText(solution);
 
         // Escaped before it is filled: the inequalities come in as markup of their own.

@@ -68,12 +68,14 @@ const WholePools& Pools()
 }
 
 // A mixed sheet takes its kinds in shuffled rounds of this pattern, so every eight exercises
-// hold every case and two roots, the case a lesson dwells on, come most often.
-constexpr std::array<Kind, 8> kMixedRound = { Kind::TwoRoots, Kind::TwoRoots, Kind::TwoRoots,
-    Kind::DoubleRoot, Kind::NoRealRoots, Kind::NoRealRoots, Kind::FirstDegree, Kind::Constant };
+// hold every second-degree case and one first-degree inequality, and two roots, the case a
+// lesson dwells on, come most often. A constant ("−4 > 0 and −4 < 0") is no second-degree
+// exercise: a teacher sets it only when asking for the special cases, which the hard level does.
+constexpr std::array<Kind, 8> kMixedRound = { Kind::TwoRoots, Kind::TwoRoots, Kind::TwoRoots, Kind::TwoRoots,
+    Kind::DoubleRoot, Kind::NoRealRoots, Kind::NoRealRoots, Kind::FirstDegree };
 
-// Tries a fresh pick a few times, then accepts a repeat: a small pool (there are only 12
-// constants) must not stall a long sheet.
+// Tries a fresh pick a few times, then accepts a repeat: a small pool (the whole double roots
+// are few) must not stall a long sheet.
 constexpr int kFreshTries = 16;
 
 ExercisePositions PickFresh(SeededGenerator& rng, const std::vector<ExercisePositions>& pool,

@@ -11,9 +11,9 @@ namespace quadrivia
 {
 
 enum class WorksheetLevel {
-    Easy, // whole coefficients, whole or half roots
-    Mixed, // whole coefficients, every case: two roots, double root, none, first degree, constant
-    Hard, // any three positions the spinners reach
+    Easy, // whole coefficients, second degree, whole or half roots
+    Mixed, // whole coefficients, second degree in every case and a few of the first degree
+    Hard, // any three positions the spinners reach, special cases and all
 };
 
 std::optional<WorksheetLevel> WorksheetLevelFromName(std::string_view name); // "easy", "mixed", "hard"

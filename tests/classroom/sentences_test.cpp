@@ -1,4 +1,5 @@
 #include "classroom/sentences.h"
+#include "localisation/locale_table.h"
 #include "localisation/text_tables.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace
 
 using namespace quadrivia;
 
-constexpr std::array<std::uint8_t, 3> kLanguages = { Italian, English, French };
+constexpr std::array<std::uint8_t, 6> kLanguages
+    = { Italian, English, French, SpanishRequest, PortugueseRequest, GermanRequest };
 
 // The "{name}" gaps of a sentence.
 std::set<std::string> Gaps(const std::string& text)
@@ -60,11 +62,29 @@ TEST(LanguageCodes, EachCodeNamesItsLanguageAndBack)
     EXPECT_EQ(LanguageCode(Italian), "it");
     EXPECT_EQ(LanguageCode(English), "en");
     EXPECT_EQ(LanguageCode(French), "fr");
+    EXPECT_EQ(LanguageCode(SpanishRequest), "es");
+    EXPECT_EQ(LanguageCode(PortugueseRequest), "pt");
+    EXPECT_EQ(LanguageCode(GermanRequest), "de");
+}
+
+// A language without built-in window words must quote them from the loaded column: a worked
+// solution made from its own index would read past the tables' four columns.
+TEST(LanguageCodes, WindowWordsOfTheShippedLanguagesComeFromTheLoadedColumn)
+{
+    for (const std::uint8_t language : { Italian, English, French }) {
+        EXPECT_TRUE(HasBuiltInWindowWords(language));
+        EXPECT_EQ(WindowWordsColumn(language), language);
+    }
+    for (const std::uint8_t language : { SpanishRequest, PortugueseRequest, GermanRequest }) {
+        EXPECT_FALSE(HasBuiltInWindowWords(language));
+        EXPECT_EQ(WindowWordsColumn(language), Loaded);
+    }
 }
 
 TEST(LanguageCodes, OnlyTheExactCodesAreLanguages)
 {
-    for (const char* code : { "", "IT", "It", "it ", " it", "itx", "i", "de", "en_GB", "fr-FR" }) {
+    for (const char* code :
+        { "", "IT", "It", "it ", " it", "itx", "i", "DE", "nl", "en_GB", "fr-FR", "es_ES", "pt-BR", "deu" }) {
         EXPECT_EQ(LanguageFromCode(code), std::nullopt) << "'" << code << "'";
     }
 }

@@ -3,6 +3,7 @@
 #include "localisation/cp1252.h"
 #include "localisation/text_tables.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -335,17 +336,62 @@ TEST(WorksheetExercises, EasyHasWholeCoefficientsAndWholeOrHalfRoots)
     }
 }
 
-TEST(WorksheetExercises, MixedHasEveryCaseInEveryEight)
+// Every eight exercises of a mixed sheet hold each second-degree case and exactly one of the
+// first degree; the whole-number pools must never hand out a constant.
+TEST(WorksheetExercises, MixedHasEverySecondDegreeCaseAndOneFirstDegreeInEveryEight)
 {
-    for (std::uint64_t seed = 0; seed < 20; ++seed) {
-        const std::vector<ExercisePositions> sheet = DrawExercises(8, seed, WorksheetLevel::Mixed);
-        std::vector<bool> seen(5, false);
-        for (const ExercisePositions& e : sheet) {
-            ASSERT_TRUE(e.a % 100 == 0 && e.b % 100 == 0 && e.c % 100 == 0);
-            seen[static_cast<std::size_t>(Work(e.a, e.b, e.c).analysis.kind)] = true;
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+        const std::vector<ExercisePositions> sheet = DrawExercises(24, seed, WorksheetLevel::Mixed);
+        for (std::size_t round = 0; round < sheet.size(); round += 8) {
+            std::vector<int> seen(5, 0);
+            for (std::size_t k = round; k < round + 8; ++k) {
+                const ExercisePositions& e = sheet[k];
+                ASSERT_TRUE(e.a % 100 == 0 && e.b % 100 == 0 && e.c % 100 == 0);
+                ++seen[static_cast<std::size_t>(Work(e.a, e.b, e.c).analysis.kind)];
+            }
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", from exercise " + std::to_string(round + 1));
+            EXPECT_GT(seen[static_cast<std::size_t>(QuadraticCase::TwoRoots)], 0);
+            EXPECT_GT(seen[static_cast<std::size_t>(QuadraticCase::DoubleRoot)], 0);
+            EXPECT_GT(seen[static_cast<std::size_t>(QuadraticCase::NoRealRoots)], 0);
+            EXPECT_EQ(seen[static_cast<std::size_t>(QuadraticCase::FirstDegree)], 1);
+            EXPECT_EQ(seen[static_cast<std::size_t>(QuadraticCase::Constant)], 0);
         }
-        EXPECT_EQ(seen, std::vector<bool>(5, true)) << "seed " << seed;
     }
+}
+
+// What each level may draw, over many seeds and a long sheet: a constant ("-4 > 0 and -4 < 0")
+// only at the hard level, where the teacher asks for the special cases.
+TEST(WorksheetExercises, LevelsDrawOnlyWhatTheyShould)
+{
+    struct Case {
+        WorksheetLevel level;
+        std::vector<QuadraticCase> allowed;
+    };
+    const Case cases[] = {
+        { WorksheetLevel::Easy, { QuadraticCase::TwoRoots, QuadraticCase::DoubleRoot } },
+        { WorksheetLevel::Mixed,
+            { QuadraticCase::TwoRoots, QuadraticCase::DoubleRoot, QuadraticCase::NoRealRoots,
+                QuadraticCase::FirstDegree } },
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 0; seed < 300; ++seed) {
+            for (const ExercisePositions& e : DrawExercises(kMaxExercises, seed, c.level)) {
+                const QuadraticCase kind = Work(e.a, e.b, e.c).analysis.kind;
+                ASSERT_NE(std::find(c.allowed.begin(), c.allowed.end(), kind), c.allowed.end())
+                    << "level " << int(c.level) << ", seed " << seed << ": " << e.a << " " << e.b << " "
+                    << e.c;
+            }
+        }
+    }
+}
+
+// A teacher makes a sheet again from the seed at its foot: a hard sheet drawn before first-degree
+// and constant exercises left the easier levels must come out the same.
+TEST(WorksheetExercises, AHardSheetKeepsItsSeed)
+{
+    const std::vector<ExercisePositions> expected
+        = { { -500, -506, 367 }, { 526, 71, 69 }, { -568, 145, -194 }, { -297, 17, 243 } };
+    EXPECT_EQ(DrawExercises(4, 2024, WorksheetLevel::Hard), expected);
 }
 
 TEST(WorksheetExercises, HardReachesAnyPosition)

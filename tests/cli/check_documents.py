@@ -93,7 +93,7 @@ def check_html(path):
     page.close()
     for tag, (line, _) in page.stack:
         problem(f"<{tag}> of line {line} is never closed")
-    if page.lang not in ("it", "en", "fr"):
+    if page.lang not in ("it", "en", "fr", "es", "pt", "de"):
         problem(f"<html> has lang {page.lang!r}")
     if page.charset != "utf-8":
         problem(f"character set {page.charset!r}")

@@ -119,12 +119,85 @@ expect_contains("en" "${out}" "V = (−b / (2a), −Δ / (4a)) = (1.0000, -4.000
 run(${CLI} explain 1 -2 -3 --lang fr)
 expect_contains("fr" "${out}" "x₁ = -1.0000 et x₂ = 3.0000")
 expect_contains("fr" "${out}" "ax² + bx + c < 0 pour -1.0000 < x < 3.0000")
-# The constant case speaks with the window's own words for always and never.
-run(${CLI} explain 0 0 3 --lang fr)
-expect_contains("constant fr" "${out}" "    3 > 0 toujour\n    3 < 0 jamais\n")
+# The window shows no solution lines for a constant, so nothing is quoted as its words there.
+foreach(lang it en fr es pt de)
+  run(${CLI} explain 0 0 -4 --lang ${lang})
+  string(REGEX MATCH "\n    [^\n]*\n$" quoted "${out}")
+  if(NOT rc EQUAL 0 OR quoted OR out MATCHES "toujour|jamais|sempre|nunca|immer|nie\n|Avec les mots|In the program")
+    fail("constant ${lang}: status ${rc}, program words quoted:\n${out}")
+  endif()
+endforeach()
 # Without --lang the locale decides, as for solve.
 run(${CMAKE_COMMAND} -E env LANG=it_IT.UTF-8 ${CLI} explain 1 -2 -3)
 expect_contains("LANG=it" "${out}" "Soluzione svolta")
+
+# Spanish, Portuguese and German: their own sentences and interval notation, and the window's
+# words quoted from the language file we ship, found beside the build-tree program.
+foreach(case
+    "1 -2 -3|es|Solución paso a paso|    ax² + bx + c > 0 para x < -1.0000 ; x > 3.0000\n|x ∈ (-1.0000, 3.0000)"
+    "-1 2 3|pt|Nas palavras do programa:|    ax² + bx + c < 0 para x < -1.0000 ; x > 3.0000\n|x ∈ (−∞, -1.0000) ∪ (3.0000, +∞)"
+    "1 -2 -3|de|Ausführliche Lösung|    ax² + bx + c > 0 für x < -1.0000 ; x > 3.0000\n|x ∈ ]-1.0000; 3.0000["
+    "1 0 1|de|Die Parabel|    ax² + bx + c > 0 immer\n    ax² + bx + c < 0 nie\n|x ∈ ℝ"
+    "0 2 -3|es|recta creciente|    bx + c < 0 para x < 1.5000\n|x ∈ (1.5000, +∞)")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 abc)
+  list(GET parts 1 lang)
+  string(REPLACE " " ";" abc "${abc}")
+  run(${CLI} explain ${abc} --lang ${lang})
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    fail("explain ${abc} --lang ${lang}: status ${rc}, stderr [${err}]")
+    continue()
+  endif()
+  foreach(k 2 3 4)
+    list(GET parts ${k} wanted)
+    expect_contains("explain ${abc} --lang ${lang}" "${out}" "${wanted}")
+  endforeach()
+  run(${CLI} explain ${abc} --lang ${lang} --format html)
+  expect_contains("html ${lang}" "${out}" "<html lang=\"${lang}\">")
+  file(WRITE ${WORK_DIR}/explain-${lang}.html "${out}")
+  check_document("explain ${abc} --lang ${lang} --format html" html ${WORK_DIR}/explain-${lang}.html)
+endforeach()
+
+# The language file is found as the program's start-up finds it: a school's own file in the
+# working folder wins over the one shipped with the program...
+set(school ${WORK_DIR}/school)
+file(REMOVE_RECURSE ${school})
+file(MAKE_DIRECTORY ${school})
+file(READ ${SOURCE_DIR}/lang/qdvdeutsch.lng german)
+string(REPLACE "105immer" "105stets" german "${german}")
+file(WRITE ${school}/qdvdeutsch.lng "${german}")
+execute_process(COMMAND ${CLI} explain 1 0 1 --lang de WORKING_DIRECTORY ${school}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+expect_contains("school's own file" "${out}" "    ax² + bx + c > 0 stets\n")
+# ...and one there that is no language file is refused, not passed over for the shipped one.
+file(WRITE ${school}/qdvdeutsch.lng "only one line\n")
+execute_process(COMMAND ${CLI} explain 1 0 1 --lang de WORKING_DIRECTORY ${school}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "qdvdeutsch.lng.*1 lines instead of 118")
+  fail("a broken school file: status ${rc}, stdout [${out}], stderr [${err}]")
+endif()
+# A program with no data folder beside it, run where no language file lies, says which file it
+# lacks and prints nothing, rather than quote English words in a Spanish document.
+set(alone ${WORK_DIR}/alone)
+file(REMOVE_RECURSE ${alone})
+file(COPY ${CLI} DESTINATION ${alone}/bin)
+get_filename_component(cli_name ${CLI} NAME)
+foreach(lang es pt de)
+  execute_process(COMMAND ${alone}/bin/${cli_name} explain 1 -2 -3 --lang ${lang} WORKING_DIRECTORY ${alone}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "qdv.*\\.lng.*working folder")
+    fail("explain --lang ${lang} without its file: status ${rc}, stdout [${out}], stderr [${err}]")
+  endif()
+endforeach()
+# The built-in languages need no file.
+execute_process(COMMAND ${alone}/bin/${cli_name} explain 1 -2 -3 --lang it WORKING_DIRECTORY ${alone}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  fail("explain --lang it from a lone program: status ${rc}, stderr [${err}]")
+endif()
+# A Spanish locale keeps the English it always had: only --lang asks for a language file.
+run(${CMAKE_COMMAND} -E env LANG=es_ES.UTF-8 ${CLI} explain 1 -2 -3)
+expect_contains("LANG=es" "${out}" "Worked solution")
 
 # Markdown and HTML hold the same solution lines and are sound documents.
 foreach(case "1 -2 -3|it" "-1 2 -1|en" "0.5 2 3|fr" "0 -2 3|en" "0 0 0|it" "-0.01 -6 6|fr")
@@ -147,7 +220,8 @@ foreach(case "1 -2 -3|it" "-1 2 -1|en" "0.5 2 3|fr" "0 -2 3|en" "0 0 0|it" "-0.0
 endforeach()
 
 # Wrong arguments: status 2, nothing on standard output, a message on standard error.
-foreach(args "1;-2;-3;--format;pdf" "1;-2;-3;--format" "1;-2;-3;--lang;de" "1;-2" "1;7;-3" "1;-2;-3;4"
+foreach(args "1;-2;-3;--format;pdf" "1;-2;-3;--format" "1;-2;-3;--lang;nl" "1;-2;-3;--lang;DE" "1;-2" "1;7;-3"
+        "1;-2;-3;4"
         "1;-2;-3;--colour")
   run(${CLI} explain ${args})
   if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")

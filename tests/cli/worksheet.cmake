@@ -9,7 +9,7 @@ set(dir ${WORK_DIR}/worksheet)
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
 
-foreach(case "easy|it|12" "mixed|en|9" "hard|fr|5")
+foreach(case "easy|it|12" "mixed|en|9" "hard|fr|5" "easy|es|6" "mixed|pt|8" "hard|de|4")
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 level)
   list(GET parts 1 lang)
@@ -54,7 +54,7 @@ endforeach()
 # Wrong options: status 2, a message that names the trouble, and no file at all.
 set(target ${dir}/refused.html)
 foreach(case "--count;0|1 to 100" "--count;101|1 to 100" "--count;ten|ten" "--count|1 to 100" "|--count N"
-        "--count;5;--level;medium|medium" "--count;5;--lang;de|de" "--count;5;--seed;-1|-1"
+        "--count;5;--level;medium|medium" "--count;5;--lang;nl|nl" "--count;5;--seed;-1|-1"
         "--count;5;--seed;18446744073709551616|18446744073709551616" "--count;5;--colour|--colour"
         "--count;5;extra|extra")
   string(FIND "${case}" "|" bar)
@@ -68,6 +68,32 @@ foreach(case "--count;0|1 to 100" "--count;101|1 to 100" "--count;ten|ten" "--co
   endif()
   file(REMOVE ${target})
 endforeach()
+# The window's words of a Spanish, Portuguese or German sheet come from the language file we
+# ship; a program that cannot find it writes nothing.
+file(READ ${dir}/easy-1.html page)
+foreach(wanted "Ejercicio 6" "Resuelve " "Soluciones" "para x")
+  expect_contains("worksheet --lang es" "${page}" "${wanted}")
+endforeach()
+file(READ ${dir}/hard-1.html page)
+expect_contains("worksheet --lang de" "${page}" "Aufgabe 4")
+set(alone ${dir}/alone)
+file(COPY ${CLI} DESTINATION ${alone}/bin)
+get_filename_component(cli_name ${CLI} NAME)
+execute_process(COMMAND ${alone}/bin/${cli_name} worksheet --count 3 --lang pt -o ${target}
+                WORKING_DIRECTORY ${alone} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 2 OR EXISTS ${target} OR NOT err MATCHES "qdvportugu.*s\\.lng")
+  fail("worksheet --lang pt without its file: status ${rc}, stderr [${err}]")
+endif()
+file(REMOVE ${target})
+# A mixed sheet sets no constant ("-4 > 0 and -4 < 0"), whatever its seed.
+foreach(seed 1 2 3)
+  run(${CLI} worksheet --count 100 --seed ${seed} --lang en --level mixed -o ${dir}/mixed-${seed}.html)
+  file(READ ${dir}/mixed-${seed}.html page)
+  if(page MATCHES "Solve <span class=\"m\">(−)?[0-9.]+ &gt; 0</span>")
+    fail("worksheet --level mixed --seed ${seed}: a constant was set")
+  endif()
+endforeach()
+
 run(${CLI} worksheet --count 5)
 if(NOT rc EQUAL 2 OR err STREQUAL "")
   fail("worksheet without -o: status ${rc}, stderr [${err}]")

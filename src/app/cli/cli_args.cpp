@@ -1,11 +1,17 @@
 #include "cli_args.h"
 
 #include "classroom/sentences.h"
+#include "localisation/lang_dirs.h"
+#include "localisation/localisation_state.h"
+#include "localisation/startup.h"
 #include "localisation/text_tables.h"
 #include "solver/solution_texts.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace quadrivia::cli
 {
@@ -36,7 +42,10 @@ std::uint8_t LanguageFromEnvironment()
         if (value == nullptr || *value == '\0') {
             continue;
         }
-        return LanguageFromCode(LocaleLanguage(value)).value_or(English);
+        // Only the built-in languages: a Spanish locale keeps the English it always had, and
+        // --lang es asks for the shipped file by name.
+        const std::optional<std::uint8_t> language = LanguageFromCode(LocaleLanguage(value));
+        return language && HasBuiltInWindowWords(*language) ? *language : static_cast<std::uint8_t>(English);
     }
     return English;
 }
@@ -79,17 +88,49 @@ std::optional<std::string> CoefficientArgs::Add(std::string_view arg)
 }
 
 std::optional<std::string> ReadLanguageOption(
-    const Args& args, std::size_t& i, std::optional<std::uint8_t>& language)
+    const Args& args, std::size_t& i, std::optional<std::uint8_t>& language, bool shipped)
 {
+    const std::string choices = shipped ? "it, en, fr, es, pt or de" : "it, en or fr";
     const std::optional<std::string> value = OptionValue(args, i, "--lang");
     if (!value) {
-        return "--lang needs a language: it, en or fr";
+        return "--lang needs a language: " + choices;
     }
     language = LanguageFromCode(*value);
-    if (!language) {
-        return "unknown language '" + *value + "' for --lang: use it, en or fr";
+    if (!language || (!shipped && !HasBuiltInWindowWords(*language))) {
+        language.reset();
+        return "unknown language '" + *value + "' for --lang: use " + choices;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> LoadClassroomLanguage(std::uint8_t language, TextTables& tables)
+{
+    if (HasBuiltInWindowWords(language)) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::filesystem::path workingDir = std::filesystem::current_path(error);
+    // The program's own folder from the kernel, not from argv[0], which the caller chooses.
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::vector<std::filesystem::path> shipped;
+    if (!error && program.has_parent_path()) {
+        shipped.push_back(InstalledLanguageFolder(program.parent_path()));
+    }
+    LocalisationState state;
+    state.LanguageIndex = language;
+    const LanguageFileOutcome outcome = StartupLanguageLoad(state, workingDir, DiskFiles(), shipped);
+    if (outcome.accepted()) {
+        tables = state.tables;
+        return std::nullopt;
+    }
+    const std::string name = DiskSpelling(*LocaleLanguageFileName(language));
+    if (outcome.verdict == LanguageFileVerdict::CannotOpen) {
+        return "the language file " + name + " for --lang " + std::string(LanguageCode(language))
+            + " is neither in the working folder nor in "
+            + (shipped.empty() ? std::string("the program's data folder") : shipped.front().string());
+    }
+    return "the language file " + outcome.diskPath.string() + " for --lang "
+        + std::string(LanguageCode(language)) + " cannot be used: " + outcome.reason();
 }
 
 std::optional<std::uint64_t> ParseWholeNumber(std::string_view text, std::size_t maxDigits)

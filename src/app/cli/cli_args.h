@@ -2,6 +2,7 @@
 // What the commands that take the coefficients A B C (solve, explain, plot) read from their arguments
 // the same way, with the same messages.
 #include "cli_commands.h"
+#include "localisation/text_tables.h"
 
 #include <array>
 #include <cstddef>
@@ -22,9 +23,26 @@ int UsageError(std::string_view command, const std::string& message);
 std::uint8_t LanguageFromEnvironment();
 
 // Reads the --lang option found at args[i] (see IsValueOption) into `language`; the usage error
-// when its value is missing or names no language we have.
+// when its value is missing or names no language we have. `shipped` also takes the languages of
+// the language files we ship (es, pt, de), for the commands that write for the classroom.
 std::optional<std::string> ReadLanguageOption(
-    const Args& args, std::size_t& i, std::optional<std::uint8_t>& language);
+    const Args& args, std::size_t& i, std::optional<std::uint8_t>& language, bool shipped = false);
+
+// The language file of a shipped classroom language (Spanish, Portuguese, German) loaded into
+// the tables' loaded column, found as the program's start-up finds it: the working folder
+// first, then the data folder installed beside this program. Nothing to do for a built-in
+// language. The message when it cannot be found or used: the documents then quote no window
+// words at all rather than English ones.
+// What the help of explain and worksheet says about the languages from files (a macro, so that
+// it joins the help's other string literals).
+#define QUADRIVIA_CLI_LANGUAGE_FILE_RULE                                                                     \
+    "Spanish, Portuguese and German quote the window's own words from the language file the\n"               \
+    "program ships for them (qdvespa\xC3\xB1ol.lng, qdvportugu\xC3\xAAs.lng, qdvdeutsch.lng), found\n"       \
+    "as the program finds it at start: in the working folder first, so a school's own\n"                     \
+    "corrected file wins, then in the program's data folder (../share/quadrivia/lang from\n"                 \
+    "the program's folder). When the file is in neither, or cannot be used, nothing is\n"                    \
+    "written and the exit status is 2.\n"
+std::optional<std::string> LoadClassroomLanguage(std::uint8_t language, TextTables& tables);
 
 // A whole number written in at most `maxDigits` decimal digits and nothing else, that fits in 64
 // bits; std::nullopt otherwise.

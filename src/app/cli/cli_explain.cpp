@@ -1,6 +1,7 @@
 // quadrivia-cli explain: the worked solution of the inequalities for three coefficients.
 #include "classroom/explain_document.h"
 #include "classroom/explain_render.h"
+#include "classroom/sentences.h"
 #include "classroom/worked_solution.h"
 #include "cli_args.h"
 #include "cli_commands.h"
@@ -20,7 +21,7 @@ namespace
 {
 
 constexpr const char* kExplainHelp
-    = "Usage: quadrivia-cli explain A B C [--lang it|en|fr] [--format text|markdown|html]\n"
+    = "Usage: quadrivia-cli explain A B C [--lang it|en|fr|es|pt|de] [--format text|markdown|html]\n"
       "\n"
       "Prints the worked solution of ax\xC2\xB2 + bx + c > 0 and ax\xC2\xB2 + bx + c < 0 as a teacher "
       "writes\n"
@@ -30,20 +31,22 @@ constexpr const char* kExplainHelp
       "case (a = 0) and the constant case (a = b = 0) are explained too.\n"
       "\n"
       "Every number is the one the main window and 'quadrivia-cli solve' show, worked out the\n"
-      "same way, and the solutions end with the window's own lines. Output is UTF-8.\n"
+      "same way, and the solutions end with the window's own lines where the window shows any\n"
+      "(it shows none for a constant). Output is UTF-8.\n"
       "\n"
       "A, B and C are the coefficients as you would type them: 1, -2, 0.05, -6.00 (a comma is\n"
       "accepted as the decimal point). Each must be a multiple of 0.01 between -6 and 6.\n"
       "\n"
       "Options:\n"
-      "  --lang it|en|fr              Italian, English or French; without it the language\n"
-      "                               follows your locale, as for 'solve'.\n"
+      "  --lang it|en|fr|es|pt|de     Italian, English, French, Spanish, Portuguese or German;\n"
+      "                               without it the language follows your locale, as for\n"
+      "                               'solve' (Italian, French, else English).\n"
       "  --format text|markdown|html  plain text (the default), Markdown, or a whole HTML page.\n"
       "  --help                       print this help.\n"
-      "\n"
-      "Exit status: 0 on success, 2 when an argument is wrong (nothing is printed on standard\n"
-      "output then, and the error goes to standard error), 3 when standard output cannot be\n"
-      "written (a full disk, for one).\n";
+      "\n" QUADRIVIA_CLI_LANGUAGE_FILE_RULE "\n"
+      "Exit status: 0 on success, 2 when an argument is wrong or the language file cannot be\n"
+      "used (nothing is printed on standard output then, and the error goes to standard\n"
+      "error), 3 when standard output cannot be written (a full disk, for one).\n";
 
 enum class Format { Text, Markdown, Html };
 
@@ -81,7 +84,7 @@ int RunExplain(const Args& args)
             return 0;
         }
         if (IsValueOption(arg, "--lang")) {
-            if (const auto error = ReadLanguageOption(args, i, language)) {
+            if (const auto error = ReadLanguageOption(args, i, language, true)) {
                 return UsageError(*error);
             }
         } else if (IsValueOption(arg, "--format")) {
@@ -104,9 +107,13 @@ int RunExplain(const Args& args)
     }
 
     const std::uint8_t chosenLanguage = language.value_or(LanguageFromEnvironment());
-    const TextTables tables;
-    const WorkedSolution solution = BuildWorkedSolution(
-        InputFromPositions(positions[0], positions[1], positions[2]), tables, chosenLanguage);
+    TextTables tables;
+    if (const auto error = LoadClassroomLanguage(chosenLanguage, tables)) {
+        return UsageError(*error);
+    }
+    const WorkedSolution solution
+        = BuildWorkedSolution(InputFromPositions(positions[0], positions[1], positions[2]), tables,
+            WindowWordsColumn(chosenLanguage));
     const ExplainDocument doc = BuildExplanation(solution, chosenLanguage);
     const std::string out = format == Format::Html
         ? RenderHtmlPage(doc)

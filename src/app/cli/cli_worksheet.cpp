@@ -5,6 +5,7 @@
 #include "cli_args.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "localisation/text_tables.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,8 +19,8 @@ namespace
 {
 
 constexpr const char* kWorksheetHelp
-    = "Usage: quadrivia-cli worksheet --count N [--seed S] [--lang it|en|fr] [--level easy|mixed|hard]\n"
-      "                                -o FILE.html\n"
+    = "Usage: quadrivia-cli worksheet --count N [--seed S] [--lang it|en|fr|es|pt|de]\n"
+      "                                [--level easy|mixed|hard] -o FILE.html\n"
       "\n"
       "Writes a printable A4 page of N second-degree inequalities to solve, each with room to\n"
       "work, and an answer key that starts on a new page: for each exercise its worked solution\n"
@@ -33,15 +34,19 @@ constexpr const char* kWorksheetHelp
       "Options:\n"
       "  --count N        how many exercises, 1 to 100 (required)\n"
       "  --seed S         any whole number from 0 to 18446744073709551615; default 1\n"
-      "  --lang it|en|fr  the language of the sheet; without it your locale decides, as for 'solve'\n"
-      "  --level L        easy: whole coefficients and whole or half roots;\n"
-      "                   mixed (the default): whole coefficients and every case, two roots, a\n"
-      "                   double root, none, first degree, a constant;\n"
-      "                   hard: any coefficients the window's spin buttons reach\n"
+      "  --lang L         the language of the sheet: it, en, fr, es, pt or de; without it your\n"
+      "                   locale decides, as for 'solve' (Italian, French, else English)\n"
+      "  --level L        easy: second degree, whole coefficients and whole or half roots;\n"
+      "                   mixed (the default): whole coefficients, second degree in every case\n"
+      "                   (two roots, a double root, none) and now and then one of the first\n"
+      "                   degree;\n"
+      "                   hard: any coefficients the window's spin buttons reach; only here can\n"
+      "                   a constant (a = b = 0) come up\n"
       "  -o FILE          the HTML file to write (required)\n"
       "  --help           print this help\n"
-      "\n" QUADRIVIA_CLI_OUTPUT_FILE_RULE "\n"
-      "Exit status: 0 on success, 2 when an option is wrong, 3 when the file cannot be written;\n"
+      "\n" QUADRIVIA_CLI_OUTPUT_FILE_RULE "\n" QUADRIVIA_CLI_LANGUAGE_FILE_RULE "\n"
+      "Exit status: 0 on success, 2 when an option is wrong or the language file cannot be used,\n"
+      "3 when the file cannot be written;\n"
       "in both cases nothing is written and an existing FILE is left as it was.\n";
 
 int UsageError(const std::string& message)
@@ -90,7 +95,7 @@ int RunWorksheet(const Args& args)
             }
             seed = *parsed;
         } else if (IsValueOption(arg, "--lang")) {
-            if (const auto error = ReadLanguageOption(args, i, language)) {
+            if (const auto error = ReadLanguageOption(args, i, language, true)) {
                 return UsageError(*error);
             }
         } else if (IsValueOption(arg, "--level")) {
@@ -124,8 +129,12 @@ int RunWorksheet(const Args& args)
         return UsageError("no output file: give -o FILE.html");
     }
 
-    const std::string sheet
-        = WorksheetPage(*count, seed, level, language.value_or(LanguageFromEnvironment()));
+    const std::uint8_t chosenLanguage = language.value_or(LanguageFromEnvironment());
+    TextTables tables;
+    if (const auto error = LoadClassroomLanguage(chosenLanguage, tables)) {
+        return UsageError(*error);
+    }
+    const std::string sheet = WorksheetPage(*count, seed, level, chosenLanguage, tables);
     return WriteOutputFile("worksheet", output, sheet) ? 0 : kOutputNotWritten;
 }
 
