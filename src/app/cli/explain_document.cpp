@@ -554,8 +554,8 @@ ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
         lines.lines = { w.c + " > 0 " + word(w.greater.shape == SetShape::Everywhere),
             w.c + " < 0 " + word(w.less.shape == SetShape::Everywhere) };
     } else {
-        lines.lines
-            = { Cp1252ToUtf8(EvenBlanks(w.window.Label4)), Cp1252ToUtf8(EvenBlanks(w.window.Label5)) };
+        lines.lines = { Cp1252ToUtf8(EvenBlanks(w.window.positiveSet)),
+            Cp1252ToUtf8(EvenBlanks(w.window.negativeSet)) };
     }
     out.push_back(lines);
     return doc;
