@@ -385,6 +385,8 @@ private slots:
         QCOMPARE(label("Label6"), QStringLiteral("  a = 0.0000  "));
         QCOMPARE(label("Panel1"), QStringLiteral("y = -2.00 x -3.00"));
         QCOMPARE(label("Label7"), QString());
+        // An empty line shows no patch of its black background on the window.
+        QCOMPARE(find<QLabel>("Label7")->width(), 0);
     }
 
     void keysStepTheFocusedSpinner()
