@@ -77,7 +77,7 @@ void RunUpdateSolution(benchmark::State& state, int positionA, int positionB, in
         const quadrivia::SolutionTexts texts
             = quadrivia::ComputeSolutionTexts(input, localisation, discriminant);
         discriminant = texts.Discriminant;
-        benchmark::DoNotOptimize(texts.Label4.data());
+        benchmark::DoNotOptimize(texts.positiveSet.data());
         quadrivia::DrawPlot(plot, input.CoeffA, input.CoeffB, input.CoeffC);
         benchmark::DoNotOptimize(plot.PlotBitmap.data());
         benchmark::ClobberMemory();

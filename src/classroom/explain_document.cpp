@@ -295,13 +295,14 @@ ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
     out.push_back(Holds(language, trinomial + " < 0", w.less));
     // Only what the window itself shows is quoted as the program's words: for a constant it
     // shows no solution lines, and a line made up here would put words in its mouth.
-    if (w.window.Label4.empty() && w.window.Label5.empty()) {
+    if (w.window.positiveSet.empty() && w.window.negativeSet.empty()) {
         return doc;
     }
     out.push_back(Paragraph(say(Sentence::ProgramWords), values));
     Block lines;
     lines.kind = Block::Kind::ProgramLines;
-    lines.lines = { Cp1252ToUtf8(EvenBlanks(w.window.Label4)), Cp1252ToUtf8(EvenBlanks(w.window.Label5)) };
+    lines.lines
+        = { Cp1252ToUtf8(EvenBlanks(w.window.positiveSet)), Cp1252ToUtf8(EvenBlanks(w.window.negativeSet)) };
     out.push_back(lines);
     return doc;
 }

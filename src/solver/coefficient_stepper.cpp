@@ -5,26 +5,6 @@
 namespace quadrivia
 {
 
-CoefficientStepper::CoefficientStepper()
-{
-    CoeffA = CoefficientFromPosition(m_position[0]);
-    CoeffB = CoefficientFromPosition(m_position[1]);
-    CoeffC = CoefficientFromPosition(m_position[2]);
-}
-
-float CoefficientStepper::Value(Coefficient which) const
-{
-    switch (which) {
-    case Coefficient::A:
-        return CoeffA;
-    case Coefficient::B:
-        return CoeffB;
-    case Coefficient::C:
-        return CoeffC;
-    }
-    return 0.0f;
-}
-
 bool CoefficientStepper::Step(Coefficient which, int direction)
 {
     return StepBy(which, direction, m_increment[index(which)]);
@@ -39,20 +19,8 @@ bool CoefficientStepper::StepBy(Coefficient which, int direction, int positions)
         return false;
     }
     m_position[i] = static_cast<std::int16_t>(to);
-    const float value = CoefficientFromPosition(to);
-    switch (which) {
-    case Coefficient::A:
-        CoeffA = value;
-        break;
-    case Coefficient::B:
-        CoeffB = value;
-        break;
-    case Coefficient::C:
-        CoeffC = value;
-        break;
-    }
-    ++ClickCount;
-    if (ClickCount >= kStepsBeforeFastStep) {
+    ++m_clickCount;
+    if (m_clickCount >= kStepsBeforeFastStep) {
         m_increment[i] = kFastStep;
     }
     return true;
@@ -60,7 +28,7 @@ bool CoefficientStepper::StepBy(Coefficient which, int direction, int positions)
 
 void CoefficientStepper::Release()
 {
-    ClickCount = 0;
+    m_clickCount = 0;
     m_increment = { 1, 1, 1 };
 }
 

@@ -21,7 +21,7 @@ class CoefficientStepper
 {
 public:
     // Positions 100, −200 and −300: a = 1, b = −2, c = −3.
-    CoefficientStepper();
+    CoefficientStepper() = default;
 
     // One step of the button's current step size up (direction > 0) or down, stopping at the
     // end of the range. True when the position moved, and only then is the click counted,
@@ -36,22 +36,23 @@ public:
 
     std::int16_t Position(Coefficient which) const { return m_position[index(which)]; }
     int Increment(Coefficient which) const { return m_increment[index(which)]; }
-    float Value(Coefficient which) const;
+    // The coefficient the position stands for, as the text and plot read it.
+    float Value(Coefficient which) const { return CoefficientFromPosition(Position(which)); }
     // The two-decimal text of the edit beside the button.
     std::string EditText(Coefficient which) const { return CoefficientEditText(Position(which)); }
 
-    // Coefficients as the text and plot read them, and the shared counter; names as the
-    // main window knows them.
-    float CoeffA = 1.0f;
-    float CoeffB = -2.0f;
-    float CoeffC = -3.0f;
-    std::int32_t ClickCount = 0;
+    // The coefficients and the shared counter, named as the main window knows them.
+    float CoeffA() const { return Value(Coefficient::A); }
+    float CoeffB() const { return Value(Coefficient::B); }
+    float CoeffC() const { return Value(Coefficient::C); }
+    std::int32_t ClickCount() const { return m_clickCount; }
 
 private:
     static std::size_t index(Coefficient which) { return static_cast<std::size_t>(which); }
 
     std::array<std::int16_t, 3> m_position { 100, -200, -300 };
     std::array<int, 3> m_increment { 1, 1, 1 };
+    std::int32_t m_clickCount = 0;
 };
 
 } // namespace quadrivia

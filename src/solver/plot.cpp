@@ -25,8 +25,8 @@ void SetUpPlotRaster(PlotState& plot, int clientWidth, int clientHeight)
     plot.PlotRect = PlotRectangle { 0, 0, clientWidth / 2, clientHeight };
     plot.PlotBitmap.resize(clientWidth / 2, clientHeight);
     plot.Curve.valid = false; // the new raster is black, without axes
-    plot.PlotBitmap.brushColor = kBlack;
-    plot.PlotBitmap.penColor = kWhite;
+    plot.PlotBitmap.brushColor = PlotColour::Black;
+    plot.PlotBitmap.penColor = PlotColour::White;
 }
 
 void SetUpPlotOrigin(PlotState& plot, int clientWidth, int clientHeight)
@@ -54,11 +54,13 @@ bool Traceable(const Raster& raster)
 // Rows are grouped in bands, and within a band the columns the curve touches are kept as a few
 // spans, so that a step's repaint follows the two curves closely in few rectangles. Each band
 // gives a rectangle or two per arm of each curve, and a paint that has to go through the paint
-// engine takes a region of more than 64 rectangles as its bounding box: so there are at most 32
-// bands, none lower than 32 rows.
+// engine takes a region of more than kMostPaintRectangles as its bounding box: so there are at
+// most half that many bands, none lower than 32 rows.
 int BandHeight(int height)
 {
-    return std::max(32, (height + 31) / 32);
+    constexpr int kMostBands = kMostPaintRectangles / 2;
+    constexpr int kLeastBandHeight = 32;
+    return std::max(kLeastBandHeight, (height + kMostBands - 1) / kMostBands);
 }
 
 // Adds columns [left, right) to the band's spans, joining every span they overlap or touch.
@@ -165,7 +167,7 @@ void DrawCurve(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
         const std::int64_t yp = grid.heights[i];
         const std::int64_t row = OriginY - yp;
         const std::int64_t column = grid.column[i];
-        raster.penColor = yp > 0 ? kAqua : kYellow;
+        raster.penColor = yp > 0 ? PlotColour::Aqua : PlotColour::Yellow;
         if (RowDrawn(row)) {
             CoverLine(curve, width, height, raster.penX(), raster.penY(), column, row);
             raster.lineTo(column, row);
@@ -185,7 +187,7 @@ void DrawCurve(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
 void DrawAxes(PlotState& plot)
 {
     Raster& raster = plot.PlotBitmap;
-    raster.penColor = kWhite;
+    raster.penColor = PlotColour::White;
     raster.moveTo(0, plot.OriginY);
     raster.lineTo(plot.PlotRect.right, plot.OriginY);
     raster.moveTo(plot.OriginX, 0);
@@ -200,7 +202,7 @@ void RedrawAxesUnder(PlotState& plot, const std::vector<PlotBand>& bands, int ba
     RasterPixel* const pixels = raster.data();
     const auto width = static_cast<std::size_t>(raster.width());
     const int height = raster.height();
-    const RasterPixel white = EncodeColor(kWhite);
+    const RasterPixel white = PixelOf(PlotColour::White);
     const std::int32_t OriginX = plot.OriginX;
     const std::int32_t OriginY = plot.OriginY;
     for (std::size_t i = 0; i < bands.size(); ++i) {
@@ -241,7 +243,7 @@ bool HoldsTracedCurve(const PlotState& plot)
 void DrawPlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC)
 {
     Raster& raster = plot.PlotBitmap;
-    raster.brushColor = kBlack;
+    raster.brushColor = PlotColour::Black;
     raster.fillRect(plot.PlotRect);
 
     DrawAxes(plot);
@@ -262,9 +264,9 @@ std::vector<PlotRectangle> UpdatePlot(PlotState& plot, float CoeffA, float Coeff
 
     // What DrawPlot does before the curve, short of clearing every pixel: the old curve's pixels
     // go back to black, and the axes to white where the old curve may have covered them.
-    raster.brushColor = kBlack;
+    raster.brushColor = PlotColour::Black;
     RasterPixel* const pixels = raster.data();
-    const RasterPixel black = EncodeColor(kBlack);
+    const RasterPixel black = PixelOf(PlotColour::Black);
     for (const std::uint32_t index : plot.Curve.pixels) {
         pixels[index] = black;
     }

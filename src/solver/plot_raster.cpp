@@ -108,23 +108,35 @@ template <typename Plot> void WalkLine(const Walk& w, Plot plot)
 namespace
 {
 
+// Every byte's colour, so that a run of the table needs no check of its bytes.
 constexpr auto kColors = [] {
-    std::array<std::uint32_t, kRasterColours> colors {};
-    for (int pixel = 0; pixel < kRasterColours; ++pixel) {
-        colors[static_cast<std::size_t>(pixel)] = DecodeColor(static_cast<RasterPixel>(pixel));
+    std::array<std::uint32_t, 256> colors {};
+    for (std::size_t pixel = 0; pixel < colors.size(); ++pixel) {
+        colors[pixel] = PixelColour(static_cast<RasterPixel>(pixel));
     }
     return colors;
 }();
 
 // Runs shorter than sixteen pixels (a repaint near a steep curve is many rows a few pixels
-// wide) by table: the compiler's vector form of the arithmetic costs more to enter and leave
-// than such a run.
+// wide) by table: the vector form costs more to enter and leave than such a run.
 inline void DecodeShort(const RasterPixel* pixels, std::uint32_t* colors, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        colors[i] = kColors[pixels[i] & (kRasterColours - 1)];
+        colors[i] = kColors[pixels[i]];
     }
 }
+
+#if defined(__SSE2__)
+static_assert(std::all_of(kPlotPalette.begin(), kPlotPalette.end(),
+                  [](std::uint32_t colour) { return (colour >> 24) == 0xFFu; }),
+    "the vector decoding writes every colour opaque");
+
+// One channel's byte of a palette colour, repeated sixteen times.
+inline __m128i ChannelOf(std::uint32_t colour, int shift)
+{
+    return _mm_set1_epi8(static_cast<char>((colour >> shift) & 0xFFu));
+}
+#endif
 
 inline void DecodeRun(const RasterPixel* pixels, std::uint32_t* colors, std::size_t count)
 {
@@ -133,16 +145,22 @@ inline void DecodeRun(const RasterPixel* pixels, std::uint32_t* colors, std::siz
         DecodeShort(pixels, colors, count);
         return;
     }
-    // Sixteen pixels at a time: each channel is fully on or off, so a comparison of the pixel's
-    // bit gives the channel's sixteen bytes at once, and interleaving blue, green, red and alpha
-    // gives the colours in memory order.
-    const __m128i redBit = _mm_set1_epi8(4), greenBit = _mm_set1_epi8(2), blueBit = _mm_set1_epi8(1);
+    // Sixteen pixels at a time: a comparison with each palette index gives the pixels of that
+    // colour as sixteen byte masks, which pick the colour's red, green and blue bytes; then
+    // interleaving blue, green, red and alpha gives the colours in memory order. The palette is
+    // a constant, so the loop over it unrolls and the all-on and all-off channels fold away.
+    static_assert(kPlotPalette.size() <= 128, "palette indices are compared as signed bytes");
     const __m128i alpha = _mm_set1_epi8(static_cast<char>(0xFF));
     const auto decode16 = [&](std::size_t at) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + at));
-        const __m128i red = _mm_cmpeq_epi8(_mm_and_si128(bytes, redBit), redBit);
-        const __m128i green = _mm_cmpeq_epi8(_mm_and_si128(bytes, greenBit), greenBit);
-        const __m128i blue = _mm_cmpeq_epi8(_mm_and_si128(bytes, blueBit), blueBit);
+        __m128i red = _mm_setzero_si128(), green = _mm_setzero_si128(), blue = _mm_setzero_si128();
+        for (std::size_t index = 0; index < kPlotPalette.size(); ++index) {
+            const std::uint32_t colour = kPlotPalette[index];
+            const __m128i is = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(index)));
+            red = _mm_or_si128(red, _mm_and_si128(is, ChannelOf(colour, 16)));
+            green = _mm_or_si128(green, _mm_and_si128(is, ChannelOf(colour, 8)));
+            blue = _mm_or_si128(blue, _mm_and_si128(is, ChannelOf(colour, 0)));
+        }
         const __m128i blueGreenLow = _mm_unpacklo_epi8(blue, green);
         const __m128i blueGreenHigh = _mm_unpackhi_epi8(blue, green);
         const __m128i redAlphaLow = _mm_unpacklo_epi8(red, alpha);
@@ -195,7 +213,7 @@ void Raster::resize(int width, int height)
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
     m_pixels.assign(
-        static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), EncodeColor(kBlack));
+        static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), PixelOf(PlotColour::Black));
 }
 
 std::vector<std::uint32_t> Raster::pixels() const
@@ -219,7 +237,7 @@ std::uint32_t Raster::pixel(int x, int y) const
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;
     }
-    return DecodeColor(m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)
+    return PixelColour(m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width)
         + static_cast<std::size_t>(x)]);
 }
 
@@ -232,7 +250,7 @@ void Raster::fillRect(const PlotRectangle& rect)
     if (left >= right || top >= bottom) {
         return;
     }
-    const RasterPixel brush = EncodeColor(brushColor);
+    const RasterPixel brush = PixelOf(brushColor);
     for (int y = top; y < bottom; ++y) {
         auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width;
         std::fill(row + left, row + right, brush);
@@ -263,7 +281,7 @@ void Raster::lineTo(std::int64_t x, std::int64_t y)
     const int sy = dy < 0 ? -1 : 1;
     RasterPixel* const pixels = m_pixels.data();
     const std::int64_t stride = m_width;
-    const RasterPixel color = EncodeColor(penColor);
+    const RasterPixel color = PixelOf(penColor);
     std::vector<std::uint32_t>* const trace = m_trace;
     const auto set = [&](std::int64_t px, std::int64_t py) {
         const std::int64_t index = py * stride + px;

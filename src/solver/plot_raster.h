@@ -4,9 +4,11 @@
 // a shared vertex twice, and every line is clipped to the raster before it is walked: the cost
 // of a line is the number of its visible pixels, however far off the raster its ends lie.
 //
-// The plot needs only pure colours (each of red, green and blue fully on or off: black, white,
-// aqua, yellow), so a pixel is one byte holding three bits, a quarter of the memory of 32-bit
-// pixels; a screen-sized raster stays resident for the program's whole life.
+// A pixel is one byte, the index of its colour in the plot's palette: a quarter of the memory of
+// 32-bit pixels, and a screen-sized raster stays resident for the program's whole life. Every
+// reader of the raster (the window, the PNG writer, the command-line tool, the worksheet) turns
+// indices into colours through the one table below, so a colour of the plot is one edit.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,26 +16,37 @@
 namespace quadrivia
 {
 
-// Colours are given as 0xFFRRGGBB, the layout of a QImage of format RGB32.
-inline constexpr std::uint32_t kBlack = 0xFF000000u;
-inline constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-inline constexpr std::uint32_t kAqua = 0xFF00FFFFu;
-inline constexpr std::uint32_t kYellow = 0xFFFFFF00u;
+// The plot's colours: the background, the axes, and the curve where the trinomial is positive
+// (aqua) or zero or negative (yellow). The solution lines of "> 0" and "< 0" wear the curve's two.
+enum class PlotColour : std::uint8_t { Black, White, Aqua, Yellow };
 
-// A raster pixel: bit 2 red, bit 1 green, bit 0 blue.
-using RasterPixel = std::uint8_t;
-inline constexpr int kRasterColours = 8;
+// Colours are given as 0xFFRRGGBB, the layout of a QImage of format RGB32, in PlotColour's order.
+inline constexpr std::array<std::uint32_t, 4> kPlotPalette { 0xFF000000u, 0xFFFFFFFFu, 0xFF00FFFFu,
+    0xFFFFFF00u };
 
-// The pure colour nearest to `color`: each channel on when it is at least half lit.
-constexpr RasterPixel EncodeColor(std::uint32_t color)
+constexpr std::uint32_t PaletteColour(PlotColour colour)
 {
-    return static_cast<RasterPixel>(((color >> 21) & 4u) | ((color >> 14) & 2u) | ((color >> 7) & 1u));
+    return kPlotPalette[static_cast<std::size_t>(colour)];
 }
 
-constexpr std::uint32_t DecodeColor(RasterPixel pixel)
+inline constexpr std::uint32_t kBlack = PaletteColour(PlotColour::Black);
+inline constexpr std::uint32_t kWhite = PaletteColour(PlotColour::White);
+inline constexpr std::uint32_t kAqua = PaletteColour(PlotColour::Aqua);
+inline constexpr std::uint32_t kYellow = PaletteColour(PlotColour::Yellow);
+
+// A raster pixel: a PlotColour's index in kPlotPalette.
+using RasterPixel = std::uint8_t;
+
+constexpr RasterPixel PixelOf(PlotColour colour)
 {
-    const std::uint32_t bits = ((pixel & 4u) << 14) | ((pixel & 2u) << 7) | (pixel & 1u);
-    return 0xFF000000u | ((bits << 8) - bits);
+    return static_cast<RasterPixel>(colour);
+}
+
+// The colour of a pixel; a byte that is no index of the palette (nothing we draw writes one)
+// reads as black.
+constexpr std::uint32_t PixelColour(RasterPixel pixel)
+{
+    return pixel < kPlotPalette.size() ? kPlotPalette[pixel] : kBlack;
 }
 
 // `count` raster pixels as 0xFFRRGGBB colours.
@@ -42,6 +55,11 @@ void DecodePixels(const RasterPixel* pixels, std::uint32_t* colors, std::size_t 
 // colours `colorStride` bytes apart: a rectangle of the raster into one of a picture.
 void DecodeRows(const RasterPixel* pixels, std::size_t pixelStride, std::uint32_t* colors,
     std::size_t colorStride, std::size_t count, std::size_t rows);
+
+// A repaint of more rectangles than this is copied as their bounding box: through a clip of many
+// rectangles the copy goes pixel span by pixel span. UpdatePlot bands its rows so that the
+// rectangles it reports stay within this.
+inline constexpr int kMostPaintRectangles = 64;
 
 struct PlotRectangle {
     int left = 0;
@@ -72,9 +90,9 @@ public:
     // The colour at (x, y); outside the raster 0, which no drawing ever produces.
     std::uint32_t pixel(int x, int y) const;
 
-    // Pure colours; any other is drawn as the nearest pure one.
-    std::uint32_t brushColor = kBlack;
-    std::uint32_t penColor = kWhite;
+    // The colours of fillRect and lineTo.
+    PlotColour brushColor = PlotColour::Black;
+    PlotColour penColor = PlotColour::White;
 
     // Fills the part of `rect` that lies on the raster with the brush colour.
     void fillRect(const PlotRectangle& rect);

@@ -126,7 +126,7 @@ SolutionTexts ComputeSolutionTexts(
     out.Discriminant = Discriminant;
 
     // The value of a.
-    out.Label6 = "  a = " + NumberText(a) + "  ";
+    out.valueOfA = "  a = " + NumberText(a) + "  ";
 
     // The equation, from the edits' texts so it shows exactly what the spinners show.
     // A zero coefficient has no piece; a positive one is written with its "+".
@@ -136,57 +136,57 @@ SolutionTexts ComputeSolutionTexts(
         = b == 0 ? std::string() : CutToCapacity((b > 0 ? " +" : "") + input.textB + " x ", kPieceCapacity);
     const std::string pieceC
         = c == 0 ? std::string() : CutToCapacity((c > 0 ? " +" : "") + input.textC, kPieceCapacity);
-    out.Panel1 = (a != 0 || b != 0) ? "y = " + pieceA + pieceB + pieceC : std::string();
+    out.equation = (a != 0 || b != 0) ? "y = " + pieceA + pieceB + pieceC : std::string();
 
     // The discriminant and the solution sets, from the numbers the worked solution reads too.
     const QuadraticAnalysis q = AnalyseQuadratic(a, b, c);
     switch (q.kind) {
     case QuadraticCase::TwoRoots: {
         out.Discriminant = q.D;
-        out.Label7 = "  D = " + NumberText(q.D) + "  ";
+        out.discriminantText = "  D = " + NumberText(q.D) + "  ";
         const std::string Lo = NumberText(q.lo);
         const std::string Hi = NumberText(q.hi);
         if (a > 0) {
-            out.Label4 = "  ax\xB2 + bx + c > 0    " + For + "    x < " + Lo + " ;  x > " + Hi + "  ";
-            out.Label5 = "  ax\xB2 + bx + c < 0    " + For + "      " + Lo + " <  x  < " + Hi + "  ";
+            out.positiveSet = "  ax\xB2 + bx + c > 0    " + For + "    x < " + Lo + " ;  x > " + Hi + "  ";
+            out.negativeSet = "  ax\xB2 + bx + c < 0    " + For + "      " + Lo + " <  x  < " + Hi + "  ";
         } else {
-            out.Label4 = "  ax\xB2 + bx + c > 0    " + For + "      " + Lo + " <  x  < " + Hi + "  ";
-            out.Label5 = "  ax\xB2 + bx + c < 0    " + For + "     x < " + Lo + "  ;  x > " + Hi + "  ";
+            out.positiveSet = "  ax\xB2 + bx + c > 0    " + For + "      " + Lo + " <  x  < " + Hi + "  ";
+            out.negativeSet = "  ax\xB2 + bx + c < 0    " + For + "     x < " + Lo + "  ;  x > " + Hi + "  ";
         }
         break;
     }
     case QuadraticCase::DoubleRoot: {
         out.Discriminant = q.D;
-        out.Label7 = "  D = " + NumberText(q.D) + "  ";
+        out.discriminantText = "  D = " + NumberText(q.D) + "  ";
         const std::string X = NumberText(q.r0);
         if (a > 0) {
-            out.Label4 = "  ax\xB2 + bx + c > 0      " + For + " x <> " + X + "  ";
-            out.Label5 = "  ax\xB2 + bx + c < 0      " + Never + "  ";
+            out.positiveSet = "  ax\xB2 + bx + c > 0      " + For + " x <> " + X + "  ";
+            out.negativeSet = "  ax\xB2 + bx + c < 0      " + Never + "  ";
         } else {
-            out.Label4 = "  ax\xB2 + bx + c > 0      " + Never + "  ";
-            out.Label5 = "  ax\xB2 + bx + c < 0      " + For + " x <> " + X + "  ";
+            out.positiveSet = "  ax\xB2 + bx + c > 0      " + Never + "  ";
+            out.negativeSet = "  ax\xB2 + bx + c < 0      " + For + " x <> " + X + "  ";
         }
         break;
     }
     case QuadraticCase::NoRealRoots:
         out.Discriminant = q.D;
-        out.Label7 = "  D = " + NumberText(q.D) + "  ";
+        out.discriminantText = "  D = " + NumberText(q.D) + "  ";
         if (a > 0) {
-            out.Label4 = "  ax\xB2 + bx + c > 0      " + Always + "  ";
-            out.Label5 = "  ax\xB2 + bx + c < 0      " + Never + "  ";
+            out.positiveSet = "  ax\xB2 + bx + c > 0      " + Always + "  ";
+            out.negativeSet = "  ax\xB2 + bx + c < 0      " + Never + "  ";
         } else {
-            out.Label4 = "  ax\xB2 + bx + c > 0      " + Never + "  ";
-            out.Label5 = "  ax\xB2 + bx + c < 0      " + Always + "  ";
+            out.positiveSet = "  ax\xB2 + bx + c > 0      " + Never + "  ";
+            out.negativeSet = "  ax\xB2 + bx + c < 0      " + Always + "  ";
         }
         break;
     case QuadraticCase::FirstDegree: {
         const std::string R = NumberText(q.r);
         if (b > 0) {
-            out.Label4 = "  bx + c > 0       " + For + "     x > " + R + "  ";
-            out.Label5 = "  bx + c < 0       " + For + "     x < " + R + "  ";
+            out.positiveSet = "  bx + c > 0       " + For + "     x > " + R + "  ";
+            out.negativeSet = "  bx + c < 0       " + For + "     x < " + R + "  ";
         } else {
-            out.Label4 = "  bx + c > 0       " + For + "     x < " + R + "  ";
-            out.Label5 = "  bx + c < 0       " + For + "     x > " + R + "  ";
+            out.positiveSet = "  bx + c > 0       " + For + "     x < " + R + "  ";
+            out.negativeSet = "  bx + c < 0       " + For + "     x > " + R + "  ";
         }
         break;
     }

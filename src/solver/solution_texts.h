@@ -42,11 +42,11 @@ std::string FixedText(float value, int decimals);
 std::string NumberText(float value);
 
 struct SolutionTexts {
-    std::string Label6; // the value of a
-    std::string Panel1; // the equation of the parabola
-    std::string Label7; // the discriminant
-    std::string Label4; // solution set of ax² + bx + c > 0
-    std::string Label5; // solution set of ax² + bx + c < 0
+    std::string valueOfA; // "  a = 1.0000  "
+    std::string equation; // the parabola's, "y = 1.00 x² -2.00 x -3.00"; empty when a = b = 0
+    std::string discriminantText; // "  D = 16.0000  "; empty when a = 0
+    std::string positiveSet; // the solution set of ax² + bx + c > 0
+    std::string negativeSet; // the solution set of ax² + bx + c < 0
     // The new value of the window's Discriminant: recomputed when a ≠ 0, else the previous one.
     float Discriminant = 0.0f;
 };

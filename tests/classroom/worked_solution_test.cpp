@@ -128,7 +128,7 @@ TEST(WorkedSolution, DiscriminantAHairOffZeroFollowsTheWindow)
     EXPECT_TRUE(w.discriminantHairOffZero);
     EXPECT_EQ(w.analysis.kind, QuadraticCase::TwoRoots);
     EXPECT_EQ(w.D, "0.0000");
-    EXPECT_EQ(Cp1252ToUtf8(w.window.Label7), "  D = 0.0000  ");
+    EXPECT_EQ(Cp1252ToUtf8(w.window.discriminantText), "  D = 0.0000  ");
     EXPECT_EQ(w.x1, "-0.4001");
     EXPECT_EQ(w.x2, "-0.3999");
 }
@@ -257,16 +257,18 @@ TEST(WorkedSolution, NeverDisagreesWithTheWindowOnRandomTriples)
         const std::string where = std::to_string(pa) + " " + std::to_string(pb) + " " + std::to_string(pc);
         const WorkedSolution w = Work(pa, pb, pc);
         if (pa != 0) {
-            ASSERT_EQ(w.window.Label7, "  D = " + w.D + "  ") << where;
+            ASSERT_EQ(w.window.discriminantText, "  D = " + w.D + "  ") << where;
             ExpectSameSet(
-                w.greater, SetFromWindowLine(Cp1252ToUtf8(w.window.Label4), "ax² + bx + c > 0 "), where);
+                w.greater, SetFromWindowLine(Cp1252ToUtf8(w.window.positiveSet), "ax² + bx + c > 0 "), where);
             ExpectSameSet(
-                w.less, SetFromWindowLine(Cp1252ToUtf8(w.window.Label5), "ax² + bx + c < 0 "), where);
+                w.less, SetFromWindowLine(Cp1252ToUtf8(w.window.negativeSet), "ax² + bx + c < 0 "), where);
         } else if (pb != 0) {
-            ExpectSameSet(w.greater, SetFromWindowLine(Cp1252ToUtf8(w.window.Label4), "bx + c > 0 "), where);
-            ExpectSameSet(w.less, SetFromWindowLine(Cp1252ToUtf8(w.window.Label5), "bx + c < 0 "), where);
+            ExpectSameSet(
+                w.greater, SetFromWindowLine(Cp1252ToUtf8(w.window.positiveSet), "bx + c > 0 "), where);
+            ExpectSameSet(
+                w.less, SetFromWindowLine(Cp1252ToUtf8(w.window.negativeSet), "bx + c < 0 "), where);
         } else {
-            ASSERT_TRUE(w.window.Label4.empty() && w.window.Label5.empty()) << where;
+            ASSERT_TRUE(w.window.positiveSet.empty() && w.window.negativeSet.empty()) << where;
         }
         // The sign table reads the same as the sets: its + columns are where > 0 holds, its -
         // columns where < 0 holds, its points where neither does; and a column's sign is the sign

@@ -26,11 +26,11 @@ TEST(CoefficientStepper, StartsAtOneMinusTwoMinusThree)
     EXPECT_EQ(s.Position(Coefficient::A), 100);
     EXPECT_EQ(s.Position(Coefficient::B), -200);
     EXPECT_EQ(s.Position(Coefficient::C), -300);
-    EXPECT_EQ(s.CoeffA, 1.0f);
-    EXPECT_EQ(s.CoeffB, -2.0f);
-    EXPECT_EQ(s.CoeffC, -3.0f);
+    EXPECT_EQ(s.CoeffA(), 1.0f);
+    EXPECT_EQ(s.CoeffB(), -2.0f);
+    EXPECT_EQ(s.CoeffC(), -3.0f);
     EXPECT_EQ(s.EditText(Coefficient::B), "-2.00");
-    EXPECT_EQ(s.ClickCount, 0);
+    EXPECT_EQ(s.ClickCount(), 0);
 }
 
 TEST(CoefficientStepper, HeldButtonMovesTenHundredthsThenFiveAtATime)
@@ -39,7 +39,7 @@ TEST(CoefficientStepper, HeldButtonMovesTenHundredthsThenFiveAtATime)
     EXPECT_EQ(HoldUp(s, Coefficient::A, 13),
         (std::vector<std::string> { "1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.08", "1.09",
             "1.10", "1.15", "1.20", "1.25" }));
-    EXPECT_EQ(s.CoeffA, CoefficientFromPosition(125));
+    EXPECT_EQ(s.CoeffA(), CoefficientFromPosition(125));
     EXPECT_EQ(s.Increment(Coefficient::A), 5);
     EXPECT_EQ(s.Increment(Coefficient::B), 1) << "only the held button speeds up";
 }
@@ -49,7 +49,7 @@ TEST(CoefficientStepper, ReleaseResetsTheCounterAndEveryStepSize)
     CoefficientStepper s;
     HoldUp(s, Coefficient::B, 12);
     s.Release();
-    EXPECT_EQ(s.ClickCount, 0);
+    EXPECT_EQ(s.ClickCount(), 0);
     ASSERT_TRUE(s.Step(Coefficient::C, +1));
     EXPECT_EQ(s.Position(Coefficient::C), -299);
     EXPECT_EQ(s.Increment(Coefficient::B), 1);
@@ -79,11 +79,11 @@ TEST(CoefficientStepper, TheEndOfTheRangeStopsTheStepAndThenNothingHappens)
     EXPECT_TRUE(s.Step(Coefficient::A, +1));
     EXPECT_EQ(s.Position(Coefficient::A), 600);
     EXPECT_EQ(s.EditText(Coefficient::A), "6.00");
-    const int clicks = s.ClickCount;
+    const int clicks = s.ClickCount();
     EXPECT_FALSE(s.Step(Coefficient::A, +1));
-    EXPECT_EQ(s.ClickCount, clicks) << "a step that moves nothing is not a click";
+    EXPECT_EQ(s.ClickCount(), clicks) << "a step that moves nothing is not a click";
     EXPECT_EQ(s.Position(Coefficient::A), 600);
-    EXPECT_EQ(s.CoeffA, 6.0f);
+    EXPECT_EQ(s.CoeffA(), 6.0f);
 }
 
 TEST(CoefficientStepper, LowerEndAlsoHolds)
@@ -110,7 +110,7 @@ TEST(CoefficientStepper, ZeroReadsWithoutASign)
     }
     EXPECT_EQ(s.Position(Coefficient::A), 0);
     EXPECT_EQ(s.EditText(Coefficient::A), "0.00");
-    EXPECT_EQ(s.CoeffA, 0.0f);
+    EXPECT_EQ(s.CoeffA(), 0.0f);
 }
 
 TEST(CoefficientStepper, PageStepMovesFiveHundredthsAndCountsAsAClick)
@@ -118,7 +118,7 @@ TEST(CoefficientStepper, PageStepMovesFiveHundredthsAndCountsAsAClick)
     CoefficientStepper s;
     ASSERT_TRUE(s.StepBy(Coefficient::B, +1, kFastStep));
     EXPECT_EQ(s.EditText(Coefficient::B), "-1.95");
-    EXPECT_EQ(s.ClickCount, 1);
+    EXPECT_EQ(s.ClickCount(), 1);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST_P(RasterLine, SetsExactlyTheUnclippedPixelsThatLieOnTheRaster)
     const Line l = GetParam().line;
     Raster r;
     r.resize(40, 30);
-    r.penColor = kAqua;
+    r.penColor = PlotColour::Aqua;
     r.moveTo(l.x0, l.y0);
     r.lineTo(l.x1, l.y1);
     EXPECT_EQ(r.pixels(), Reference(40, 30, { l }, kAqua));
@@ -100,7 +100,7 @@ TEST_P(RasterLine, LeavesTheEndPixelUnset)
     const Line l = GetParam().line;
     Raster r;
     r.resize(40, 30);
-    r.penColor = kYellow;
+    r.penColor = PlotColour::Yellow;
     r.moveTo(l.x0, l.y0);
     r.lineTo(l.x1, l.y1);
     if (l.x1 >= 0 && l.y1 >= 0 && l.x1 < 40 && l.y1 < 30) {
@@ -120,28 +120,43 @@ TEST(RasterLine, ZeroLengthLineSetsNothingButMovesNothingEither)
     EXPECT_EQ(r.pixels(), std::vector<std::uint32_t>(100, kBlack));
 }
 
-// Pixels are three bits; colours come back exactly for the pure ones and as the nearest pure
-// one otherwise. Decoding runs of every length gives each pixel's colour and writes nothing
-// past the run, whether the run ends on a group of sixteen or not.
-TEST(RasterColors, PureColorsRoundTripAndRunsDecodeExactly)
+// A pixel is a palette index: each reads back as its palette colour, a byte past the palette as
+// black. Decoding runs of every length gives each pixel's colour and writes nothing past the
+// run, whether the run ends on a group of sixteen or not.
+TEST(RasterColors, PaletteIndicesDecodeExactlyInRunsOfEveryLength)
 {
-    for (const std::uint32_t pure :
-        { kBlack, kWhite, kAqua, kYellow, 0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFF00FFu }) {
-        EXPECT_EQ(DecodeColor(EncodeColor(pure)), pure);
+    const struct {
+        PlotColour colour;
+        std::uint32_t expected;
+    } palette[] = {
+        { PlotColour::Black, 0xFF000000u },
+        { PlotColour::White, 0xFFFFFFFFu },
+        { PlotColour::Aqua, 0xFF00FFFFu },
+        { PlotColour::Yellow, 0xFFFFFF00u },
+    };
+    for (const auto& entry : palette) {
+        EXPECT_EQ(PixelColour(PixelOf(entry.colour)), entry.expected);
+        Raster r;
+        r.resize(2, 1);
+        r.brushColor = entry.colour;
+        r.fillRect({ 1, 0, 2, 1 });
+        EXPECT_EQ(r.pixel(1, 0), entry.expected);
     }
-    EXPECT_EQ(DecodeColor(EncodeColor(0xFF7F8081u)), 0xFF00FFFFu);
-    EXPECT_EQ(DecodeColor(EncodeColor(0x00000000u)), kBlack);
+    EXPECT_EQ(PixelColour(static_cast<RasterPixel>(kPlotPalette.size())), kBlack);
+    EXPECT_EQ(PixelColour(0xFF), kBlack);
 
     std::vector<RasterPixel> pixels(100);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = static_cast<RasterPixel>((i * 5 + i / 7) % kRasterColours);
+        // Every index of the palette and a few bytes past it, in no regular order.
+        pixels[i] = static_cast<RasterPixel>((i * 5 + i / 7) % (kPlotPalette.size() + 3));
     }
+    pixels[42] = 0xFF;
     for (const std::size_t count : { 0, 1, 15, 16, 17, 31, 32, 33, 61, 99 }) {
         for (const std::size_t start : { 0, 1 }) {
             std::vector<std::uint32_t> colors(count + 1, 0x12345678u);
             DecodePixels(pixels.data() + start, colors.data(), count);
             for (std::size_t i = 0; i < count; ++i) {
-                ASSERT_EQ(colors[i], DecodeColor(pixels[start + i]))
+                ASSERT_EQ(colors[i], PixelColour(pixels[start + i]))
                     << count << " from " << start << " at " << i;
             }
             EXPECT_EQ(colors[count], 0x12345678u) << count;
@@ -153,7 +168,7 @@ TEST(RasterFill, FillsOnlyThePartOfTheRectangleOnTheRaster)
 {
     Raster r;
     r.resize(6, 4);
-    r.brushColor = kWhite;
+    r.brushColor = PlotColour::White;
     r.fillRect({ 4, -3, 99, 2 });
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 6; ++x) {

@@ -47,7 +47,7 @@ TEST(SolutionGolden, EveryLineMatches)
         const int pc = std::stoi(f[3]);
         const SolutionTexts t = ComputeSolutionTexts(InputFromPositions(pa, pb, pc), tables, language, 0.0f);
         const std::array<const std::string*, 5> got
-            = { &t.Label6, &t.Panel1, &t.Label7, &t.Label4, &t.Label5 };
+            = { &t.valueOfA, &t.equation, &t.discriminantText, &t.positiveSet, &t.negativeSet };
         for (std::size_t k = 0; k < got.size(); ++k) {
             if (Cp1252ToUtf8(*got[k]) != f[4 + k] && ++mismatches <= 10) {
                 ADD_FAILURE() << "line " << lineNumber << " (" << pa << ", " << pb << ", " << pc << ") text "

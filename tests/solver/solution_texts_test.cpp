@@ -57,11 +57,11 @@ TEST_P(SolutionTable, FiveTexts)
 {
     const SolutionCase& c = GetParam();
     const SolutionTexts t = Solve(c.pa, c.pb, c.pc, c.language);
-    EXPECT_EQ(Utf8(t.Label6), c.label6);
-    EXPECT_EQ(Utf8(t.Panel1), c.panel1);
-    EXPECT_EQ(Utf8(t.Label7), c.label7);
-    EXPECT_EQ(Utf8(t.Label4), c.label4);
-    EXPECT_EQ(Utf8(t.Label5), c.label5);
+    EXPECT_EQ(Utf8(t.valueOfA), c.label6);
+    EXPECT_EQ(Utf8(t.equation), c.panel1);
+    EXPECT_EQ(Utf8(t.discriminantText), c.label7);
+    EXPECT_EQ(Utf8(t.positiveSet), c.label4);
+    EXPECT_EQ(Utf8(t.negativeSet), c.label5);
 }
 
 const SolutionCase kSolutionCases[] = {
@@ -158,7 +158,7 @@ TEST(SolutionTexts, DiscriminantIsRoundedToSinglePrecision)
     const long double c = CoefficientFromPosition(2);
     const float expected = static_cast<float>(b * b - 4.0L * a * c);
     EXPECT_EQ(Solve(1, 3, 2).Discriminant, expected);
-    EXPECT_EQ(Utf8(Solve(1, 3, 2).Label7), "  D = 0.0001  ");
+    EXPECT_EQ(Utf8(Solve(1, 3, 2).discriminantText), "  D = 0.0001  ");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -175,14 +175,15 @@ TEST(SolutionTexts, LoadedLanguageWithEmptyWordsLeavesThemOut)
     const auto texts = [&](int pa, int pb, int pc) {
         return ComputeSolutionTexts(InputFromPositions(pa, pb, pc), tables, Loaded, 0.0f);
     };
-    EXPECT_EQ(Utf8(texts(100, 0, 100).Label4),
+    EXPECT_EQ(Utf8(texts(100, 0, 100).positiveSet),
         "  ax² + bx + c > 0      "
         "  ");
-    EXPECT_EQ(Utf8(texts(100, 0, 100).Label5),
+    EXPECT_EQ(Utf8(texts(100, 0, 100).negativeSet),
         "  ax² + bx + c < 0      "
         "  ");
-    EXPECT_EQ(Utf8(texts(100, -200, -300).Label4), "  ax² + bx + c > 0        x < -1.0000 ;  x > 3.0000  ");
-    EXPECT_EQ(Utf8(texts(0, 200, 0).Label4), "  bx + c > 0            x > 0.0000  ");
+    EXPECT_EQ(
+        Utf8(texts(100, -200, -300).positiveSet), "  ax² + bx + c > 0        x < -1.0000 ;  x > 3.0000  ");
+    EXPECT_EQ(Utf8(texts(0, 200, 0).positiveSet), "  bx + c > 0            x > 0.0000  ");
 }
 
 TEST(SolutionTexts, LoadedLanguageWordsAreUsedAsStored)
@@ -194,10 +195,10 @@ TEST(SolutionTexts, LoadedLanguageWordsAreUsedAsStored)
     common[static_cast<std::size_t>(Common::NeverWord)] = "nunca";
     tables.storeLoadedLanguage(common, {}, {});
     const auto t = ComputeSolutionTexts(InputFromPositions(100, -200, -300), tables, Loaded, 0.0f);
-    EXPECT_EQ(Utf8(t.Label5), "  ax² + bx + c < 0    para      -1.0000 <  x  < 3.0000  ");
+    EXPECT_EQ(Utf8(t.negativeSet), "  ax² + bx + c < 0    para      -1.0000 <  x  < 3.0000  ");
     const auto never = ComputeSolutionTexts(InputFromPositions(-100, 0, -100), tables, Loaded, 0.0f);
-    EXPECT_EQ(Utf8(never.Label4), "  ax² + bx + c > 0      nunca  ");
-    EXPECT_EQ(Utf8(never.Label5), "  ax² + bx + c < 0      siempre  ");
+    EXPECT_EQ(Utf8(never.positiveSet), "  ax² + bx + c > 0      nunca  ");
+    EXPECT_EQ(Utf8(never.negativeSet), "  ax² + bx + c < 0      siempre  ");
 }
 
 TEST(SolutionTexts, LongWordsAreNeverShortened)
@@ -210,8 +211,8 @@ TEST(SolutionTexts, LongWordsAreNeverShortened)
     const auto t = ComputeSolutionTexts(InputFromPositions(-1, 600, 600), tables, Loaded, 0.0f);
     const std::string head
         = "  ax\xB2 + bx + c < 0    " + std::string(60, 'w') + "     x < -0.9983  ;  x > 600.99";
-    EXPECT_EQ(t.Label5.substr(0, head.size()), head);
-    EXPECT_EQ(t.Label5.size(), 22u + 60u + 9u + 7u + 9u + 8u + 2u);
+    EXPECT_EQ(t.negativeSet.substr(0, head.size()), head);
+    EXPECT_EQ(t.negativeSet.size(), 22u + 60u + 9u + 7u + 9u + 8u + 2u);
 }
 
 TEST(SolutionTexts, EquationTextComesFromTheEditsNotTheNumbers)
@@ -226,7 +227,7 @@ TEST(SolutionTexts, EquationTextComesFromTheEditsNotTheNumbers)
     input.textB = "two";
     input.textC = "0123456789";
     const auto t = ComputeSolutionTexts(input, Tables(), Italian, 0.0f);
-    EXPECT_EQ(Utf8(t.Panel1), "y = one x²  +two x 012345678"); // every piece cut to 9
+    EXPECT_EQ(Utf8(t.equation), "y = one x²  +two x 012345678"); // every piece cut to 9
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -433,22 +434,23 @@ TEST(SolutionTexts, NoNumberTextIsLongOrReadsAsNegativeZero)
     const std::vector<int> fixed = { -600, -301, -100, -1, 0, 1, 17, 250, 600 };
     const auto check = [](int pa, int pb, int pc) {
         const SolutionTexts t = Solve(pa, pb, pc);
-        for (const std::string* text : { &t.Label6, &t.Panel1, &t.Label7, &t.Label4, &t.Label5 }) {
+        for (const std::string* text :
+            { &t.valueOfA, &t.equation, &t.discriminantText, &t.positiveSet, &t.negativeSet }) {
             ASSERT_EQ(text->find("-0.0000"), std::string::npos)
                 << pa << ' ' << pb << ' ' << pc << ": " << *text;
             ASSERT_EQ(text->find("-0.00 "), std::string::npos)
                 << pa << ' ' << pb << ' ' << pc << ": " << *text;
         }
         // Every number text stays within its 9 characters, so no line grows past its widest form.
-        ASSERT_LE(t.Label6.size(), 6u + 9u + 2u);
-        ASSERT_LE(t.Label7.size(), 6u + 9u + 2u);
-        ASSERT_LE(t.Panel1.size(), 4u + 9u + 9u + 9u);
-        ASSERT_LE(t.Label4.size(), 22u + 3u + 9u + 9u + 9u + 9u + 2u);
-        ASSERT_LE(t.Label5.size(), 22u + 3u + 9u + 9u + 9u + 9u + 2u);
+        ASSERT_LE(t.valueOfA.size(), 6u + 9u + 2u);
+        ASSERT_LE(t.discriminantText.size(), 6u + 9u + 2u);
+        ASSERT_LE(t.equation.size(), 4u + 9u + 9u + 9u);
+        ASSERT_LE(t.positiveSet.size(), 22u + 3u + 9u + 9u + 9u + 9u + 2u);
+        ASSERT_LE(t.negativeSet.size(), 22u + 3u + 9u + 9u + 9u + 9u + 2u);
         if (pa == 0 && pb == 0) {
-            ASSERT_TRUE(t.Panel1.empty() && t.Label4.empty() && t.Label5.empty());
+            ASSERT_TRUE(t.equation.empty() && t.positiveSet.empty() && t.negativeSet.empty());
         } else {
-            ASSERT_FALSE(t.Panel1.empty());
+            ASSERT_FALSE(t.equation.empty());
         }
     };
     for (int moving = kMinPosition; moving <= kMaxPosition; ++moving) {
@@ -480,7 +482,7 @@ TEST(SolutionTexts, RootsAreOrderedAndSolveTheTrinomial)
                 const double lo = std::min((-b - std::sqrt(d)) / (2 * a), (-b + std::sqrt(d)) / (2 * a));
                 const double hi = std::max((-b - std::sqrt(d)) / (2 * a), (-b + std::sqrt(d)) / (2 * a));
                 const SolutionTexts t = Solve(pa, pb, pc);
-                const std::string& withRoots = a > 0 ? t.Label4 : t.Label5;
+                const std::string& withRoots = a > 0 ? t.positiveSet : t.negativeSet;
                 float shownLo = 0, shownHi = 0;
                 const char* format = a > 0 ? "  ax\xB2 + bx + c > 0    per    x < %f ;  x > %f  "
                                            : "  ax\xB2 + bx + c < 0    per     x < %f  ;  x > %f  ";

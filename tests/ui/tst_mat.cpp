@@ -119,7 +119,7 @@ private slots:
         QVERIFY(find<QLabel>("Label3")->isHidden());
         QVERIFY(!find<QTimer>("Timer1")->isActive());
         w.Timer3Timer();
-        QCOMPARE(w.IntroTicks, 41);
+        QCOMPARE(w.introTicks(), 41);
         QVERIFY(!find<QLabel>("Label2")->isHidden());
         QVERIFY(!find<QLabel>("Label3")->isHidden());
         QVERIFY(!m_window->findChild<QTimer*>(QStringLiteral("Timer3")));
@@ -136,12 +136,12 @@ private slots:
         for (int i = 0; i < 24; ++i) {
             w.Timer1Timer();
         }
-        QCOMPARE(w.IntroTicks, 65);
-        QVERIFY(!w.PlotReady);
+        QCOMPARE(w.introTicks(), 65);
+        QVERIFY(!w.plotReady());
         QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("Label1")));
         w.Timer1Timer();
-        QCOMPARE(w.IntroTicks, 66);
-        QVERIFY(w.PlotReady);
+        QCOMPARE(w.introTicks(), 66);
+        QVERIFY(w.plotReady());
         for (const char* gone : { "Label1", "Label2", "Label3" }) {
             QVERIFY2(!m_window->findChild<QLabel*>(QLatin1String(gone)), gone);
         }
@@ -268,9 +268,9 @@ private slots:
             QStringList({ "1.01", "1.02", "1.03", "1.04", "1.05", "1.06", "1.07", "1.08", "1.09", "1.10",
                 "1.15", "1.20" }));
         QCOMPARE(label("Label6"), QStringLiteral("  a = 1.2000  "));
-        QCOMPARE(w.stepper().ClickCount, 12);
+        QCOMPARE(w.stepper().ClickCount(), 12);
         QTest::mouseRelease(pa, Qt::LeftButton, {}, QPoint(8, 4));
-        QCOMPARE(w.stepper().ClickCount, 0);
+        QCOMPARE(w.stepper().ClickCount(), 0);
         QCOMPARE(pa->heldDirection(), 0);
         QTest::mouseClick(pa, Qt::LeftButton, {}, QPoint(8, 4));
         QCOMPARE(text("a"), QStringLiteral("1.21"));
@@ -316,9 +316,9 @@ private slots:
         for (int i = 0; i < 11; ++i) {
             pa->repeatStep();
         }
-        QCOMPARE(w.stepper().ClickCount, 12);
+        QCOMPARE(w.stepper().ClickCount(), 12);
         QTest::mouseRelease(pa, Qt::MouseButton(button), {}, QPoint(8, 4));
-        QCOMPARE(w.stepper().ClickCount, 0);
+        QCOMPARE(w.stepper().ClickCount(), 0);
         QTest::mouseRelease(pa, Qt::LeftButton, {}, QPoint(8, 4));
         QCOMPARE(pa->heldDirection(), 0);
     }
@@ -348,7 +348,7 @@ private slots:
             QApplication::sendEvent(pb, &event);
         }
         QCOMPARE(pb->heldDirection(), 0);
-        QCOMPARE(w.stepper().ClickCount, 0);
+        QCOMPARE(w.stepper().ClickCount(), 0);
         QTest::qWait(3 * UpDown::kRepeatDelayMs);
         QCOMPARE(text("b"), QStringLiteral("-1.98"));
     }
@@ -385,6 +385,8 @@ private slots:
         QCOMPARE(label("Label6"), QStringLiteral("  a = 0.0000  "));
         QCOMPARE(label("Panel1"), QStringLiteral("y = -2.00 x -3.00"));
         QCOMPARE(label("Label7"), QString());
+        // An empty line shows no patch of its black background on the window.
+        QCOMPARE(find<QLabel>("Label7")->width(), 0);
     }
 
     void keysStepTheFocusedSpinner()
@@ -398,7 +400,7 @@ private slots:
         QCOMPARE(text("b"), QStringLiteral("-1.94"));
         QTest::keyClick(pb, Qt::Key_Down);
         QCOMPARE(text("b"), QStringLiteral("-1.95"));
-        QCOMPARE(w.stepper().ClickCount, 0);
+        QCOMPARE(w.stepper().ClickCount(), 0);
     }
 
     void discriminantShowsWhatTheSymbolTypefaceDraws()
@@ -495,7 +497,7 @@ private slots:
             QCOMPARE(w.plotDraws(), draws + 1);
         }
         PlotState fresh = w.plot();
-        DrawPlot(fresh, w.stepper().CoeffA, w.stepper().CoeffB, w.stepper().CoeffC);
+        DrawPlot(fresh, w.stepper().CoeffA(), w.stepper().CoeffB(), w.stepper().CoeffC());
         QVERIFY(fresh.PlotBitmap.pixels() == w.plot().PlotBitmap.pixels());
 
         const int draws = w.plotDraws();
@@ -535,7 +537,7 @@ private slots:
             QCoreApplication::processEvents();
 
             PlotState fresh = w.plot();
-            DrawPlot(fresh, w.stepper().CoeffA, w.stepper().CoeffB, w.stepper().CoeffC);
+            DrawPlot(fresh, w.stepper().CoeffA(), w.stepper().CoeffB(), w.stepper().CoeffC());
             QVERIFY(fresh.PlotBitmap.pixels() == w.plot().PlotBitmap.pixels());
 
             const QImage& shown = *static_cast<QImage*>(store->paintDevice());
@@ -603,9 +605,9 @@ private slots:
         options.screenSize = QSize(1024, 768);
         m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
         m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->PlotReady, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->plotReady(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_window->updateSolutionRuns() >= 1, 5000);
-        QCOMPARE(m_window->IntroTicks, 66);
+        QCOMPARE(m_window->introTicks(), 66);
         QCOMPARE(label("Label6"), QStringLiteral("  a = 1.0000  "));
     }
 };

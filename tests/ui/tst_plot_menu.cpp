@@ -494,7 +494,7 @@ private slots:
         for (int i = 0; i < 11; ++i) {
             pa->repeatStep();
         }
-        const int clicks = w.stepper().ClickCount;
+        const int clicks = w.stepper().ClickCount();
         const int increment = w.stepper().Increment(Coefficient::A);
         QVERIFY(increment > 1);
         const int runs = w.updateSolutionRuns();
@@ -502,7 +502,7 @@ private slots:
 
         rightClick(area, QPoint(200, 300)); // on the plot
         QVERIFY(popup()->isVisible());
-        QCOMPARE(w.stepper().ClickCount, clicks);
+        QCOMPARE(w.stepper().ClickCount(), clicks);
         QCOMPARE(w.stepper().Increment(Coefficient::A), increment);
         QCOMPARE(w.updateSolutionRuns(), runs);
         popup()->hide();

@@ -44,7 +44,7 @@ std::vector<QString> Corpus()
                         = ComputeSolutionTexts(InputFromPositions(a, b, c), state, discriminant);
                     discriminant = t.Discriminant;
                     for (const std::string* bytes :
-                        { &t.Label6, &t.Panel1, &t.Label7, &t.Label4, &t.Label5 }) {
+                        { &t.valueOfA, &t.equation, &t.discriminantText, &t.positiveSet, &t.negativeSet }) {
                         texts.insert(FromBytes(*bytes));
                     }
                 }

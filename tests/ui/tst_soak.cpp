@@ -267,7 +267,7 @@ private slots:
         m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
         m_window->show();
         uitest::RunIntro(*m_window);
-        QVERIFY(m_window->PlotReady);
+        QVERIFY(m_window->plotReady());
     }
 
     // Memory that grows with the counts, though still reachable and so no leak to LeakSanitizer,

@@ -102,11 +102,11 @@ int RunSolve(const Args& args)
         = ComputeSolutionTexts(InputFromPositions(positions[0], positions[1], positions[2]), tables,
             language.value_or(LanguageFromEnvironment()), 0.0f);
     const std::array<std::string, 5> lines = {
-        Cp1252ToUtf8(texts.Label6),
-        Cp1252ToUtf8(texts.Panel1),
-        Cp1252ToUtf8(texts.Label7),
-        Cp1252ToUtf8(texts.Label4),
-        Cp1252ToUtf8(texts.Label5),
+        Cp1252ToUtf8(texts.valueOfA),
+        Cp1252ToUtf8(texts.equation),
+        Cp1252ToUtf8(texts.discriminantText),
+        Cp1252ToUtf8(texts.positiveSet),
+        Cp1252ToUtf8(texts.negativeSet),
     };
 
     std::string out;

@@ -6,6 +6,7 @@
 #include "generale/evaluator.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
+#include "mat/plot_view.h"
 #include "mat/result_label.h"
 #include "mat/up_down.h"
 #include "platform/platform_services.h"
@@ -20,16 +21,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEngine>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <bit>
-#include <cmath>
 #include <optional>
 
 namespace quadrivia
@@ -39,9 +35,15 @@ namespace
 {
 
 const QColor kBlue(0, 0, 255);
-const QColor kAquaColor(0, 255, 255);
-const QColor kYellowColor(255, 255, 0);
+const QColor kCreditsColor(0, 255, 255);
 const QColor kNavy(0, 0, 128);
+
+// The solution lines of "> 0" and "< 0" wear the colours of the curve where the trinomial is
+// positive and where it is not.
+QColor PlotColor(PlotColour colour)
+{
+    return QColor::fromRgb(PaletteColour(colour));
+}
 
 constexpr int kIntroClientWidth = 445;
 constexpr int kIntroClientHeight = 280;
@@ -81,22 +83,6 @@ Label* MakeLabel(
     return label;
 }
 
-// The size QLabel::sizeHint() gives a plain-text label with no margin, indent, frame or word
-// wrap: the bounding box of its text laid out left-aligned in a 2000-pixel square. sizeHint lays
-// the text out three times (for its hint and both halves of the minimum hint); a spinner step
-// changes four such labels, and measuring once takes a good share off the step.
-std::optional<QSize> PlainLabelSize(const QLabel* label, const QString& text)
-{
-    if (label->textFormat() != Qt::PlainText || label->margin() != 0 || label->indent() >= 0
-        || label->frameWidth() != 0 || label->wordWrap() || !label->contentsMargins().isNull()) {
-        return std::nullopt;
-    }
-    const int align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect box = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text);
-    return box.size().expandedTo(label->minimumSize());
-}
-
 // A label's text, set only when it differs: the texts are rewritten inside the paint of the
 // window, and a label that repainted for an unchanged text would keep the window painting.
 // Labels size themselves to their text, from the line they will paint where they can; a panel
@@ -108,11 +94,7 @@ void SetText(ResultLabel* label, const QString& text, bool sizeToText)
     }
     access::SetResultText(label, text);
     if (sizeToText) {
-        std::optional<QSize> size = label->textSize();
-        if (!size) {
-            size = PlainLabelSize(label, text);
-        }
-        if (size) {
+        if (const std::optional<QSize> size = label->textSize()) {
             label->resize(*size);
         } else {
             label->adjustSize();
@@ -145,54 +127,6 @@ QString AsSymbolTypeface(const std::string& bytes)
 }
 
 } // namespace
-
-// The window's client area: the plot is painted here, under the tool strip and the labels.
-class Tmatematica::ClientArea : public QWidget
-{
-public:
-    explicit ClientArea(Tmatematica* owner)
-        : QWidget(owner)
-        , m_owner(owner)
-    {
-        setObjectName(QStringLiteral("ClientArea"));
-    }
-
-    // The area paints its own background: once the plot is set up, the raster covers its
-    // rectangle wholly, and a background filled under it first would cost every paint a second
-    // pass over all of its pixels. The rest of the area gets the palette's background, as an
-    // automatic fill would give it.
-    void setBackground(const QColor& text, const QColor& background)
-    {
-        SetColors(this, text, background);
-        setAutoFillBackground(false);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(this);
-        QRegion background = event->region();
-        if (m_owner->PlotReady) {
-            background -= m_owner->m_plotImage.rect();
-        }
-        const QBrush brush = palette().brush(backgroundRole());
-        for (const QRect& rect : background) {
-            painter.fillRect(rect, brush);
-        }
-        m_owner->FormPaint(painter, event->region());
-    }
-    // The tool strip is aligned to the top and spans the client area's width.
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (m_owner->ControlBar1) {
-            m_owner->ControlBar1->setGeometry(0, 0, width(), kControlBarHeight);
-        }
-    }
-
-private:
-    Tmatematica* m_owner;
-};
 
 Tmatematica::Tmatematica(
     LocalisationState& localisation, PlatformServices& platform, MatOptions options, QWidget* parent)
@@ -267,15 +201,16 @@ void Tmatematica::buildWidgets()
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
-    m_client = new ClientArea(this);
+    m_client = new PlotView(this);
+    m_client->setBeforePaint([this](const QRegion& painted) { FormPaint(painted); });
     setCentralWidget(m_client);
     m_client->setBackground(Qt::white, kBlue);
 
     Label1 = MakeLabel(m_client, "Label1", DesignFont(QStringLiteral("Arial"), 48), Qt::white, kBlue);
     Label1->setAutoFillBackground(false);
     const QFont credits = DesignFont(QStringLiteral("MS Sans Serif"), 16, true, true);
-    Label2 = MakeLabel(m_client, "Label2", credits, kAquaColor, kBlue);
-    Label3 = MakeLabel(m_client, "Label3", credits, kAquaColor, kBlue);
+    Label2 = MakeLabel(m_client, "Label2", credits, kCreditsColor, kBlue);
+    Label3 = MakeLabel(m_client, "Label3", credits, kCreditsColor, kBlue);
     Label2->setText(FromCp1252(project::kAuthors));
     Label2->adjustSize();
     Label2->hide();
@@ -284,8 +219,8 @@ void Tmatematica::buildWidgets()
     Label3->hide();
 
     const QFont results = DesignFont(QStringLiteral("MS Sans Serif"), 11, true);
-    Label4 = MakeLabel<ResultLabel>(m_client, "Label4", results, kAquaColor, Qt::black);
-    Label5 = MakeLabel<ResultLabel>(m_client, "Label5", results, kYellowColor, Qt::black);
+    Label4 = MakeLabel<ResultLabel>(m_client, "Label4", results, PlotColor(PlotColour::Aqua), Qt::black);
+    Label5 = MakeLabel<ResultLabel>(m_client, "Label5", results, PlotColor(PlotColour::Yellow), Qt::black);
     Label6 = MakeLabel<ResultLabel>(m_client, "Label6", results, Qt::white, Qt::black);
     Label7 = MakeLabel<ResultLabel>(m_client, "Label7", results, Qt::white, Qt::black);
     Panel1 = MakeLabel<ResultLabel>(m_client, "Panel1", results, kNavy, kSilver);
@@ -301,7 +236,7 @@ void Tmatematica::buildWidgets()
     ControlBar1 = new QWidget(m_client);
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
     SetColors(ControlBar1, Qt::black, kSilver);
-    ControlBar1->setGeometry(0, 0, m_client->width(), kControlBarHeight);
+    m_client->spanTop(ControlBar1, kControlBarHeight);
     QToolBar* toolBar3 = buildToolBar3();
     toolBar3->move(11, 2);
     auto* toolBar1 = new QToolBar(ControlBar1);
@@ -456,15 +391,6 @@ void Tmatematica::EndIntro()
     QSize client = clientSize();
     SetUpPlotRaster(m_plot, client.width(), client.height());
     m_plotSource.reset(); // a new raster holds no drawing yet
-    Raster& raster = m_plot.PlotBitmap;
-    // The raster as Qt sees it, for a look at its pixels; paints decode it themselves.
-    m_plotImage = QImage(reinterpret_cast<uchar*>(raster.data()), raster.width(), raster.height(),
-        static_cast<qsizetype>(raster.width()), QImage::Format_Indexed8);
-    QList<QRgb> colors(kRasterColours);
-    for (int i = 0; i < kRasterColours; ++i) {
-        colors[i] = DecodeColor(static_cast<RasterPixel>(i));
-    }
-    m_plotImage.setColorTable(colors);
 
     menuBar()->show();
     Ambiente1->menuAction()->setVisible(true);
@@ -472,7 +398,9 @@ void Tmatematica::EndIntro()
 
     client = clientSize();
     SetUpPlotOrigin(m_plot, client.width(), client.height());
-    m_plotShownRows = qMin(raster.height(), client.height());
+    // The raster is as high as the whole client area was before the menu bar took its share:
+    // the view shows the rows that still fit.
+    const int shownRows = qMin(m_plot.PlotBitmap.height(), client.height());
     LayOutResults(client.width(), client.height(), textHeight());
 
     for (QWidget* w :
@@ -481,6 +409,7 @@ void Tmatematica::EndIntro()
     }
     show();
     delete Timer1;
+    m_client->showRaster(m_plot.PlotBitmap, shownRows);
     PlotReady = true;
     Timer5->start(interval(1));
 }
@@ -500,107 +429,24 @@ void Tmatematica::Timer5Timer()
     UpdateSolution();
 }
 
-void Tmatematica::FormPaint(QPainter& painter, const QRegion& painted)
+const QImage& Tmatematica::plotImage() const
+{
+    return m_client->image();
+}
+
+void Tmatematica::FormPaint(const QRegion& painted)
 {
     if (PlotReady) {
-        UpdateSolution(&painter, painted);
+        UpdateSolution(painted);
     }
 }
 
-// The raster holds a byte a pixel. Where it can, a paint writes the colours straight into the
-// picture being painted (PaintPlotInPlace); otherwise it turns the rows it covers into colours a
-// piece at a time in a small buffer of its own and copies each piece under a clip of just that
-// piece. A copy through a plain rectangle is a row-by-row move, while the same copy through a
-// clip of many rectangles goes pixel span by pixel span.
-void Tmatematica::PaintPlot(QPainter& painter, const QRegion& painted)
-{
-    constexpr int kMostRectangles = 64;
-    constexpr int kScratchPixels = 16 * 1024;
-    const QRegion plot = painted & m_plotImage.rect();
-    if (plot.isEmpty() || PaintPlotInPlace(painter, plot)) {
-        return;
-    }
-    const QList<QRect> rectangles = plot.rectCount() > kMostRectangles
-        ? QList<QRect> { plot.boundingRect() }
-        : QList<QRect>(plot.begin(), plot.end());
-    const Raster& raster = m_plot.PlotBitmap;
-    const auto rasterWidth = static_cast<std::size_t>(raster.width());
-    for (const QRect& r : rectangles) {
-        const auto width = static_cast<std::size_t>(r.width());
-        const int rowsAtOnce = static_cast<int>(std::max<std::size_t>(1, kScratchPixels / width));
-        m_plotScratch.resize(
-            std::max<std::size_t>(m_plotScratch.size(), width * static_cast<std::size_t>(rowsAtOnce)));
-        for (int top = r.top(); top <= r.bottom(); top += rowsAtOnce) {
-            const int rows = std::min(rowsAtOnce, r.bottom() + 1 - top);
-            for (int row = 0; row < rows; ++row) {
-                DecodePixels(raster.data() + static_cast<std::size_t>(top + row) * rasterWidth
-                        + static_cast<std::size_t>(r.left()),
-                    m_plotScratch.data() + static_cast<std::size_t>(row) * width, width);
-            }
-            const QImage piece(reinterpret_cast<const uchar*>(m_plotScratch.data()), r.width(), rows,
-                static_cast<qsizetype>(width * sizeof(std::uint32_t)), QImage::Format_RGB32);
-            const QRect target(r.left(), top, r.width(), rows);
-            painter.setClipRect(target);
-            painter.drawImage(target.topLeft(), piece);
-        }
-    }
-    painter.setClipping(false);
-}
-
-// Where the painter draws straight into a 32-bit picture at a whole-pixel offset (the window's
-// backing store, as a raster paint engine gives it) and would copy our opaque pixels unchanged,
-// the raster's colours are written into that picture directly: no buffer, no copy, and none of
-// the paint engine's per-image work. Only for rectangles of the region being painted: that
-// region is all the painter may draw on, and anything outside it (a tool strip over the plot)
-// is not painted again after us.
-bool Tmatematica::PaintPlotInPlace(QPainter& painter, const QRegion& region)
-{
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr
-        || engine->paintDevice()->devType() != QInternal::Image || painter.hasClipping()
-        || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-        return false;
-    }
-    auto* target = static_cast<QImage*>(engine->paintDevice());
-    const QImage::Format format = target->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
-        && format != QImage::Format_ARGB32_Premultiplied) {
-        return false;
-    }
-    const QTransform& transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
-        || transform.dy() != std::floor(transform.dy())) {
-        return false;
-    }
-    const QPoint offset(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
-    for (const QRect& r : region) {
-        if (!target->rect().contains(r.translated(offset))) {
-            return false;
-        }
-    }
-    const Raster& raster = m_plot.PlotBitmap;
-    const auto rasterWidth = static_cast<std::size_t>(raster.width());
-    const qsizetype stride = target->bytesPerLine();
-    // The paint engine already writes into this memory; bits() could detach the picture from
-    // it, so the address is taken as it stands.
-    auto* bits = const_cast<uchar*>(target->constBits());
-    for (const QRect& r : region) {
-        DecodeRows(raster.data() + static_cast<std::size_t>(r.top()) * rasterWidth
-                + static_cast<std::size_t>(r.left()),
-            rasterWidth,
-            reinterpret_cast<std::uint32_t*>(bits + (r.top() + offset.y()) * stride) + r.left() + offset.x(),
-            static_cast<std::size_t>(stride), static_cast<std::size_t>(r.width()),
-            static_cast<std::size_t>(r.height()));
-    }
-    return true;
-}
-
-void Tmatematica::UpdateSolution(QPainter* painter, const QRegion& painted)
+void Tmatematica::UpdateSolution(const QRegion& painted)
 {
     ++m_updateRuns;
-    const float A = m_stepper.CoeffA;
-    const float B = m_stepper.CoeffB;
-    const float C = m_stepper.CoeffC;
+    const float A = m_stepper.CoeffA();
+    const float B = m_stepper.CoeffB();
+    const float C = m_stepper.CoeffC();
 
     // The texts: the coefficients, the edits' texts and the words of the current language are
     // all they are made from (a language change shows at the next run, as it always did).
@@ -615,18 +461,18 @@ void Tmatematica::UpdateSolution(QPainter* painter, const QRegion& painted)
         // With the same input the discriminant comes back the same, so a run that skips this
         // leaves it as a new computation would.
         Discriminant = texts.Discriminant;
-        m_texts[0] = FromCp1252(texts.Label6);
-        m_texts[1] = FromCp1252(texts.Panel1);
-        m_texts[2] = AsSymbolTypeface(texts.Label7);
-        m_texts[3] = FromCp1252(texts.Label4);
-        m_texts[4] = FromCp1252(texts.Label5);
+        m_texts = ShownTexts { .valueOfA = FromCp1252(texts.valueOfA),
+            .equation = FromCp1252(texts.equation),
+            .discriminant = AsSymbolTypeface(texts.discriminantText),
+            .positiveSet = FromCp1252(texts.positiveSet),
+            .negativeSet = FromCp1252(texts.negativeSet) };
         m_textSource = std::move(textSource);
     }
-    SetText(Label6, m_texts[0], true);
-    SetText(Panel1, m_texts[1], false);
-    SetText(Label7, m_texts[2], true);
-    SetText(Label4, m_texts[3], true);
-    SetText(Label5, m_texts[4], true);
+    SetText(Label6, m_texts.valueOfA, true);
+    SetText(Panel1, m_texts.equation, false);
+    SetText(Label7, m_texts.discriminant, true);
+    SetText(Label4, m_texts.positiveSet, true);
+    SetText(Label5, m_texts.negativeSet, true);
 
     // The raster: redrawn only when the coefficients or the raster itself changed. A redraw
     // leaves the pixels of a whole drawing but touches only the old and the new curve, and only
@@ -649,10 +495,8 @@ void Tmatematica::UpdateSolution(QPainter* painter, const QRegion& painted)
         ++m_plotDraws;
         m_plotSource = plotSource;
     }
-    if (painter) {
-        PaintPlot(*painter, painted);
-        changed -= painted;
-    }
+    // The paint that runs this copies the region it covers once it returns.
+    changed -= painted;
     if (!changed.isEmpty()) {
         m_client->update(changed);
     }

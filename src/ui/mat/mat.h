@@ -29,7 +29,6 @@ class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPainter;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -42,6 +41,7 @@ struct EvaluatorState;
 struct LanguageFileOutcome;
 struct LocalisationState;
 class PlatformServices;
+class PlotView;
 class ResultLabel;
 class UpDown;
 
@@ -109,12 +109,12 @@ public:
     void Timer1Timer();
     void Timer5Timer();
 
-    // Brings the texts and the plot up to date and shows them. With a painter (inside a paint of
-    // the client area, which covers `painted`) the plot is copied through it. Texts and raster
-    // are computed again only when what they are made from changed since the last run, so a
-    // spinner step draws once and the paint it asks for only copies; a redraw asks for a paint
-    // of the rectangles it changed that this paint does not cover.
-    void UpdateSolution(QPainter* painter = nullptr, const QRegion& painted = {});
+    // Brings the texts and the plot up to date and shows them. Inside a paint of the plot view,
+    // which covers `painted` and copies the raster once this returns, only the rest is asked to
+    // be painted. Texts and raster are computed again only when what they are made from changed
+    // since the last run, so a spinner step draws once and the paint it asks for only copies; a
+    // redraw asks for a paint of the rectangles it changed that this paint does not cover.
+    void UpdateSolution(const QRegion& painted = {});
     // Sets the window's texts for the current language. Runs at creation and after every change
     // of language.
     void ApplyLanguage();
@@ -138,14 +138,14 @@ public:
     // them.
     QString proposedPicturePath() const;
 
-    std::uint8_t IntroTicks = 0;
-    bool PlotReady = false;
-    float Discriminant = 0.0f;
+    // The intro's timer ticks so far, and whether the working window shows the plot, for tests.
+    std::uint8_t introTicks() const { return IntroTicks; }
+    bool plotReady() const { return PlotReady; }
 
     const CoefficientStepper& stepper() const { return m_stepper; }
     const PlotState& plot() const { return m_plot; }
-    // The image the client area paints: the plot raster itself, not a copy.
-    const QImage& plotImage() const { return m_plotImage; }
+    // The image the plot view paints: the plot raster itself, not a copy.
+    const QImage& plotImage() const;
     // How many times UpdateSolution ran, and how many of those runs drew the plot, for tests.
     int updateSolutionRuns() const { return m_updateRuns; }
     int plotDraws() const { return m_plotDraws; }
@@ -188,8 +188,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class ClientArea;
-
     void FormCreate();
     void FormClose();
     void StartLanguage();
@@ -202,9 +200,7 @@ private:
     bool writePicture(const QString& path);
     void applyMenuCaptions();
     std::filesystem::path workingDirectory() const;
-    void FormPaint(QPainter& painter, const QRegion& painted);
-    void PaintPlot(QPainter& painter, const QRegion& painted);
-    bool PaintPlotInPlace(QPainter& painter, const QRegion& region);
+    void FormPaint(const QRegion& painted);
     void EndIntro();
     void LayOutResults(int CW, int CH, int TH);
     void buildWidgets();
@@ -219,11 +215,9 @@ private:
     MatOptions m_options;
     CoefficientStepper m_stepper;
     PlotState m_plot;
-    QImage m_plotImage;
-    std::vector<std::uint32_t> m_plotScratch; // colours of the raster rows a paint copies
-    // The rows of the raster the client area shows: the raster is as high as the whole client
-    // area was before the menu bar took its share.
-    int m_plotShownRows = 0;
+    std::uint8_t IntroTicks = 0;
+    bool PlotReady = false;
+    float Discriminant = 0.0f; // kept between runs: a = 0 shows the last one computed
     SavePictureDialog m_saveDialog;
     QString m_pictureFolder; // where the last picture was saved in this run
     int m_updateRuns = 0;
@@ -241,7 +235,15 @@ private:
         bool operator==(const TextSource&) const = default;
     };
     std::optional<TextSource> m_textSource;
-    QString m_texts[5]; // Label6, Panel1, Label7, Label4, Label5, as last computed
+    // The solution's texts as last computed, as the labels show them.
+    struct ShownTexts {
+        QString valueOfA; // Label6
+        QString equation; // Panel1
+        QString discriminant; // Label7, in the characters of the Symbol typeface
+        QString positiveSet; // Label4
+        QString negativeSet; // Label5
+    };
+    ShownTexts m_texts;
     // What the raster holds: the coefficients and the raster it was drawn into.
     struct PlotSource {
         std::uint32_t a = 0, b = 0, c = 0;
@@ -251,7 +253,7 @@ private:
     };
     std::optional<PlotSource> m_plotSource;
 
-    ClientArea* m_client = nullptr;
+    PlotView* m_client = nullptr;
     QPointer<QLabel> Label1, Label2, Label3;
     ResultLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Panel1 = nullptr;
     QWidget* ControlBar1 = nullptr;
@@ -265,7 +267,6 @@ private:
     QMenu *Ambiente1 = nullptr, *N1 = nullptr;
     OpenLanguageDialog OpenDialog1;
     QString m_applicationTitle;
-    bool m_defaultLanguageOn = false;
     std::unique_ptr<EvaluatorState> m_ownEvaluator;
     std::unique_ptr<CalcolatriceState> m_ownCalculatorMemory;
     EvaluatorState* m_evaluator = nullptr;

@@ -255,9 +255,8 @@ void Tmatematica::Caricaunaltraversione1Click()
 
 void Tmatematica::Linguapredefinita1Click()
 {
-    // The item's check mark is the option; it is off at every start and is not stored itself.
-    m_defaultLanguageOn = !m_defaultLanguageOn;
-    m_menu.Linguapredefinita1->setChecked(m_defaultLanguageOn);
+    // The item's check mark is the option, and Qt has already turned it: closing the window
+    // reads it (FormClose). It is off at every start and is not stored itself.
 }
 
 void Tmatematica::FormClose()

@@ -5,6 +5,7 @@
 #include "localisation/picture_texts.h"
 #include "localisation/whole_file.h"
 #include "mat/mat.h"
+#include "mat/plot_view.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
 #include "solver/png_writer.h"
@@ -76,19 +77,14 @@ std::string EncodePicture(const QImage& picture)
 
 QImage Tmatematica::plotPicture() const
 {
-    if (!PlotReady || m_plotShownRows <= 0) {
+    if (!PlotReady || m_client->shownRows() <= 0) {
         return {};
     }
     // Drawn afresh from the window's plot state and coefficients, the drawing the screen shows,
     // so the picture never depends on whether the last paint has happened yet.
     PlotState drawn = m_plot;
-    DrawPlot(drawn, m_stepper.CoeffA, m_stepper.CoeffB, m_stepper.CoeffC);
-    const Raster& raster = drawn.PlotBitmap;
-    QImage picture(raster.width(), m_plotShownRows, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        raster.rowColors(y, reinterpret_cast<std::uint32_t*>(picture.scanLine(y)));
-    }
-    return picture;
+    DrawPlot(drawn, m_stepper.CoeffA(), m_stepper.CoeffB(), m_stepper.CoeffC());
+    return m_client->picture(drawn.PlotBitmap);
 }
 
 QString Tmatematica::proposedPicturePath() const
@@ -112,8 +108,7 @@ bool Tmatematica::plotContextMenu(QContextMenuEvent* event)
     }
     // Only the plot itself: the tool strip over its top rows and the texts keep their own menus
     // (or none), and a click on a spinner stays the spinner's.
-    const QRect shown(0, 0, m_plot.PlotBitmap.width(), m_plotShownRows);
-    if (!PlotReady || !shown.contains(event->pos()) || centralWidget()->childAt(event->pos())) {
+    if (!PlotReady || !m_client->plotAt(event->pos())) {
         return false;
     }
     m_menu.PopupMenu1->popup(event->globalPos());

@@ -78,8 +78,22 @@ const QTextLayout& ResultLabel::layout()
 
 std::optional<QSize> ResultLabel::textSize()
 {
-    if (text().isEmpty() || !drawsPlainText() || margin() != 0 || indent() >= 0 || frameWidth() != 0
-        || wordWrap() || !contentsMargins().isNull()) {
+    if (textFormat() != Qt::PlainText || margin() != 0 || indent() >= 0 || frameWidth() != 0 || wordWrap()
+        || !contentsMargins().isNull()) {
+        return std::nullopt;
+    }
+    if (text().isEmpty()) {
+        // The box of no text, as the font measures it: a line high and no wider than nothing.
+        // QLabel would keep a character's width, which an empty solution line would show as a
+        // patch of its background.
+        const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+        const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+        return fontMetrics()
+            .boundingRect(0, 0, 2000, 2000, flags, QString())
+            .size()
+            .expandedTo(minimumSize());
+    }
+    if (!drawsPlainText()) {
         return std::nullopt;
     }
     const QTextLine line = layout().lineAt(0);

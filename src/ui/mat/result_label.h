@@ -19,7 +19,9 @@ public:
     using QLabel::QLabel;
 
     // The size QLabel::sizeHint() gives a label like this one with no margin, indent, frame or
-    // word wrap: the box of the text. std::nullopt where the label is not such a label.
+    // word wrap: the box of the text; for no text, a line's height and no width. std::nullopt
+    // where the label is not such a label or its text is not one plain line, whose size is
+    // QLabel's own (adjustSize).
     std::optional<QSize> textSize();
 
     // For a label that fills its background (autoFillBackground): from now on it fills it at the

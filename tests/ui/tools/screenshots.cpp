@@ -1,5 +1,6 @@
 // Pictures of the windows for a person to look at: the calculator, the About window, the help
-// window and the main window's menus in each language, and the notice window. Nothing here is a
+// window, the working window with the plot's context menu, the main window's menus in each
+// language, and the notice window. Nothing here is a
 // test; tests/ui/tools/screenshots.sh runs it under a real X server.
 //   quadrivia-screenshots <output-folder>
 // Each picture that cannot be taken is named on stderr, and the exit status is then 1.
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -199,6 +201,47 @@ void RunModal(const std::function<void()>& open, const std::function<void(QWidge
     }
 }
 
+// The working window as the user first meets it, after a few spinner steps (whose repaints copy
+// only what changed) and with the plot's context menu open: each as the window paints itself
+// into a picture and as the screen shows it, where the plot was painted into the window's
+// backing store.
+void WorkingWindow(const QString& folder)
+{
+    LocalisationState localisation;
+    FakePlatformServices platform;
+    MatOptions options;
+    options.screenSize = QSize(1280, 1024);
+    options.manualTimers = true;
+    Tmatematica window(localisation, platform, options);
+    window.show();
+    uitest::RunIntro(window);
+    ShowActive(&window, "working window");
+    const auto both = [&window, &folder](const QString& stem) {
+        QTest::qWait(300);
+        Save(&window, folder + QStringLiteral("/%1.png").arg(stem));
+        if (!window.screen()->grabWindow(0).save(folder + QStringLiteral("/%1-screen.png").arg(stem))) {
+            Problem(QStringLiteral("cannot take the screen of %1").arg(stem));
+        }
+    };
+    both(QStringLiteral("mat-working"));
+    if (auto* pa = Child<QWidget>(&window, "pa")) {
+        pa->setFocus();
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(pa, Qt::Key_Up);
+            QTest::qWait(20);
+        }
+    }
+    both(QStringLiteral("mat-stepped"));
+    QMenu* menu = window.mainMenu().PopupMenu1;
+    window.PopupMenu1Popup();
+    if (!QTest::qWaitForWindowExposed(menu)) {
+        Problem(QStringLiteral("the plot's context menu did not show"));
+    }
+    both(QStringLiteral("mat-plot-menu"));
+    Save(menu, folder + QStringLiteral("/mat-plot-menu-alone.png"));
+    menu->hide();
+}
+
 // The main window's menus and menu bar in each built-in language and three shipped language
 // files, and the About window opened from the menu.
 void Menus(const QString& folder)
@@ -310,6 +353,7 @@ int main(int argc, char** argv)
     Calculator(folder);
     About(folder);
     Help(folder);
+    WorkingWindow(folder);
     Menus(folder);
     Notice(folder);
     return g_problems.isEmpty() ? 0 : 1;
