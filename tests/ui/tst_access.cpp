@@ -11,7 +11,6 @@
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
-#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "riguardo/riguardo.h"
 #include "uitest.h"
@@ -37,12 +36,7 @@ private:
     // The main window after its intro, with the timers ticked by hand.
     Tmatematica& working()
     {
-        MatOptions options;
-        options.screenSize = QSize(1024, 768);
-        options.manualTimers = true;
-        m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
-        m_window->show();
-        uitest::RunIntro(*m_window);
+        m_window = uitest::WorkingWindow(*m_localisation, *m_platform);
         return *m_window;
     }
     template <typename T> T* find(const char* name) { return uitest::Find<T>(m_window.get(), name); }

@@ -8,7 +8,6 @@
 #include "localisation/settings_file.h"
 #include "mat/main_menu.h"
 #include "mat/mat.h"
-#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "platform/text_bridge.h"
 #include "uitest.h"
