@@ -12,8 +12,8 @@
 #   5. a short soak run of the windows under LeakSanitizer, in the sanitizer build.
 # Every build also replays each fuzz corpus as an ordinary test. A failing stage does not stop
 # the others; the last lines add up all stages and the exit status is non-zero when any failed.
-# The builds go through ccache when it is installed, so a second run (also from a fresh clone
-# in another folder) compiles little. FUZZ_SECONDS sets the fuzzing time (default 60).
+# The builds go through ccache when it is installed (CMakeLists.txt keys it relative to the
+# clone), so a second run, also from a fresh clone in another folder, compiles little. FUZZ_SECONDS sets the fuzzing time (default 60).
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/install-deps.sh" test || exit 1
@@ -22,12 +22,6 @@ jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-
-# Paths inside the clone are hashed relative to it, and the working directory not at all, so
-# the same sources in another folder hit the cache (debug information then names the folder of
-# the first build, which does not matter for a test run).
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 summary=()
 total_passed=0

@@ -146,8 +146,9 @@ void TestAccess::spinnerActionsStepOncePerAction()
     QCOMPARE(text("b"), QStringLiteral("-1.99"));
     QVERIFY(find<QLabel>("Label7")->text() != label7);
     // Each action is a press and a release, so twelve actions never reach the larger step.
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         iface->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    }
     QCOMPARE(text("b"), QStringLiteral("-1.87"));
     iface->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(text("b"), QStringLiteral("-1.88"));
@@ -293,11 +294,13 @@ QStringList Unnamed(QWidget* window)
 {
     QStringList unnamed;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabledTo(window))
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabledTo(window)) {
             continue;
+        }
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty()) {
             unnamed << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        }
     }
     return unnamed;
 }
