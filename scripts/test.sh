@@ -6,9 +6,9 @@
 #      tests must hold in optimised code, not only in an instrumented one;
 #   3. the whole suite (window, Xvfb and accessibility-bus tests included) in one build with
 #      AddressSanitizer and UndefinedBehaviorSanitizer;
-#   4. every fuzz target (clang, libFuzzer) built and then run for a while, side by side, at a
-#      lower priority in the background from the start: it takes what stages 2, 3 and 5 leave
-#      of the two cores (configuring, linking, the window tests that run one at a time);
+#   4. every fuzz target (clang, libFuzzer), built at a lower priority in the background from
+#      the start (it takes what stages 2 and 3 leave of the two cores: configuring, linking),
+#      then run for a while, side by side, beside the tests of stage 3 and stage 5;
 #   5. a short soak run of the windows under LeakSanitizer, in the sanitizer build.
 # Every build also replays each fuzz corpus as an ordinary test. A failing stage does not stop
 # the others; the last lines add up all stages and the exit status is non-zero when any failed.
@@ -93,8 +93,10 @@ test_preset() {
 
 # Stage 4: builds the libFuzzer targets and runs each for fuzz_seconds, all at once, at a lower
 # priority. Runs in the background: prints its summary lines as name|passed|failed|seconds|note
-# on stdout and its report on stderr. Its build and runs take only what the other stages leave of
-# the cores, so its figures are wall times beside them.
+# on stdout and its report on stderr. Its build takes only what the other stages leave of the
+# cores; the runs wait for the sanitizer build to end (the file fuzz.go in the logs), so they
+# fuzz beside the tests, when the window tests that run one at a time leave a core, and not
+# starved beside a compiler. Its figures are wall times beside the other stages.
 fuzz_stage() {
   local start=$SECONDS built target i runs
   echo "== fuzzing, ${fuzz_seconds} s per target, side by side, at a lower priority ==" >&2
@@ -105,6 +107,10 @@ fuzz_stage() {
     return
   fi
   built=$((SECONDS - start))
+  while [[ ! -e $logs/fuzz.go ]]; do
+    sleep 1
+  done
+  local waited=$((SECONDS - start - built))
   local targets=() pids=()
   for source in "$root"/fuzz/fuzz_*.cpp; do
     target=$(basename "$source" .cpp)
@@ -119,7 +125,7 @@ fuzz_stage() {
     if wait "${pids[$i]}"; then
       runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")
       echo "$target: no finding in ${runs:-?} runs" >&2
-      echo "fuzz $target, ${fuzz_seconds} s|1|0|$((SECONDS - start))|${runs:-?} runs (build $(duration "$built"))"
+      echo "fuzz $target, ${fuzz_seconds} s|1|0|$((SECONDS - start))|${runs:-?} runs (build $(duration "$built"), then waited $(duration "$waited"))"
     else
       tail -n 60 "$logs/$target.log" >&2
       echo "$target: FINDING (inputs kept in build-fuzz/artifacts/${target#fuzz_}/)" >&2
@@ -175,8 +181,10 @@ build_seconds=0
 asan_built=0
 if build_preset asan "sanitizer build, ctest"; then
   asan_built=1
+  touch "$logs/fuzz.go"
   test_preset asan "sanitizer build, ctest"
 fi
+touch "$logs/fuzz.go"
 
 # ---- Stage 5: a short soak run of the windows under LeakSanitizer -------------------------------
 echo "== soak run, scale 0.25 =="
