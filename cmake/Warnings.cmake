@@ -24,3 +24,10 @@ function(quadrivia_core_library target)
   target_include_directories(${target} PUBLIC ${root})
   target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()
+
+# A test program of ours: warnings on, and the build's extra options for test sources
+# (QUADRIVIA_TEST_COMPILE_OPTIONS).
+function(quadrivia_test_program target)
+  quadrivia_warnings(${target})
+  target_compile_options(${target} PRIVATE ${QUADRIVIA_TEST_COMPILE_OPTIONS})
+endfunction()

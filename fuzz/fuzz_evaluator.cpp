@@ -28,7 +28,6 @@ bool IsKnownMessage(const std::string& text)
 void CheckOne(quadrivia::EvaluatorState& state, std::string_view text)
 {
     using quadrivia::EntryOutcome;
-    const bool okBefore = state.EvalOk;
     const std::string messageBefore = state.EvalMessage;
     const long double resultBefore = state.ResultValue;
 
@@ -60,7 +59,6 @@ void CheckOne(quadrivia::EvaluatorState& state, std::string_view text)
     }
     Require(IsKnownMessage(state.EvalMessage));
     Require(state.OperatorStack.empty() && state.OutputList.empty() && state.ValueStack.empty());
-    (void)okBefore;
 }
 
 } // namespace

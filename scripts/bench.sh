@@ -8,7 +8,7 @@
 # prints its medians and ratios.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" test
 jobs=${JOBS:-$(nproc)}
 build="$root/build-bench"
 

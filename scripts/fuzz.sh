@@ -19,6 +19,7 @@ shift 2
 build="$root/build-fuzz"
 
 if [[ ${QUADRIVIA_FUZZ_NO_BUILD:-0} != 1 ]]; then
+  bash "$root/scripts/install-deps.sh" test
   (cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target "fuzz_$name")
 fi
 
@@ -34,9 +35,9 @@ if [[ -d "$root/fuzz/corpus/$name" ]]; then
   seeds+=("$root/fuzz/corpus/$name")
 fi
 
-# Any sanitizer report ends the run with an error, so it is reported as a finding.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:abort_on_error=1:print_stacktrace=1}
+# The fuzz test preset's sanitizer options: any report ends the run with an error, so it is
+# reported as a finding. Options already in the environment win.
+eval "$(python3 "$root/scripts/preset-env.py" fuzz)"
 
 # With -jobs=N libFuzzer writes its logs (fuzz-N.log) into the working directory.
 cd "$build"

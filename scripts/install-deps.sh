@@ -1,26 +1,62 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, running, testing, benchmarking and
-# fuzzing Quadrivia and making its Debian package need. Only missing packages are installed,
-# so a second run is quick.
+# Installs the Debian 12 packages that one purpose needs, and only those that are missing, so a
+# second call is quick. One list per purpose; a purpose includes the ones it builds on:
+#   run      build the program and start it (scripts/run.sh)
+#   test     everything the test command checks: the sanitizer and fuzz builds, the window,
+#            Xvfb and accessibility-bus tests, the formatting check (scripts/test.sh, fuzz.sh,
+#            soak.sh, bench.sh)
+#   package  the Debian package and lintian (scripts/package.sh)
+#   all      every list
+#   scripts/install-deps.sh [run|test|package|all]...   (default: all)
 set -euo pipefail
 
-# libgmock-dev: nothing of ours uses gmock, but Debian's GoogleTest CMake package checks that
-# its files are there. ccache makes a second build of the same sources quick; clang-format is
-# the test command's formatting check.
-packages=(
-  build-essential cmake ninja-build pkg-config git ccache clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  clang libclang-rt-14-dev
-  xvfb xauth x11-utils imagemagick openbox xclip xdotool libxcb1-dev
+# Building and starting the program. ccache makes a second build of the same sources quick;
+# lld links faster than ld.bfd. The window's fonts are substituted by fontconfig from these two.
+# Without a display, run.sh starts the program under xvfb-run.
+run_packages=(
+  build-essential cmake ninja-build ccache lld
+  qt6-base-dev qt6-qpa-plugins libgl-dev zlib1g-dev
   fonts-dejavu-core fonts-liberation
-  at-spi2-core dbus-x11 python3-pyatspi qt6-gtk-platformtheme
+  xvfb xauth
+)
+
+# The checks of the test command, the fuzz targets and the benchmarks. libgmock-dev: nothing of
+# ours uses gmock, but Debian's GoogleTest CMake package checks that its files are there.
+# clang-format is the formatting check; clang and its runtimes build the fuzz targets; git lists
+# the files to check; pkg-config finds xcb for the start-up benchmark. The Xvfb tests need a window manager, the clipboard and window tools, and
+# ImageMagick for their pictures; the bus test the accessibility bus and its Python bindings.
+test_packages=(
+  git clang-format clang libclang-rt-14-dev pkg-config
+  qt6-base-dev-tools libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libxcb1-dev
+  x11-utils imagemagick openbox xclip xdotool
+  at-spi2-core dbus-x11 python3 python3-pyatspi qt6-gtk-platformtheme
+)
+
+# Making the Debian package: dpkg-shlibdeps reads the programs' dependencies, lintian checks it.
+package_packages=(
   dpkg-dev file lintian
 )
 
+purposes=("$@")
+if [ ${#purposes[@]} -eq 0 ]; then
+  purposes=(all)
+fi
+packages=()
+for purpose in "${purposes[@]}"; do
+  case $purpose in
+    run) packages+=("${run_packages[@]}") ;;
+    test) packages+=("${run_packages[@]}" "${test_packages[@]}") ;;
+    package) packages+=("${run_packages[@]}" "${package_packages[@]}") ;;
+    all) packages+=("${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}") ;;
+    *)
+      echo "usage: $0 [run|test|package|all]..." >&2
+      exit 2
+      ;;
+  esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi

@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
 # Builds the Debian package of Quadrivia: installs what is missing, builds both programs in
-# build-deb with Debian's hardening flags, makes build-deb/quadrivia_<version>_<arch>.deb with
-# CPack (its dependencies read from the binaries by dpkg-shlibdeps) and lists lintian's remarks.
-#   scripts/package.sh [<build-dir>]
+# build-deb (the preset "deb") with Debian's hardening flags, makes
+# build-deb/quadrivia_<version>_<arch>.deb with CPack (its dependencies read from the binaries by
+# dpkg-shlibdeps) and lists lintian's remarks.
+#   scripts/package.sh
 # Install the result with: sudo apt install ./build-deb/quadrivia_*.deb
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build-deb}
-bash "$root/scripts/install-deps.sh"
+build=$root/build-deb # the preset "deb"
+bash "$root/scripts/install-deps.sh" package
 
 # Debian's own compiler and linker flags (fortify, stack protector, relro, bindnow), so the
-# package is built the way Debian builds its own.
+# package is built the way Debian builds its own. CMake takes them from the environment when it
+# first configures build-deb.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUADRIVIA_TESTS=OFF "${launcher[@]}"
-cmake --build "$build"
+cd "$root"
+cmake --preset deb
+cmake --build --preset deb
 rm -f "$build"/quadrivia_*.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/quadrivia_*.deb)

@@ -10,9 +10,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 scale=${1:-full}
 build="$root/build-asan" # the preset "asan"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0}
+# The sanitizer test preset's options (leak suppressions included); options already in the
+# environment win.
+eval "$(python3 "$root/scripts/preset-env.py" asan)"
 
 (cd "$root" && cmake --preset asan >/dev/null && cmake --build --preset asan --target tst_soak)
 

@@ -1,31 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks everything, in stages:
 #   1. every C++ file is clang-formatted;
-#   2. the tests of the evaluator, the solver and the command-line tool in the core build (no
-#      Qt), at the optimisation level we ship and warnings as errors: the golden files and
-#      exact-number tests must hold in the code users run, not only in an instrumented one;
+#   2. the tests of the number texts, the evaluator, the solver and the command-line tool in the
+#      core build (no Qt), optimised and warnings as errors: the golden files and exact-number
+#      tests must hold in optimised code, not only in an instrumented one;
 #   3. the whole suite (window, Xvfb and accessibility-bus tests included) in one build with
 #      AddressSanitizer and UndefinedBehaviorSanitizer;
-#   4. every fuzz target (clang, libFuzzer) for a while, side by side, beside stage 3;
+#   4. every fuzz target (clang, libFuzzer), built at a lower priority in the background from
+#      the start (it takes what stages 2 and 3 leave of the two cores: configuring, linking),
+#      then run for a while, side by side, beside the tests of stage 3 and stage 5;
 #   5. a short soak run of the windows under LeakSanitizer, in the sanitizer build.
 # Every build also replays each fuzz corpus as an ordinary test. A failing stage does not stop
 # the others; the last lines add up all stages and the exit status is non-zero when any failed.
-# The builds go through ccache when it is installed, so a second run (also from a fresh clone
-# in another folder) compiles little. FUZZ_SECONDS sets the fuzzing time (default 60).
+# The builds go through ccache when it is installed (CMakeLists.txt keys it relative to the
+# clone), so a second run, also from a fresh clone in another folder, compiles little. FUZZ_SECONDS sets the fuzzing time (default 60).
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/install-deps.sh" || exit 1
+bash "$root/scripts/install-deps.sh" test || exit 1
 cd "$root" || exit 1
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-
-# Paths inside the clone are hashed relative to it, and the working directory not at all, so
-# the same sources in another folder hit the cache (debug information then names the folder of
-# the first build, which does not matter for a test run).
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
-export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 summary=()
 total_passed=0
@@ -97,7 +93,10 @@ test_preset() {
 
 # Stage 4: builds the libFuzzer targets and runs each for fuzz_seconds, all at once, at a lower
 # priority. Runs in the background: prints its summary lines as name|passed|failed|seconds|note
-# on stdout and its report on stderr.
+# on stdout and its report on stderr. Its build takes only what the other stages leave of the
+# cores; the runs wait for the sanitizer build to end (the file fuzz.go in the logs), so they
+# fuzz beside the tests, when the window tests that run one at a time leave a core, and not
+# starved beside a compiler. Its figures are wall times beside the other stages.
 fuzz_stage() {
   local start=$SECONDS built target i runs
   echo "== fuzzing, ${fuzz_seconds} s per target, side by side, at a lower priority ==" >&2
@@ -108,11 +107,15 @@ fuzz_stage() {
     return
   fi
   built=$((SECONDS - start))
+  while [[ ! -e $logs/fuzz.go ]]; do
+    sleep 1
+  done
+  local waited=$((SECONDS - start - built))
   local targets=() pids=()
   for source in "$root"/fuzz/fuzz_*.cpp; do
     target=$(basename "$source" .cpp)
     targets+=("$target")
-    # fuzz.sh sets the sanitizer options that suit libFuzzer.
+    # fuzz.sh takes the fuzz preset's sanitizer options.
     QUADRIVIA_FUZZ_NO_BUILD=1 nice -n 10 bash "$root/scripts/fuzz.sh" "$target" "$fuzz_seconds" \
       >"$logs/$target.log" 2>&1 &
     pids+=($!)
@@ -122,7 +125,7 @@ fuzz_stage() {
     if wait "${pids[$i]}"; then
       runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")
       echo "$target: no finding in ${runs:-?} runs" >&2
-      echo "fuzz $target, ${fuzz_seconds} s|1|0|$((SECONDS - start))|${runs:-?} runs (build $(duration "$built"))"
+      echo "fuzz $target, ${fuzz_seconds} s|1|0|$((SECONDS - start))|${runs:-?} runs (build $(duration "$built"), then waited $(duration "$waited"))"
     else
       tail -n 60 "$logs/$target.log" >&2
       echo "$target: FINDING (inputs kept in build-fuzz/artifacts/${target#fuzz_}/)" >&2
@@ -156,14 +159,18 @@ else
   record "formatting" 0 1 $((SECONDS - start)) "${#unformatted[@]} of ${#sources[@]} files unformatted"
 fi
 
+# ---- Stage 4, started: the fuzz targets build and run beside everything below ------------------
+fuzz_stage >"$logs/fuzz.results" 2>"$logs/fuzz.out" &
+fuzz_pid=$!
+
 # ---- Stage 2: what only the optimised build shows -----------------------------------------------
-# The evaluator's 80-bit arithmetic and number texts, the solution texts against the golden
-# file, the plot raster and the command-line tool's outputs must hold in the code users run,
-# built as shipped and not instrumented. (The text tables, language and settings files hold no
-# floating point; their tests run in the sanitizer build.)
+# The exact number texts, the evaluator's 80-bit arithmetic, the solution texts against the
+# golden file, the plot raster and the command-line tool's outputs must hold in optimised code,
+# not instrumented. (The text tables, language and settings files hold no floating point; their
+# tests run in the sanitizer build.)
 build_seconds=0
-if build_preset core "optimised core, ctest" generale_tests solver_tests quadrivia-cli; then
-  test_preset core "optimised core, ctest" -L 'generale|solver|cli'
+if build_preset core "optimised core, ctest" decimal_tests generale_tests solver_tests quadrivia-cli; then
+  test_preset core "optimised core, ctest" -L 'decimal|generale|solver|cli'
 fi
 
 # ---- Stage 3: everything under AddressSanitizer and UndefinedBehaviorSanitizer ------------------
@@ -174,15 +181,10 @@ build_seconds=0
 asan_built=0
 if build_preset asan "sanitizer build, ctest"; then
   asan_built=1
-  # Stage 4 runs beside the tests, at a lower priority: it takes the core that the window
-  # tests, which run one at a time, leave idle.
-  fuzz_stage >"$logs/fuzz.results" 2>"$logs/fuzz.out" &
-  fuzz_pid=$!
+  touch "$logs/fuzz.go"
   test_preset asan "sanitizer build, ctest"
-else
-  fuzz_stage >"$logs/fuzz.results" 2>"$logs/fuzz.out" &
-  fuzz_pid=$!
 fi
+touch "$logs/fuzz.go"
 
 # ---- Stage 5: a short soak run of the windows under LeakSanitizer -------------------------------
 echo "== soak run, scale 0.25 =="

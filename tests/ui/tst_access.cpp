@@ -11,7 +11,6 @@
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
-#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "riguardo/riguardo.h"
 #include "uitest.h"
@@ -37,12 +36,7 @@ private:
     // The main window after its intro, with the timers ticked by hand.
     Tmatematica& working()
     {
-        MatOptions options;
-        options.screenSize = QSize(1024, 768);
-        options.manualTimers = true;
-        m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
-        m_window->show();
-        uitest::RunIntro(*m_window);
+        m_window = uitest::WorkingWindow(*m_localisation, *m_platform);
         return *m_window;
     }
     template <typename T> T* find(const char* name) { return uitest::Find<T>(m_window.get(), name); }
@@ -152,8 +146,9 @@ void TestAccess::spinnerActionsStepOncePerAction()
     QCOMPARE(text("b"), QStringLiteral("-1.99"));
     QVERIFY(find<QLabel>("Label7")->text() != label7);
     // Each action is a press and a release, so twelve actions never reach the larger step.
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         iface->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    }
     QCOMPARE(text("b"), QStringLiteral("-1.87"));
     iface->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(text("b"), QStringLiteral("-1.88"));
@@ -299,11 +294,13 @@ QStringList Unnamed(QWidget* window)
 {
     QStringList unnamed;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabledTo(window))
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || !w->isEnabledTo(window)) {
             continue;
+        }
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty()) {
             unnamed << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        }
     }
     return unnamed;
 }

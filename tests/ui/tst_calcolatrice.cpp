@@ -92,8 +92,9 @@ TCalcola* TestCalcolatrice::open()
     auto* window = new TCalcola(*m_evaluator, *m_memory, *m_localisation, *m_services);
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!QTest::qWaitForWindowActive(window)) {
         qWarning("the calculator did not become active");
+    }
     return window;
 }
 
@@ -114,8 +115,9 @@ void TestCalcolatrice::typeIntoEntry(const QString& text)
 
 void TestCalcolatrice::keysTwoPlusThreeEquals()
 {
-    for (K id : { K::Digit2, K::Plus, K::Digit3, K::Equals })
+    for (K id : { K::Digit2, K::Plus, K::Digit3, K::Equals }) {
         click(id);
+    }
     QCOMPARE(entry()->text(), QStringLiteral("2+3="));
     QCOMPARE(result()->text(), QStringLiteral("5"));
     QCOMPARE(m_memory->ResultText, std::string("5"));
@@ -125,8 +127,9 @@ void TestCalcolatrice::keysTwoPlusThreeEquals()
 
 void TestCalcolatrice::secondEqualsIsASyntaxErrorWithBeep()
 {
-    for (K id : { K::Digit2, K::Plus, K::Digit3, K::Equals, K::Equals })
+    for (K id : { K::Digit2, K::Plus, K::Digit3, K::Equals, K::Equals }) {
         click(id);
+    }
     QCOMPARE(entry()->text(), QStringLiteral("2+3=="));
     QCOMPARE(result()->text(), QStringLiteral("sintax error"));
     QCOMPARE(m_services->beeps, QList<unsigned>({ kBeepDefault }));
@@ -229,8 +232,9 @@ void TestCalcolatrice::everyTextKeyAppendsAtTheEnd()
     QString expected = entry()->text();
     int checked = 0;
     for (const CalcKeyDef& def : CalcKeys()) {
-        if (!def.appends)
+        if (!def.appends) {
             continue;
+        }
         click(def.id);
         expected += QString::fromLatin1(def.appends);
         QCOMPARE(entry()->text(), expected);
@@ -245,8 +249,9 @@ void TestCalcolatrice::clearAndBackspace()
     click(K::Backspace);
     QCOMPARE(entry()->text(), QString());
 
-    for (K id : { K::Digit4, K::Times, K::Digit5 })
+    for (K id : { K::Digit4, K::Times, K::Digit5 }) {
         click(id);
+    }
     click(K::Backspace);
     QCOMPARE(entry()->text(), QStringLiteral("4*"));
     click(K::Digit2);
@@ -466,8 +471,9 @@ void TestCalcolatrice::platformFaultIsReportedAndWindowStaysUsable()
     QVERIFY(m_services->beeps.isEmpty());
 
     click(K::Clear);
-    for (K id : { K::Digit4, K::Divide, K::Digit8, K::Equals })
+    for (K id : { K::Digit4, K::Divide, K::Digit8, K::Equals }) {
         click(id);
+    }
     QCOMPARE(result()->text(), QStringLiteral("0.5000000000"));
 }
 
@@ -539,13 +545,15 @@ void TestCalcolatrice::layoutAndTabOrder()
     QStringList order;
     QWidget* w = m_window->key(K::Off);
     for (int guard = 0; guard < 60 && (order.isEmpty() || w != m_window->key(K::Off)); ++guard) {
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible()) {
             order << w->objectName();
+        }
         w = w->nextInFocusChain();
     }
     QStringList expected;
-    for (const CalcKeyDef& def : CalcKeys())
+    for (const CalcKeyDef& def : CalcKeys()) {
         expected << QString::fromLatin1(def.objectName);
+    }
     expected << QStringLiteral("nome");
     QCOMPARE(order, expected);
     QCOMPARE(expected.first(), QStringLiteral("OKBtn"));

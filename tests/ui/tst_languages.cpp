@@ -9,7 +9,6 @@
 #include "localisation/startup_files.h"
 #include "mat/main_menu.h"
 #include "mat/mat.h"
-#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "platform/text_bridge.h"
 #include "uitest.h"

@@ -4,7 +4,6 @@
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
-#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "uitest.h"
 
@@ -62,10 +61,8 @@ private:
     // Ticks the intro to its end and runs the first solution, as the timers would.
     Tmatematica& working(QSize screen = QSize(1024, 768))
     {
-        Tmatematica& w = make(screen);
-        w.show();
-        uitest::RunIntro(w);
-        return w;
+        m_window = uitest::WorkingWindow(*m_localisation, *m_platform, screen);
+        return *m_window;
     }
     template <typename T> T* find(const char* name) { return uitest::Find<T>(m_window.get(), name); }
     QString text(const char* edit) { return find<QLineEdit>(edit)->text(); }

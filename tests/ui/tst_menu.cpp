@@ -8,7 +8,6 @@
 #include "localisation/project_info.h"
 #include "mat/main_menu.h"
 #include "mat/mat.h"
-#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "riguardo/riguardo.h"
 #include "uitest.h"
@@ -35,12 +34,7 @@ private:
     // The window at the end of its intro, as the user first meets the menu.
     Tmatematica& working()
     {
-        MatOptions options;
-        options.screenSize = QSize(1024, 768);
-        options.manualTimers = true;
-        m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
-        m_window->show();
-        uitest::RunIntro(*m_window);
+        m_window = uitest::WorkingWindow(*m_localisation, *m_platform);
         return *m_window;
     }
     QAction* item(const char* name) const { return uitest::Find<QAction>(m_window.get(), name); }

@@ -7,7 +7,6 @@
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
-#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "solver/plot.h"
 #include "solver/png_writer.h"
@@ -196,12 +195,7 @@ private:
     Tmatematica& working(const char* locale = "en_GB")
     {
         m_platform->localeName = QLatin1String(locale);
-        MatOptions options;
-        options.screenSize = QSize(1024, 768);
-        options.manualTimers = true;
-        m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
-        m_window->show();
-        uitest::RunIntro(*m_window);
+        m_window = uitest::WorkingWindow(*m_localisation, *m_platform);
         m_window->setSaveDialog([this](QWidget*, const QString& title, const QString& proposed) {
             ++m_asked.times;
             m_asked.title = title;

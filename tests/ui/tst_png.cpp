@@ -26,30 +26,33 @@ QImage Decode(const std::string& png)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
         qWarning() << "the PNG reader refused the file:" << reader.errorString();
+    }
     return image;
 }
 
 // The first pixel that differs, as a readable message; empty when all agree.
 QString FirstDifference(const QImage& image, const std::uint32_t* pixels, int width, int height)
 {
-    if (image.width() != width || image.height() != height)
+    if (image.width() != width || image.height() != height) {
         return QStringLiteral("size %1x%2, expected %3x%4")
             .arg(image.width())
             .arg(image.height())
             .arg(width)
             .arg(height);
+    }
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const QRgb expected = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] & 0xFFFFFFu;
             const QRgb read = image.pixel(x, y) & 0xFFFFFFu;
-            if (read != expected)
+            if (read != expected) {
                 return QStringLiteral("pixel (%1, %2) reads %3, the raster has %4")
                     .arg(x)
                     .arg(y)
                     .arg(read, 6, 16, QLatin1Char('0'))
                     .arg(expected, 6, 16, QLatin1Char('0'));
+            }
         }
     }
     return QString();

@@ -24,7 +24,6 @@
 #include "localisation/startup.h"
 #include "mat/mat.h"
 #include "mat/up_down.h"
-#include "mat_intro.h"
 #include "platform/fake_platform_services.h"
 #include "platform/text_bridge.h"
 #include "riguardo/riguardo.h"
@@ -261,12 +260,7 @@ private slots:
         m_platform = std::make_unique<FakePlatformServices>();
         m_evaluator = std::make_unique<EvaluatorState>();
         m_calculatorMemory = std::make_unique<CalcolatriceState>();
-        MatOptions options;
-        options.screenSize = QSize(1920, 1080);
-        options.manualTimers = true;
-        m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
-        m_window->show();
-        uitest::RunIntro(*m_window);
+        m_window = uitest::WorkingWindow(*m_localisation, *m_platform, QSize(1920, 1080));
         QVERIFY(m_window->plotReady());
     }
 
@@ -363,13 +357,11 @@ private slots:
         }
         std::map<std::uint8_t, QString> titles;
         for (int i = 0, n = scaled(100); i < n; ++i) {
-            const auto& [name, language] = items[static_cast<std::size_t>(i) % items.size()];
+            const std::uint8_t language = items[static_cast<std::size_t>(i) % items.size()].second;
             actions[static_cast<std::size_t>(i) % items.size()]->trigger();
             QCOMPARE(int(m_localisation->LanguageIndex), int(language));
-            const auto [seen, first] = titles.emplace(language, m_window->windowTitle());
+            const auto seen = titles.emplace(language, m_window->windowTitle()).first;
             QCOMPARE(m_window->windowTitle(), seen->second);
-            (void)name;
-            (void)first;
         }
     }
 
@@ -468,9 +460,8 @@ private slots:
             m_localisation->LanguageIndex = language;
             m_window->ApplyLanguage();
             m_window->UpdateSolution();
-            const auto [seen, first] = titles.emplace(language, m_window->windowTitle());
+            const auto seen = titles.emplace(language, m_window->windowTitle()).first;
             QCOMPARE(m_window->windowTitle(), seen->second);
-            (void)first;
         }
         m_localisation->LanguageIndex = English;
         m_window->ApplyLanguage();

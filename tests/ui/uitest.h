@@ -6,7 +6,10 @@
 // - fails the running test at once when a modal dialog appears that the test did not announce
 //   with uitest::ExpectModal, and closes it: a forgotten message box must fail, not hang the
 //   suite until its timeout,
-// - finds widgets by name so that a missing one fails the test with its name (uitest::Find).
+// - finds widgets by name so that a missing one fails the test with its name (uitest::Find),
+// - makes the main window as the user first meets it, its intro run by hand (uitest::WorkingWindow).
+#include "mat/mat.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -148,6 +151,34 @@ template <typename T> T* Find(const QObject* parent, const QString& name)
 template <typename T> T* Find(const QObject* parent, const char* name)
 {
     return Find<T>(parent, QString::fromLatin1(name));
+}
+
+// The main window taken through its whole intro by hand (MatOptions::manualTimers): the first
+// timer's 41 ticks, the second's 25, then the one-shot that runs UpdateSolution for the first
+// time.
+inline void RunIntro(quadrivia::Tmatematica& window)
+{
+    for (int i = 0; i < 41; ++i) {
+        window.Timer3Timer();
+    }
+    for (int i = 0; i < 25; ++i) {
+        window.Timer1Timer();
+    }
+    window.Timer5Timer();
+}
+
+// The working window as the user first meets it: made on a screen of `screen` with the timers
+// left to the test, shown, and taken through its intro.
+inline std::unique_ptr<quadrivia::Tmatematica> WorkingWindow(quadrivia::LocalisationState& localisation,
+    quadrivia::PlatformServices& platform, QSize screen = QSize(1024, 768))
+{
+    quadrivia::MatOptions options;
+    options.screenSize = screen;
+    options.manualTimers = true;
+    auto window = std::make_unique<quadrivia::Tmatematica>(localisation, platform, options);
+    window->show();
+    RunIntro(*window);
+    return window;
 }
 
 // Announces the next modal window; `handler` gets it (and closes it).

@@ -17,15 +17,19 @@ namespace
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object || !object->isWidgetType()) {
         return nullptr;
-    if (auto* spinner = qobject_cast<UpDown*>(object))
+    }
+    if (auto* spinner = qobject_cast<UpDown*>(object)) {
         return new SpinnerAccessible(spinner);
+    }
     if (auto* label = qobject_cast<QLabel*>(object)) {
-        if (IsResultText(label))
+        if (IsResultText(label)) {
             return new ResultTextAccessible(label);
-        if (IsLink(label))
+        }
+        if (IsLink(label)) {
             return new LinkAccessible(label);
+        }
     }
     return nullptr;
 }
@@ -35,8 +39,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 void Install()
 {
     static bool installed = false;
-    if (installed)
+    if (installed) {
         return;
+    }
     installed = true;
     QAccessible::installFactory(&Factory);
 }
@@ -44,8 +49,9 @@ void Install()
 void SetName(QWidget* control, const QString& name, const QString& description)
 {
     control->setAccessibleName(name);
-    if (!description.isEmpty())
+    if (!description.isEmpty()) {
         control->setAccessibleDescription(description);
+    }
 }
 
 void ShowFocusClearly(QWidget* control)
@@ -59,8 +65,9 @@ QString WithoutAccessKey(const QString& caption)
     text.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (caption.at(i) == QLatin1Char('&')) {
-            if (i + 1 >= caption.size())
+            if (i + 1 >= caption.size()) {
                 break;
+            }
             ++i; // the character after a marker is shown, whether a letter or a second "&"
         }
         text.append(caption.at(i));
@@ -82,8 +89,9 @@ void MarkLink(QLabel* label)
 void SetResultText(QLabel* label, const QString& text)
 {
     const QString before = label->text();
-    if (before == text)
+    if (before == text) {
         return;
+    }
     label->setText(text);
     AnnounceTextChange(label, before, text);
 }
@@ -92,11 +100,13 @@ void AnnounceTextChange(QObject* object, const QString& before, const QString& a
 {
     // Asking for the interface creates it; while no assistive tool listens there is nobody to
     // tell, and nothing is built.
-    if (!QAccessible::isActive() || before == after)
+    if (!QAccessible::isActive() || before == after) {
         return;
+    }
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (!iface)
+    if (!iface) {
         return;
+    }
     if (iface->textInterface()) {
         // The whole text out and the new one in: results are short, and a reader that voices
         // insertions says the new result whole rather than a fragment of digits.

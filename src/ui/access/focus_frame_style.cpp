@@ -20,8 +20,9 @@ FocusFrameStyle* FocusFrameStyle::instance()
 
 void FocusFrameStyle::drawDottedFrame(const QStyleOption* option, const QRect& rect, QPainter* painter)
 {
-    if (rect.width() < 4 || rect.height() < 4)
+    if (rect.width() < 4 || rect.height() < 4) {
         return;
+    }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
@@ -34,8 +35,9 @@ void FocusFrameStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    if (element == PE_FrameFocusRect && !m_drawingButton)
+    if (element == PE_FrameFocusRect && !m_drawingButton) {
         drawDottedFrame(option, option->rect, painter);
+    }
 }
 
 void FocusFrameStyle::drawControl(

@@ -19,8 +19,9 @@ LinkAccessible::LinkAccessible(QLabel* label)
 
 QString LinkAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
         return static_cast<const QLabel*>(widget())->text();
+    }
     return QAccessibleWidget::text(t);
 }
 
@@ -43,8 +44,9 @@ void LinkAccessible::doAction(const QString& actionName)
 
 QStringList LinkAccessible::keyBindingsForAction(const QString& actionName) const
 {
-    if (actionName == pressAction())
+    if (actionName == pressAction()) {
         return { QStringLiteral("Return") };
+    }
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 

@@ -26,8 +26,9 @@ QLabel* ResultTextAccessible::label() const
 
 void* ResultTextAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TextInterface)
+    if (type == QAccessible::TextInterface) {
         return static_cast<QAccessibleTextInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -78,10 +79,12 @@ void ResultTextAccessible::setCursorPosition(int) { }
 QString ResultTextAccessible::text(int startOffset, int endOffset) const
 {
     const QString all = label()->text();
-    if (startOffset < 0)
+    if (startOffset < 0) {
         startOffset = 0;
-    if (endOffset < 0 || endOffset > all.size())
+    }
+    if (endOffset < 0 || endOffset > all.size()) {
         endOffset = all.size();
+    }
     return startOffset >= endOffset ? QString() : all.mid(startOffset, endOffset - startOffset);
 }
 
@@ -95,8 +98,9 @@ QRect ResultTextAccessible::characterRect(int offset) const
     // Where a character is drawn, in screen coordinates, for tools that magnify or highlight
     // what is being read. The result labels hold one line.
     const QString all = label()->text();
-    if (offset < 0 || offset >= all.size())
+    if (offset < 0 || offset >= all.size()) {
         return QRect();
+    }
     const QFontMetrics metrics(label()->font());
     const QRect contents = label()->contentsRect();
     const QRect line = QStyle::alignedRect(Qt::LeftToRight, label()->alignment(),
@@ -109,8 +113,9 @@ QRect ResultTextAccessible::characterRect(int offset) const
 int ResultTextAccessible::offsetAtPoint(const QPoint& point) const
 {
     for (int i = 0; i < characterCount(); ++i) {
-        if (characterRect(i).contains(point))
+        if (characterRect(i).contains(point)) {
             return i;
+        }
     }
     return -1;
 }

@@ -36,8 +36,9 @@ SpinnerAccessible::SpinnerAccessible(UpDown* spinner)
 {
     // A step shows in the box beside the spinner; the spinner's value is that text, so a
     // change of the text is a change of the spinner's value.
-    if (spinner->property(kWatchedProperty).toBool())
+    if (spinner->property(kWatchedProperty).toBool()) {
         return;
+    }
     if (QLineEdit* box = ValueBox(spinner, coefficientName())) {
         spinner->setProperty(kWatchedProperty, true);
         QObject::connect(box, &QLineEdit::textChanged, spinner, [spinner](const QString& text) {
@@ -54,8 +55,9 @@ UpDown* SpinnerAccessible::spinner() const
 
 void* SpinnerAccessible::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::ValueInterface)
+    if (type == QAccessible::ValueInterface) {
         return static_cast<QAccessibleValueInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -63,10 +65,12 @@ QString SpinnerAccessible::coefficientName() const
 {
     // The hint names the coefficient ("a", "b", "c"); no language has a word of its own for it.
     const QWidget* w = widget();
-    if (!w->accessibleName().isEmpty())
+    if (!w->accessibleName().isEmpty()) {
         return w->accessibleName();
-    if (!w->toolTip().isEmpty())
+    }
+    if (!w->toolTip().isEmpty()) {
         return w->toolTip();
+    }
     return w->objectName();
 }
 
@@ -97,20 +101,23 @@ QStringList SpinnerAccessible::actionNames() const
 
 void SpinnerAccessible::doAction(const QString& actionName)
 {
-    if (actionName == increaseAction())
+    if (actionName == increaseAction()) {
         PressKey(widget(), Qt::Key_Up);
-    else if (actionName == decreaseAction())
+    } else if (actionName == decreaseAction()) {
         PressKey(widget(), Qt::Key_Down);
-    else
+    } else {
         QAccessibleWidget::doAction(actionName);
+    }
 }
 
 QStringList SpinnerAccessible::keyBindingsForAction(const QString& actionName) const
 {
-    if (actionName == increaseAction())
+    if (actionName == increaseAction()) {
         return { QStringLiteral("Up") };
-    if (actionName == decreaseAction())
+    }
+    if (actionName == decreaseAction()) {
         return { QStringLiteral("Down") };
+    }
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 

@@ -43,8 +43,9 @@ QPixmap NoticePicture()
     p.setBrush(kSilver);
     p.drawPolygon(QPolygon({ QPoint(21, 1), QPoint(21, 8), QPoint(28, 8) }));
     p.setPen(QColor(128, 128, 128));
-    for (int y = 12; y <= 30; y += 3)
+    for (int y = 12; y <= 30; y += 3) {
         p.drawLine(6, y, y % 2 ? 20 : 24, y);
+    }
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(255, 0, 0));
@@ -122,10 +123,11 @@ int Tversione::ShowRejected(const LocalisationState& localisation, PlatformServi
     QWidget* parent, const std::optional<QCursor>& handCursor)
 {
     Tversione notice(localisation, services, parent);
-    if (handCursor)
+    if (handCursor) {
         notice.BitBtn1->setCursor(*handCursor);
-    else
+    } else {
         SetProgramCursor(notice.BitBtn1, kHandCursor);
+    }
     return notice.exec();
 }
 
@@ -142,8 +144,9 @@ void Tversione::mousePressEvent(QMouseEvent* event)
 {
     // Only the bare surface beeps; the labels and the picture pass their clicks on to us, and
     // a click on them is not a click on the window.
-    if (!childAt(event->position().toPoint()))
+    if (!childAt(event->position().toPoint())) {
         FormMouseDown();
+    }
     QDialog::mousePressEvent(event);
 }
 

@@ -319,14 +319,14 @@ QToolBar* Tmatematica::buildToolBar3()
 
 void Tmatematica::FormCreate()
 {
-    // 1. The help button wears the hand; the cursor itself is registered further down.
+    // The help button wears the hand; the cursor itself is registered further down.
     SetProgramCursor(aiuto, kHandCursor);
     IntroTicks = 0;
     resize(kIntroClientWidth, kIntroClientHeight);
     const QSize screen = screenSize();
     move((screen.width() - width()) / 2, ((screen.height() - height()) * 5) / 12);
 
-    // 5. The language and the settings: the locale, the settings file, a language file they
+    // The language and the settings: the locale, the settings file, a language file they
     // ask for, the hints check mark, the language menu's picture and the texts.
     StartLanguage();
 

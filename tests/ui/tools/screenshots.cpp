@@ -4,7 +4,7 @@
 // test; tests/ui/tools/screenshots.sh runs it under a real X server.
 //   quadrivia-screenshots <output-folder>
 // Each picture that cannot be taken is named on stderr, and the exit status is then 1.
-#include "../mat_intro.h"
+#include "../uitest.h"
 #include "avviso/avviso.h"
 #include "calcolatrice/calc_key_button.h"
 #include "calcolatrice/calcolatrice.h"
