@@ -16,12 +16,13 @@ namespace quadrivia
 std::filesystem::path ConfigFolderFor(const char* xdgConfigHome, const char* home)
 {
     std::filesystem::path base;
-    if (xdgConfigHome != nullptr && std::filesystem::path(xdgConfigHome).is_absolute())
+    if (xdgConfigHome != nullptr && std::filesystem::path(xdgConfigHome).is_absolute()) {
         base = xdgConfigHome;
-    else if (home != nullptr && std::filesystem::path(home).is_absolute())
+    } else if (home != nullptr && std::filesystem::path(home).is_absolute()) {
         base = std::filesystem::path(home) / ".config";
-    else
+    } else {
         return {};
+    }
     return (base / "quadrivia").lexically_normal();
 }
 
@@ -38,8 +39,9 @@ std::string SystemError(const std::string& what, const std::filesystem::path& pa
 // mkdir of one folder; one that is already there (whatever it is) is checked afterwards.
 bool MakeFolder(const std::filesystem::path& path, std::string& problem)
 {
-    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
+    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
         return true;
+    }
     problem = SystemError("cannot create", path, errno);
     return false;
 }
@@ -48,25 +50,29 @@ bool MakeFolder(const std::filesystem::path& path, std::string& problem)
 
 std::string EnterConfigFolder(const std::filesystem::path& folder)
 {
-    if (folder.empty() || !folder.is_absolute())
+    if (folder.empty() || !folder.is_absolute()) {
         return "no configuration folder: neither XDG_CONFIG_HOME nor HOME names an absolute folder";
+    }
     std::string problem;
     // The folders above it as the user has them (a ~/.config that is a link to a dotfiles
     // folder is the user's own choice); only the missing ones are made, private.
     std::filesystem::path above;
     for (const auto& part : folder.parent_path()) {
         above /= part;
-        if (above != above.root_path() && !MakeFolder(above, problem))
+        if (above != above.root_path() && !MakeFolder(above, problem)) {
             return problem;
+        }
     }
-    if (!MakeFolder(folder, problem))
+    if (!MakeFolder(folder, problem)) {
         return problem;
+    }
     // O_NOFOLLOW: a link in the folder's place is refused, not followed.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (error == ELOOP || error == ENOTDIR)
+        if (error == ELOOP || error == ENOTDIR) {
             return folder.string() + " is a symbolic link or not a folder";
+        }
         return SystemError("cannot open", folder, error);
     }
     struct stat info {

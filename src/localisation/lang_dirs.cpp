@@ -11,8 +11,9 @@ std::filesystem::path InstalledLanguageFolder(
     // From the program's folder up to the installation prefix: one step per part of binDir.
     std::filesystem::path prefix = executableDir;
     for (const auto& part : std::filesystem::path(binDir).relative_path()) {
-        if (!part.empty())
+        if (!part.empty()) {
             prefix = prefix / "..";
+        }
     }
     return (prefix / std::filesystem::path(dataDir) / "quadrivia" / "lang").lexically_normal();
 }
@@ -27,8 +28,9 @@ std::filesystem::path LanguageFolder(const std::vector<std::filesystem::path>& c
 {
     for (const auto& candidate : candidates) {
         std::error_code error;
-        if (!candidate.empty() && std::filesystem::is_directory(candidate, error))
+        if (!candidate.empty() && std::filesystem::is_directory(candidate, error)) {
             return candidate;
+        }
     }
     return {};
 }

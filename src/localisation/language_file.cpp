@@ -23,8 +23,9 @@ std::size_t FilePartStart(std::string_view name)
 std::size_t ExtensionStart(std::string_view name)
 {
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot < FilePartStart(name))
+    if (dot == std::string_view::npos || dot < FilePartStart(name)) {
         return name.size();
+    }
     return dot;
 }
 
@@ -65,8 +66,9 @@ std::vector<std::string> SplitLines(std::string_view text)
         }
         lines.emplace_back(text.substr(start, end - start));
         start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') {
             ++start;
+        }
     }
     return lines;
 }
@@ -106,25 +108,30 @@ std::string LanguageFileOutcome::reason() const
 
 LanguageFileVerdict CheckLanguageLines(const std::vector<std::string>& lines)
 {
-    if (lines.size() != kLanguageFileLines)
+    if (lines.size() != kLanguageFileLines) {
         return LanguageFileVerdict::WrongLineCount;
+    }
     const std::string& marker = lines[kMarkerLine];
-    if (marker.size() < 5 || marker[4] != 'm')
+    if (marker.size() < 5 || marker[4] != 'm') {
         return LanguageFileVerdict::BadMarker;
+    }
     return LanguageFileVerdict::Accepted;
 }
 
 void AcceptLanguageLines(LocalisationState& state, std::vector<std::string> lines)
 {
     std::array<std::string, kLanguageColumns> caption;
-    for (std::size_t cell = 0; cell < caption.size(); ++cell)
+    for (std::size_t cell = 0; cell < caption.size(); ++cell) {
         caption[cell] = LineText(lines[kCaptionFirstLine + cell]);
+    }
     std::array<std::string, kMenuRows> menu;
-    for (std::size_t row = 0; row < menu.size(); ++row)
+    for (std::size_t row = 0; row < menu.size(); ++row) {
         menu[row] = LineText(lines[kMenuFirstLine + row]);
+    }
     std::array<std::string, kCommonRows> common;
-    for (std::size_t row = 0; row < common.size(); ++row)
+    for (std::size_t row = 0; row < common.size(); ++row) {
         common[row] = LineText(lines[kCommonFirstLine + row]);
+    }
     state.tables.storeLoadedLanguage(common, menu, caption);
     state.LanguageLines = std::move(lines);
 }
@@ -157,8 +164,9 @@ LanguageFileOutcome LoadLanguageFile(
     std::vector<std::string> lines = SplitLines(*text);
     outcome.lineCount = lines.size();
     outcome.verdict = CheckLanguageLines(lines);
-    if (!outcome.accepted())
+    if (!outcome.accepted()) {
         return outcome;
+    }
     // The picture sits beside the file that was actually read, under the same spelling.
     outcome.picturePath = ChangeFileExtension(outcome.diskPath.string(), kLanguagePictureExtension);
     AcceptLanguageLines(state, std::move(lines));

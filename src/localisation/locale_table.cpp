@@ -134,8 +134,9 @@ std::optional<std::uint32_t> LocaleIdFromTag(std::string_view tag)
     std::replace(normal.begin(), normal.end(), '-', '_');
     const auto found
         = std::find_if(kTags.begin(), kTags.end(), [&](const TagId& t) { return t.tag == normal; });
-    if (found == kTags.end())
+    if (found == kTags.end()) {
         return std::nullopt;
+    }
     return found->id;
 }
 
@@ -143,23 +144,26 @@ std::optional<std::uint8_t> LanguageForLocaleId(std::uint32_t localeId)
 {
     const auto found = std::find_if(
         kLanguages.begin(), kLanguages.end(), [&](const IdLanguage& l) { return l.id == localeId; });
-    if (found == kLanguages.end())
+    if (found == kLanguages.end()) {
         return std::nullopt;
+    }
     return found->language;
 }
 
 void LanguageFromLocale(LocalisationState& state, std::uint32_t localeId)
 {
-    if (const auto language = LanguageForLocaleId(localeId))
+    if (const auto language = LanguageForLocaleId(localeId)) {
         state.LanguageIndex = *language;
+    }
 }
 
 void LanguageFromLocale(LocalisationState& state, std::string_view localeTag)
 {
     // A tag we cannot name ("C", "POSIX", a language of nobody's table) is no locale of ours;
     // English stays, exactly as for the identifier the system gives when it has none.
-    if (const auto id = LocaleIdFromTag(localeTag))
+    if (const auto id = LocaleIdFromTag(localeTag)) {
         LanguageFromLocale(state, *id);
+    }
 }
 
 } // namespace quadrivia

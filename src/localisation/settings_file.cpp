@@ -27,11 +27,13 @@ std::string EncodeSettingsRecord(const SettingsFileRecord& record)
 
 std::optional<SettingsFileRecord> DecodeSettingsRecord(std::string_view bytes)
 {
-    if (bytes.size() < kSettingsRecordSize)
+    if (bytes.size() < kSettingsRecordSize) {
         return std::nullopt;
+    }
     const auto length = static_cast<unsigned char>(bytes[kLengthOffset]);
-    if (length > kSettingsNameCapacity)
+    if (length > kSettingsNameCapacity) {
         return std::nullopt;
+    }
     SettingsFileRecord record;
     record.HintsOn = static_cast<unsigned char>(bytes[kHintsOffset]);
     record.StartLanguage = static_cast<unsigned char>(bytes[kLanguageOffset]);
@@ -63,8 +65,9 @@ bool SettingsNeedSaving(const LocalisationState& state, bool defaultLanguageOn)
 void UpdateSettingsRecord(LocalisationState& state, bool defaultLanguageOn)
 {
     state.SettingsRecord.HintsOn = state.ShowHintsFlag ? 1 : 0;
-    if (!defaultLanguageOn)
+    if (!defaultLanguageOn) {
         return;
+    }
     state.SettingsRecord.LanguageFile = state.LanguageIndex == Loaded
         ? state.LanguageFileName.substr(0, kSettingsNameCapacity)
         : std::string();
@@ -76,8 +79,9 @@ SettingsSaveOutcome SaveSettings(
 {
     SettingsSaveOutcome outcome;
     outcome.file = workingDir / kSettingsFileName;
-    if (!SettingsNeedSaving(state, defaultLanguageOn))
+    if (!SettingsNeedSaving(state, defaultLanguageOn)) {
         return outcome;
+    }
     UpdateSettingsRecord(state, defaultLanguageOn);
     WholeFileOptions options;
     options.what = "the settings file";

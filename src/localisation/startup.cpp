@@ -23,16 +23,19 @@ LanguageFileOutcome StartupLanguageLoad(LocalisationState& state, const std::fil
     const FileAccess& files, const std::vector<std::filesystem::path>& shippedFolders)
 {
     const auto fixedName = LocaleLanguageFileName(state.LanguageIndex);
-    if (fixedName)
+    if (fixedName) {
         state.LanguageFileName = std::string(*fixedName);
+    }
     LanguageFileOutcome outcome = LoadLanguageFile(state, workingDir, files);
     if (fixedName) {
         for (const auto& folder : shippedFolders) {
-            if (outcome.verdict != LanguageFileVerdict::CannotOpen)
+            if (outcome.verdict != LanguageFileVerdict::CannotOpen) {
                 break;
+            }
             // An empty folder would quietly mean the working folder again.
-            if (folder.empty())
+            if (folder.empty()) {
                 continue;
+            }
             outcome = LoadLanguageFile(state, folder, files);
             if (outcome.accepted()) {
                 state.LanguageFileName
@@ -51,8 +54,9 @@ StartupOutcome StartLocalisation(LocalisationState& state, std::string_view loca
     StartupOutcome outcome;
     LanguageFromLocale(state, localeTag);
     outcome.settingsFileRead = LoadSettings(state, workingDir, files);
-    if (state.LanguageIndex > French)
+    if (state.LanguageIndex > French) {
         outcome.languageFile = StartupLanguageLoad(state, workingDir, files, shippedFolders);
+    }
     return outcome;
 }
 
@@ -67,8 +71,9 @@ LanguageFileOutcome LoadChosenLanguageFile(LocalisationState& state, std::string
 {
     state.LanguageFileName = std::string(chosenName.substr(0, kLanguageFileNameCapacity));
     LanguageFileOutcome outcome = LoadLanguageFile(state, workingDir, files);
-    if (outcome.accepted())
+    if (outcome.accepted()) {
         state.LanguageIndex = Loaded;
+    }
     return outcome;
 }
 

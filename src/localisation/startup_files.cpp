@@ -13,11 +13,13 @@ namespace quadrivia
 std::optional<std::string> DiskFiles::read(const std::filesystem::path& path, std::size_t maxBytes) const
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
         return std::nullopt;
+    }
     std::string bytes;
     char buffer[4096];
     while (bytes.size() < maxBytes && in) {
@@ -25,8 +27,9 @@ std::optional<std::string> DiskFiles::read(const std::filesystem::path& path, st
         in.read(buffer, static_cast<std::streamsize>(wanted));
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
-    if (in.bad())
+    if (in.bad()) {
         return std::nullopt;
+    }
     return bytes;
 }
 
@@ -41,12 +44,14 @@ std::vector<std::filesystem::path> DiskNamesFor(
 {
     std::vector<std::filesystem::path> names;
     // A NUL cannot be part of a name on disk; cut there, the name would open another file.
-    if (name1252.find('\0') != std::string_view::npos)
+    if (name1252.find('\0') != std::string_view::npos) {
         return names;
+    }
     const std::string utf8 = Cp1252ToUtf8(name1252);
     names.push_back(workingDir / std::filesystem::path(utf8));
-    if (utf8 != name1252)
+    if (utf8 != name1252) {
         names.push_back(workingDir / std::filesystem::path(std::string(name1252)));
+    }
     return names;
 }
 
@@ -75,17 +80,20 @@ bool IsValidUtf8(std::string_view text)
         } else {
             return false;
         }
-        if (i + length > text.size())
+        if (i + length > text.size()) {
             return false;
+        }
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
+            if ((next & 0xC0) != 0x80) {
                 return false;
+            }
             point = (point << 6) | (next & 0x3F);
         }
         const char32_t shortest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (point < shortest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        if (point < shortest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
             return false;
+        }
         i += length;
     }
     return true;
@@ -95,15 +103,17 @@ bool IsValidUtf8(std::string_view text)
 
 std::string DiskSpelling(std::string_view name1252)
 {
-    if (!Utf8ToCp1252(name1252) && IsValidUtf8(name1252))
+    if (!Utf8ToCp1252(name1252) && IsValidUtf8(name1252)) {
         return std::string(name1252);
+    }
     return Cp1252ToUtf8(name1252);
 }
 
 std::string FileNameFromDisk(std::string_view diskName)
 {
-    if (auto bytes = Utf8ToCp1252(diskName))
+    if (auto bytes = Utf8ToCp1252(diskName)) {
         return *std::move(bytes);
+    }
     return std::string(diskName);
 }
 

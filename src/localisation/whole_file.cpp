@@ -83,13 +83,15 @@ WholeFileResult WriteWholeFile(
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     std::string bytes(maxBytes, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
-    if (in.bad())
+    if (in.bad()) {
         return std::nullopt;
+    }
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
@@ -127,8 +129,9 @@ public:
     }
     void reset(int fd = -1)
     {
-        if (m_fd >= 0)
+        if (m_fd >= 0) {
             ::close(m_fd);
+        }
         m_fd = fd;
     }
 
@@ -240,8 +243,9 @@ Located Locate(const std::filesystem::path& path)
 std::string HostForNames()
 {
     char host[256] = {};
-    if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0')
+    if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') {
         return "localhost";
+    }
     std::string kept;
     for (const char* c = host; *c != '\0' && kept.size() < 64; ++c) {
         const bool plain
@@ -254,8 +258,9 @@ std::string HostForNames()
 std::uint32_t RandomNumber()
 {
     std::uint32_t value = 0;
-    if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof value))
+    if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof value)) {
         return value;
+    }
     return static_cast<std::uint32_t>(std::random_device {}());
 }
 
@@ -263,8 +268,9 @@ std::string Hex8(std::uint32_t value)
 {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text(8, '0');
-    for (int i = 7; i >= 0; --i, value >>= 4)
+    for (int i = 7; i >= 0; --i, value >>= 4) {
         text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    }
     return text;
 }
 
@@ -274,26 +280,32 @@ pid_t TemporaryOwner(std::string_view name, std::string_view prefix, std::string
 {
     constexpr std::string_view suffix = ".tmp";
     if (name.size() <= prefix.size() + suffix.size() || name.substr(0, prefix.size()) != prefix
-        || name.substr(name.size() - suffix.size()) != suffix)
+        || name.substr(name.size() - suffix.size()) != suffix) {
         return 0;
+    }
     std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     // HOST.PID.RANDOM; the host name holds no dot.
     if (middle.size() <= host.size() + 1 || middle.substr(0, host.size()) != host
-        || middle[host.size()] != '.')
+        || middle[host.size()] != '.') {
         return 0;
+    }
     middle.remove_prefix(host.size() + 1);
     const std::size_t dot = middle.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot > 9 || middle.size() - dot - 1 != 8)
+    if (dot == std::string_view::npos || dot == 0 || dot > 9 || middle.size() - dot - 1 != 8) {
         return 0;
+    }
     long long pid = 0;
     for (std::size_t i = 0; i < dot; ++i) {
-        if (middle[i] < '0' || middle[i] > '9')
+        if (middle[i] < '0' || middle[i] > '9') {
             return 0;
+        }
         pid = pid * 10 + (middle[i] - '0');
     }
-    for (const char c : middle.substr(dot + 1))
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+    for (const char c : middle.substr(dot + 1)) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
             return 0;
+        }
+    }
     return static_cast<pid_t>(pid);
 }
 
@@ -303,8 +315,9 @@ pid_t TemporaryOwner(std::string_view name, std::string_view prefix, std::string
 void RemoveLeftovers(int folder, const std::string& prefix, const std::string& host)
 {
     const int listFd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listFd < 0)
+    if (listFd < 0) {
         return;
+    }
     DIR* list = ::fdopendir(listFd);
     if (list == nullptr) {
         ::close(listFd);
@@ -312,15 +325,18 @@ void RemoveLeftovers(int folder, const std::string& prefix, const std::string& h
     }
     while (const dirent* entry = ::readdir(list)) {
         const pid_t owner = TemporaryOwner(entry->d_name, prefix, host);
-        if (owner <= 0 || owner == ::getpid())
+        if (owner <= 0 || owner == ::getpid()) {
             continue;
-        if (::kill(owner, 0) == 0 || errno != ESRCH)
+        }
+        if (::kill(owner, 0) == 0 || errno != ESRCH) {
             continue;
+        }
         struct stat info {
         };
         if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-            || info.st_uid != ::geteuid())
+            || info.st_uid != ::geteuid()) {
             continue;
+        }
         ::unlinkat(folder, entry->d_name, 0);
     }
     ::closedir(list);
@@ -331,12 +347,13 @@ int WriteAt(int fd, std::string_view bytes, off_t offset)
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n
             = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
-        if (n > 0)
+        if (n > 0) {
             done += static_cast<std::size_t>(n);
-        else if (n == 0)
+        } else if (n == 0) {
             return EIO;
-        else if (errno != EINTR)
+        } else if (errno != EINTR) {
             return errno;
+        }
     }
     return 0;
 }
@@ -364,25 +381,32 @@ int ReplaceByRename(const Place& place, std::string_view bytes)
         temporary = prefix + host + "." + std::to_string(::getpid()) + "." + Hex8(RandomNumber()) + ".tmp";
         fd.reset(::openat(place.folder.get(), temporary.c_str(),
             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (fd.get() < 0 && errno != EEXIST)
+        if (fd.get() < 0 && errno != EEXIST) {
             return errno;
+        }
     }
-    if (fd.get() < 0)
+    if (fd.get() < 0) {
         return EEXIST;
+    }
 
     // The new file takes the old one's permission bits: a profile kept private stays private.
     int error = 0;
-    if (place.exists && ::fchmod(fd.get(), place.info.st_mode & 07777) != 0)
+    if (place.exists && ::fchmod(fd.get(), place.info.st_mode & 07777) != 0) {
         error = errno;
-    if (error == 0)
+    }
+    if (error == 0) {
         error = WriteAt(fd.get(), bytes, 0);
-    if (error == 0 && ::fsync(fd.get()) != 0)
+    }
+    if (error == 0 && ::fsync(fd.get()) != 0) {
         error = errno;
-    if (::close(fd.release()) != 0 && error == 0)
+    }
+    if (::close(fd.release()) != 0 && error == 0) {
         error = errno;
+    }
     if (error == 0
-        && ::renameat(place.folder.get(), temporary.c_str(), place.folder.get(), place.name.c_str()) != 0)
+        && ::renameat(place.folder.get(), temporary.c_str(), place.folder.get(), place.name.c_str()) != 0) {
         error = errno;
+    }
     if (error != 0) {
         ::unlinkat(place.folder.get(), temporary.c_str(), 0);
         return error;
@@ -406,21 +430,26 @@ int ReplaceInPlace(const Place& place, std::string_view bytes, bool noRoom)
 {
     Fd fd(::openat(place.folder.get(), place.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     bool readable = fd.get() >= 0;
-    if (!readable)
+    if (!readable) {
         fd.reset(
             ::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
+    }
+    if (fd.get() < 0) {
         return errno;
+    }
     struct stat info {
     };
-    if (::fstat(fd.get(), &info) != 0)
+    if (::fstat(fd.get(), &info) != 0) {
         return errno;
+    }
     // Still the file we looked at: not swapped meanwhile.
-    if (!S_ISREG(info.st_mode) || info.st_dev != place.info.st_dev || info.st_ino != place.info.st_ino)
+    if (!S_ISREG(info.st_mode) || info.st_dev != place.info.st_dev || info.st_ino != place.info.st_ino) {
         return EINVAL;
+    }
     const auto oldSize = static_cast<std::uintmax_t>(info.st_size);
-    if (noRoom && oldSize < bytes.size())
+    if (noRoom && oldSize < bytes.size()) {
         return ENOSPC;
+    }
 
     std::string old;
     if (readable) {
@@ -429,23 +458,30 @@ int ReplaceInPlace(const Place& place, std::string_view bytes, bool noRoom)
         old.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     }
     std::size_t first = 0;
-    while (first < bytes.size() && first < old.size() && bytes[first] == old[first])
+    while (first < bytes.size() && first < old.size() && bytes[first] == old[first]) {
         ++first;
+    }
     std::size_t end = bytes.size();
-    while (end > first && end <= old.size() && bytes[end - 1] == old[end - 1])
+    while (end > first && end <= old.size() && bytes[end - 1] == old[end - 1]) {
         --end;
+    }
 
     // The kernel would write up to the file-size limit and stop there: a torn record for sure.
     rlimit limit {};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && end > limit.rlim_cur)
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && end > limit.rlim_cur) {
         return EFBIG;
+    }
     int error = WriteAt(fd.get(), bytes.substr(first, end - first), static_cast<off_t>(first));
-    if (error == 0 && oldSize > bytes.size() && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0)
+    if (error == 0 && oldSize > bytes.size()
+        && ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) {
         error = errno;
-    if (error == 0 && ::fsync(fd.get()) != 0)
+    }
+    if (error == 0 && ::fsync(fd.get()) != 0) {
         error = errno;
-    if (::close(fd.release()) != 0 && error == 0)
+    }
+    if (::close(fd.release()) != 0 && error == 0) {
         error = errno;
+    }
     return error;
 }
 
@@ -466,49 +502,59 @@ WholeFileResult WriteWholeFile(
         return Failure(options, path, code, located.refusal.empty() ? code.message() : located.refusal);
     }
     const Place& place = *located.place;
-    if (place.exists && S_ISDIR(place.info.st_mode))
+    if (place.exists && S_ISDIR(place.info.st_mode)) {
         return Failure(options, path, EISDIR);
+    }
     // A device or a pipe would be replaced by a plain file, which is never what was meant.
-    if (place.exists && !S_ISREG(place.info.st_mode))
+    if (place.exists && !S_ISREG(place.info.st_mode)) {
         return Failure(
             options, path, std::make_error_code(std::errc::invalid_argument), "it is not a regular file");
+    }
     if (place.exists && place.throughLink && options.linkedFileSize && place.info.st_size != 0
-        && static_cast<std::uintmax_t>(place.info.st_size) != *options.linkedFileSize)
+        && static_cast<std::uintmax_t>(place.info.st_size) != *options.linkedFileSize) {
         return Failure(options, path, std::make_error_code(std::errc::operation_not_permitted),
             "it is a link to \"" + place.shown.string()
                 + "\", which holds something else; it is left as it is");
+    }
 
     const int error = ReplaceByRename(place, bytes);
-    if (error == 0)
+    if (error == 0) {
         return {};
+    }
     if (options.inPlaceWhenStuck && place.exists && (FolderRefusesNames(error) || NoRoom(error))
-        && ReplaceInPlace(place, bytes, NoRoom(error)) == 0)
+        && ReplaceInPlace(place, bytes, NoRoom(error)) == 0) {
         return {};
+    }
     return Failure(options, path, error);
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
     Located located = Locate(path);
-    if (!located.place || !located.place->exists)
+    if (!located.place || !located.place->exists) {
         return std::nullopt;
+    }
     // O_NONBLOCK: a pipe put there opens at once instead of waiting for a writer.
     Fd fd(::openat(located.place->folder.get(), located.place->name.c_str(),
         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {
     };
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
+    }
     std::string bytes;
     char buffer[4096];
     while (bytes.size() < maxBytes) {
         const ssize_t n = ::read(fd.get(), buffer, std::min(sizeof buffer, maxBytes - bytes.size()));
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
             continue;
-        if (n < 0)
+        }
+        if (n < 0) {
             return std::nullopt;
-        if (n == 0)
+        }
+        if (n == 0) {
             break;
+        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return bytes;

@@ -68,12 +68,15 @@ enum class Shape { Blank, Heading, Text, Other };
 
 Shape ShapeOf(const std::string& line)
 {
-    if (line.empty())
+    if (line.empty()) {
         return Shape::Blank;
-    if (line.rfind("   ", 0) == 0 && line.size() > 3 && line[3] != ' ')
+    }
+    if (line.rfind("   ", 0) == 0 && line.size() > 3 && line[3] != ' ') {
         return Shape::Heading;
-    if (line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ')
+    }
+    if (line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ') {
         return Shape::Text;
+    }
     return Shape::Other;
 }
 
@@ -81,8 +84,9 @@ TEST(AboutTexts, LanguagesShareTheLayoutOfHeadingsAndBlankRows)
 {
     const auto& rows = BuiltInAboutTexts();
     for (std::size_t row = 0; row < quadrivia::kAboutShownRows; ++row) {
-        if (row == kSeparatorRow)
+        if (row == kSeparatorRow) {
             continue;
+        }
         const Shape italian = ShapeOf(rows[row][0]);
         EXPECT_NE(italian, Shape::Other) << Where(row, 0) << ": '" << rows[row][0] << "'";
         for (std::size_t language = 0; language < 3; ++language) {
@@ -92,10 +96,11 @@ TEST(AboutTexts, LanguagesShareTheLayoutOfHeadingsAndBlankRows)
             }
             const Shape shape = ShapeOf(line);
             // A paragraph may need one line fewer in one language; only headings must line up.
-            if (italian == Shape::Heading || shape == Shape::Heading)
+            if (italian == Shape::Heading || shape == Shape::Heading) {
                 EXPECT_EQ(shape, italian) << Where(row, language) << ": '" << line << "'";
-            else
+            } else {
                 EXPECT_NE(shape, Shape::Other) << Where(row, language) << ": '" << line << "'";
+            }
         }
     }
 }
@@ -109,8 +114,9 @@ TEST(AboutTexts, CreditsNameTheTeamAndNoAddressOfTheirOwn)
     const auto& rows = BuiltInAboutTexts();
     for (std::size_t language = 0; language < 3; ++language) {
         std::string page;
-        for (std::size_t row = 0; row < quadrivia::kAboutShownRows; ++row)
+        for (std::size_t row = 0; row < quadrivia::kAboutShownRows; ++row) {
             page += std::string(rows[row][language]) + "\n";
+        }
         EXPECT_NE(page.find(kTeam[language]), std::string::npos) << kLanguageNames[language];
         EXPECT_NE(page.find("e-mail"), std::string::npos) << kLanguageNames[language];
         EXPECT_EQ(page.find('@'), std::string::npos) << kLanguageNames[language];
@@ -193,10 +199,12 @@ TEST_P(ShippedLanguageFile, HasTheFormatTheProgramAccepts)
             }
         }
     }
-    for (std::size_t i = 87; i < 102; ++i)
+    for (std::size_t i = 87; i < 102; ++i) {
         EXPECT_FALSE(TextOf(all[i]).empty()) << "menu caption on line " << i;
-    for (std::size_t i = 103; i < 118; ++i)
+    }
+    for (std::size_t i = 103; i < 118; ++i) {
         EXPECT_FALSE(TextOf(all[i]).empty()) << "window text on line " << i;
+    }
     EXPECT_EQ(TextOf(all[95]), "   ?   ");
 }
 
@@ -204,8 +212,9 @@ TEST_P(ShippedLanguageFile, HasTheFormatTheProgramAccepts)
 // writes none of its own.
 TEST_P(ShippedLanguageFile, NamesNoAddressOfItsOwn)
 {
-    for (const std::string& line : lines())
+    for (const std::string& line : lines()) {
         EXPECT_EQ(line.find('@'), std::string::npos) << line;
+    }
 }
 
 TEST_P(ShippedLanguageFile, AboutPageFollowsTheBuiltInFrame)
@@ -251,8 +260,9 @@ TEST_P(ShippedLanguageFile, FlagIsASixteenPixelBitmap)
     ASSERT_EQ(bmp.size(), 14u + 40u + 16u * 16u * 3u);
     const auto u32 = [&](std::size_t at) {
         std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < 4; ++i) {
             value |= std::uint32_t(static_cast<unsigned char>(bmp[at + i])) << (8 * i);
+        }
         return value;
     };
     const auto u16 = [&](std::size_t at) { return u32(at) & 0xFFFFu; };

@@ -137,8 +137,9 @@ TEST_F(EnterConfigFolderTest, RefusesWhatSomeoneElseCouldHavePlanted)
 
 TEST_F(EnterConfigFolderTest, RefusesAnotherUsersFolder)
 {
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can give a folder to another user";
+    }
     const fs::path folder = m_root / "quadrivia";
     fs::create_directory(folder);
     fs::permissions(folder, fs::perms::owner_all);

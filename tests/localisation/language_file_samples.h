@@ -17,19 +17,22 @@ namespace quadrivia::testing
 inline std::vector<std::string> SampleLanguageLines(const std::string& tag = "es")
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < 82; ++i)
+    for (int i = 0; i < 82; ++i) {
         lines.push_back("## " + tag + " about " + std::to_string(i));
+    }
     lines.push_back("### m");
-    for (int i = 83; i < 118; ++i)
+    for (int i = 83; i < 118; ++i) {
         lines.push_back(">> " + tag + " line " + std::to_string(i));
+    }
     return lines;
 }
 
 inline std::string JoinLines(const std::vector<std::string>& lines, const std::string& end = "\r\n")
 {
     std::string text;
-    for (const auto& line : lines)
+    for (const auto& line : lines) {
         text += line + end;
+    }
     return text;
 }
 
@@ -47,8 +50,9 @@ public:
         m_asked.push_back(path.string());
         m_largestAsked = std::max(m_largestAsked, maxBytes);
         const auto found = m_files.find(path.string());
-        if (found == m_files.end())
+        if (found == m_files.end()) {
             return std::nullopt;
+        }
         return found->second.substr(0, maxBytes);
     }
 

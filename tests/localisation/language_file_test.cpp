@@ -259,8 +259,9 @@ TEST_F(LoadLanguageFileTest, ARejectedFileChangesNothing)
         { "absent.lng", "", LanguageFileVerdict::CannotOpen },
     };
     for (const auto& r : rejections) {
-        if (r.verdict != LanguageFileVerdict::CannotOpen)
+        if (r.verdict != LanguageFileVerdict::CannotOpen) {
             files.put(std::string("/work/") + r.name, r.text);
+        }
         EXPECT_EQ(load(r.name).verdict, r.verdict) << r.name;
         EXPECT_EQ(state.LanguageLines, before.LanguageLines) << r.name;
         EXPECT_EQ(state.tables.otherLanguageCaption(Loaded), "first line 86") << r.name;

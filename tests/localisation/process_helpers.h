@@ -27,8 +27,9 @@ template <class Save> ChildSave RunWithFileSizeLimit(rlim_t bytes, Save save)
 {
     ChildSave result;
     int fds[2];
-    if (::pipe(fds) != 0)
+    if (::pipe(fds) != 0) {
         return result;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
@@ -36,8 +37,9 @@ template <class Save> ChildSave RunWithFileSizeLimit(rlim_t bytes, Save save)
         rlimit limit {};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = bytes;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
             ::_exit(2);
+        }
         const auto outcome = save();
         const std::string report = (outcome.written ? "1" : "0") + outcome.error;
         const bool sent
@@ -47,13 +49,15 @@ template <class Save> ChildSave RunWithFileSizeLimit(rlim_t bytes, Save save)
     ::close(fds[1]);
     std::string report;
     char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
         report.append(buffer, static_cast<std::size_t>(n));
+    }
     ::close(fds[0]);
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0
-        || report.empty())
+        || report.empty()) {
         return result;
+    }
     result.ran = true;
     result.written = report[0] == '1';
     result.error = report.substr(1);
@@ -67,11 +71,13 @@ struct OtherUser {
 };
 inline std::optional<OtherUser> OtherUserForTests()
 {
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         return std::nullopt;
+    }
     const passwd* entry = ::getpwnam("nobody");
-    if (entry == nullptr || entry->pw_uid == 0)
+    if (entry == nullptr || entry->pw_uid == 0) {
         return std::nullopt;
+    }
     return OtherUser { entry->pw_uid, entry->pw_gid };
 }
 
@@ -80,8 +86,9 @@ template <class Work> bool RunAs(const OtherUser& user, Work work)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0) {
             ::_exit(2);
+        }
         ::_exit(work() ? 0 : 1);
     }
     int status = 0;

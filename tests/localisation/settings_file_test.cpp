@@ -27,8 +27,9 @@ namespace fs = std::filesystem;
 std::string Bytes(std::initializer_list<int> head, std::string_view name = {})
 {
     std::string bytes;
-    for (int b : head)
+    for (int b : head) {
         bytes += static_cast<char>(b);
+    }
     bytes += name;
     bytes.resize(kSettingsRecordSize, '\0');
     return bytes;
@@ -278,8 +279,9 @@ class FullDiskTest : public SettingsFolder<::testing::TestWithParam<FullDiskCase
 TEST_P(FullDiskTest, RewritesInPlaceOnlyWhatCannotNeedRoom)
 {
     const FullDiskCase& c = GetParam();
-    if (c.old)
+    if (c.old) {
         writeCfg(*c.old);
+    }
     LocalisationState state;
     startup = StartLocalisation(state, "it_IT", dir);
     state.ShowHintsFlag = c.hintsOn;
@@ -297,10 +299,11 @@ TEST_P(FullDiskTest, RewritesInPlaceOnlyWhatCannotNeedRoom)
     } else {
         EXPECT_NE(save.error.find(cfg().string()), std::string::npos) << save.error;
         EXPECT_NE(save.error.find("too large"), std::string::npos) << save.error;
-        if (c.old)
+        if (c.old) {
             EXPECT_EQ(readCfg(), *c.old);
-        else
+        } else {
             EXPECT_FALSE(fs::exists(cfg()));
+        }
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), c.old ? 1 : 0)
         << "no temporary file left behind";
@@ -348,18 +351,21 @@ public:
     {
         m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         int flags = 0;
-        if (m_fd < 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) != 0)
+        if (m_fd < 0 || ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) != 0) {
             return;
+        }
         m_flags = flags;
         flags |= FS_IMMUTABLE_FL;
         m_set = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
     }
     ~ImmutableFolder()
     {
-        if (m_set)
+        if (m_set) {
             ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
-        if (m_fd >= 0)
+        }
+        if (m_fd >= 0) {
             ::close(m_fd);
+        }
     }
     bool set() const { return m_set; }
 
@@ -376,8 +382,9 @@ TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileGetsTheRecordWrittenInPlace)
     state.ShowHintsFlag = false;
     {
         ImmutableFolder locked(dir);
-        if (!locked.set())
+        if (!locked.set()) {
             GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+        }
         const auto outcome = SaveSettingsOnClose(state, true, dir);
         EXPECT_TRUE(outcome.written) << outcome.error;
         EXPECT_FALSE(outcome.failed()) << outcome.error;
@@ -390,8 +397,9 @@ TEST_F(SettingsFileTest, AFolderThatTakesNoNewFileAndHasNoneIsReported)
     LocalisationState state;
     state.ShowHintsFlag = false;
     ImmutableFolder locked(dir);
-    if (!locked.set())
+    if (!locked.set()) {
         GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+    }
     const auto outcome = SaveSettingsOnClose(state, false, dir);
     EXPECT_FALSE(outcome.written);
     ASSERT_TRUE(outcome.failed());
@@ -405,8 +413,9 @@ TEST_F(SettingsFileTest, AWholeReplaceLeavesTheOldFileWhereTheFolderTakesNoNewOn
     const std::string old = "an older picture";
     writeCfg(old);
     ImmutableFolder locked(dir);
-    if (!locked.set())
+    if (!locked.set()) {
         GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+    }
     WholeFileOptions picture;
     picture.what = "the picture";
     const WholeFileResult result = WriteWholeFile(cfg(), "a new picture, longer than the old one", picture);
@@ -461,17 +470,21 @@ TEST_F(SettingsFileTest, LeftoversOfACutShortSaveAreRemovedAndNothingElse)
         // An earlier version's name, which said nothing of its machine.
         ".Quadrivia.cfg.99999999.0.tmp", TemporaryFileName(dir / "Other.cfg", 99999999, 0),
         TemporaryFileName(cfg(), 99999999, 0) + ".keep" };
-    for (const std::string& name : ours)
+    for (const std::string& name : ours) {
         std::ofstream(dir / name) << "half a record";
-    for (const std::string& name : theirs)
+    }
+    for (const std::string& name : theirs) {
         std::ofstream(dir / name) << "someone's file";
+    }
     auto state = start("it_IT");
     state.ShowHintsFlag = false;
     ASSERT_TRUE(SaveSettingsOnClose(state, false, dir).written);
-    for (const std::string& name : ours)
+    for (const std::string& name : ours) {
         EXPECT_FALSE(fs::exists(dir / name)) << name;
-    for (const std::string& name : theirs)
+    }
+    for (const std::string& name : theirs) {
         EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
 
     // Once that process is gone, its file is a leftover like the others.
     running.end();
@@ -485,8 +498,9 @@ TEST_F(SettingsFileTest, LeftoversOfACutShortSaveAreRemovedAndNothingElse)
 // above covers.
 TEST_F(SettingsFileTest, AReadOnlyFolderGetsTheRecordWrittenInPlace)
 {
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         GTEST_SKIP() << "root may create files in a read-only folder; the immutable-folder test covers root";
+    }
     writeCfg(Bytes({ 1, 2, 6 }, "old.lng"));
     auto state = start("it_IT");
     state.ShowHintsFlag = false;
@@ -516,8 +530,9 @@ TEST_P(OwnLinkTest, ReplacesOnlyAnEmptyOrRecordSizedFile)
 {
     const OwnLinkCase& c = GetParam();
     const fs::path target = dir / "elsewhere.txt";
-    if (c.target)
+    if (c.target) {
         std::ofstream(target, std::ios::binary) << *c.target;
+    }
     fs::create_symlink(target, cfg());
     auto state = start("it_IT");
     state.ShowHintsFlag = false;
@@ -577,8 +592,9 @@ class PlantedLinkTest : public SettingsFolder<::testing::TestWithParam<PlantedLi
 TEST_P(PlantedLinkTest, IsFollowedOnlyWhereNobodyElseMayWrite)
 {
     const auto other = testing::OtherUserForTests();
-    if (!other)
+    if (!other) {
         GTEST_SKIP() << "planting a link as another user needs root and a user 'nobody'";
+    }
     const PlantedLinkCase& c = GetParam();
     // The victim's file: a valid record, so that following the link would show at the start.
     const fs::path victim = dir / "victim";

@@ -57,10 +57,12 @@ TEST_P(StartupTest, SettlesTheLanguage)
 {
     const StartCase& c = GetParam();
     FakeFiles files;
-    if (!c.settings.empty())
+    if (!c.settings.empty()) {
         files.put(kWork + "Quadrivia.cfg", c.settings);
-    if (!c.languageFile.empty())
+    }
+    if (!c.languageFile.empty()) {
         files.put(kWork + c.languageFile, c.languageText);
+    }
     LocalisationState state;
     const auto outcome = StartLocalisation(state, c.locale, kWork, files);
 
@@ -188,14 +190,18 @@ TEST_P(ShippedLanguageTest, LooksInTheWorkingFolderFirst)
 {
     const ShippedCase& c = GetParam();
     FakeFiles files;
-    if (!c.settings.empty())
+    if (!c.settings.empty()) {
         files.put(kWork + "Quadrivia.cfg", c.settings);
-    if (!c.inWork.empty())
+    }
+    if (!c.inWork.empty()) {
         files.put(kWork + c.diskName, c.inWork);
-    if (!c.inShipped.empty())
+    }
+    if (!c.inShipped.empty()) {
         files.put(kShipped + c.diskName, c.inShipped);
-    if (!c.inBuildCopy.empty())
+    }
+    if (!c.inBuildCopy.empty()) {
         files.put(kBuildCopy + c.diskName, c.inBuildCopy);
+    }
     LocalisationState state;
     const auto outcome
         = StartLocalisation(state, c.locale, kWork, files, { kShipped, "", "/nonexistent/", kBuildCopy });

@@ -363,8 +363,9 @@ void TestHelp::helpTopicsShowsContentsAndIndex()
     // The index is sorted; a keyword of two topics names each topic.
     auto* index = window->findChild<QListWidget*>(QStringLiteral("helpIndex"));
     QStringList entries;
-    for (int i = 0; i < index->count(); ++i)
+    for (int i = 0; i < index->count(); ++i) {
         entries << index->item(i)->text();
+    }
     QCOMPARE(entries,
         QStringList({ QStringLiteral("calculator"), QStringLiteral("keys \u2013 The calculator"),
             QStringLiteral("keys \u2013 Languages"), QStringLiteral("language files"),

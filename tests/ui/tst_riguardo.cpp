@@ -69,8 +69,9 @@ Tinfo* TestRiguardo::open()
     });
     m_window->show();
     m_window->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_window))
+    if (!QTest::qWaitForWindowActive(m_window)) {
         qWarning("the About window did not become active");
+    }
     return m_window;
 }
 
@@ -96,8 +97,9 @@ void TestRiguardo::frameAndPlaces()
     QCOMPARE(child("Label3")->y(), 104);
     QCOMPARE(child("Version")->text(), QString::fromUtf8(project::kAuthors));
     QCOMPARE(child("Label2")->cursor().shape(), Qt::PointingHandCursor);
-    for (const char* name : { "ProductName", "Version", "Label1", "Label2", "Label3", "Label4" })
+    for (const char* name : { "ProductName", "Version", "Label1", "Label2", "Label3", "Label4" }) {
         QCOMPARE(child(name)->textFormat(), Qt::PlainText);
+    }
 }
 
 void TestRiguardo::textsOfEachLanguage_data()
@@ -146,16 +148,18 @@ void TestRiguardo::textsOfEachLanguage()
 void TestRiguardo::loadedLanguageShowsFileLines()
 {
     std::array<std::string, kCommonRows> common;
-    for (std::size_t i = 0; i < kCommonRows; ++i)
+    for (std::size_t i = 0; i < kCommonRows; ++i) {
         common[i] = "C" + std::to_string(i);
+    }
     common[std::size_t(Common::SiteName)] = "sitio";
     common[std::size_t(Common::TranslatorCredit)] = "Versi\xF3n espa\xF1ola: Ana";
     std::array<std::string, kMenuRows> menu;
     m_localisation->tables.storeLoadedLanguage(
         common, menu, { "spagnolo", "Spanish", "espagnol", "espa\xF1ol" });
-    for (int i = 0; i < 118; ++i)
+    for (int i = 0; i < 118; ++i) {
         m_localisation->LanguageLines.push_back(
             "a" + std::to_string(i % 10) + "=L\xEDnea " + std::to_string(i));
+    }
     m_localisation->LanguageLines[5] = "abc";
     m_localisation->LanguageLines[6] = "ab";
     m_localisation->LanguageIndex = Loaded;
@@ -194,16 +198,19 @@ void TestRiguardo::beepsOnBackgroundPanelsAndMemoOnly()
     open();
     QWidget* widget
         = target == QLatin1String("info") ? m_window : child<QWidget>(target.toLatin1().constData());
-    if (target == QLatin1String("Memo1"))
+    if (target == QLatin1String("Memo1")) {
         widget = child<QPlainTextEdit>("Memo1")->viewport();
+    }
     QVERIFY(widget);
     QTest::mousePress(widget, Qt::LeftButton, {}, at);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
     QCOMPARE(m_services->beeps, beeps ? QList<unsigned>({ kBeepOther }) : QList<unsigned>());
-    if (target == QLatin1String("Memo1"))
+    if (target == QLatin1String("Memo1")) {
         QCOMPARE(m_window->focusWidget(), child<QWidget>("Memo1"));
-    if (target != QLatin1String("BitBtn1"))
+    }
+    if (target != QLatin1String("BitBtn1")) {
         QVERIFY(m_window->isVisible());
+    }
 }
 
 void TestRiguardo::linkHoverStyles()

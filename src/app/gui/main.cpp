@@ -81,22 +81,26 @@ int AnswerInformationOption(int argc, char** argv)
 void EnterConfigFolderWhenAsked(int argc, char** argv)
 {
     bool asked = false;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         asked = asked || std::strcmp(argv[i], "--config-folder") == 0;
-    if (!asked)
+    }
+    if (!asked) {
         return;
+    }
     const std::filesystem::path folder
         = quadrivia::ConfigFolderFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-    if (const std::string problem = quadrivia::EnterConfigFolder(folder); !problem.empty())
+    if (const std::string problem = quadrivia::EnterConfigFolder(folder); !problem.empty()) {
         std::fprintf(stderr, "quadrivia: %s; working in the folder it was started in\n", problem.c_str());
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (const int answered = AnswerInformationOption(argc, argv); answered >= 0)
+    if (const int answered = AnswerInformationOption(argc, argv); answered >= 0) {
         return answered;
+    }
     EnterConfigFolderWhenAsked(argc, argv);
     QApplication app(argc, argv);
     quadrivia::UseBuiltInPngForStyleIcons();

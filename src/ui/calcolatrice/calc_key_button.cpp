@@ -51,8 +51,9 @@ CalcKeyButton::CalcKeyButton(const CalcKeyDef& def, QWidget* parent)
         pal.setColor(QPalette::ButtonText, Qt::blue);
         setPalette(pal);
     }
-    if (def.accessibleName)
+    if (def.accessibleName) {
         setAccessibleName(QString::fromLatin1(def.accessibleName));
+    }
     // A click must give the key the focus on every desktop (some leave it where it was): the
     // click handler tells the keys apart by the focus.
     setFocusPolicy(Qt::StrongFocus);
@@ -62,11 +63,13 @@ CalcKeyButton::CalcKeyButton(const CalcKeyDef& def, QWidget* parent)
 QFont CalcKeyButton::captionFont() const
 {
     QFont f = font();
-    if (f.pixelSize() <= 0)
+    if (f.pixelSize() <= 0) {
         f.setPixelSize(QFontInfo(f).pixelSize());
+    }
     const int room = width() - 2 * kFaceMargin;
-    while (f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(text()) > room)
+    while (f.pixelSize() > 7 && QFontMetrics(f).horizontalAdvance(text()) > room) {
         f.setPixelSize(f.pixelSize() - 1);
+    }
     return f;
 }
 
@@ -85,8 +88,9 @@ void CalcKeyButton::paintEvent(QPaintEvent*)
         const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
         QRect square(0, 0, 16, 16);
         square.moveCenter(face.center());
-        if (isDown())
+        if (isDown()) {
             square.translate(1, 1);
+        }
         icon.paint(&p, square, Qt::AlignCenter, mode);
         return;
     }

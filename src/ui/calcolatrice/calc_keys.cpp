@@ -119,16 +119,18 @@ std::span<const CalcKeyDef> CalcKeys()
 const CalcKeyDef* FindCalcKey(CalcKeyId id)
 {
     for (const CalcKeyDef& key : kKeys) {
-        if (key.id == id)
+        if (key.id == id) {
             return &key;
+        }
     }
     return nullptr;
 }
 
 QIcon CalcPictureIcon(CalcPicture picture, qreal devicePixelRatio)
 {
-    if (picture == CalcPicture::None)
+    if (picture == CalcPicture::None) {
         return {};
+    }
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QPixmap pixmap(int(std::ceil(16 * ratio)), int(std::ceil(16 * ratio)));
     pixmap.setDevicePixelRatio(ratio);

@@ -134,8 +134,9 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     for (const CalcKeyDef& def : CalcKeys()) {
         auto* button = new CalcKeyButton(def, this);
         m_keys.push_back(button);
-        if (previous)
+        if (previous) {
             setTabOrder(previous, button);
+        }
         previous = button;
         switch (def.id) {
         case CalcKeyId::Off:
@@ -150,8 +151,9 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
                 // The dispatch goes by the focus, which a click gives to the key; a click that
                 // did not (an assistive tool pressing it) is given the focus here, so the key
                 // pressed is always the key acted on.
-                if (focusWidget() != button)
+                if (focusWidget() != button) {
                     button->setFocus(Qt::OtherFocusReason);
+                }
                 Button14Click();
             });
             break;
@@ -176,8 +178,9 @@ int TCalcola::Execute(EvaluatorState& evaluator, CalcolatriceState& memory,
 CalcKeyButton* TCalcola::key(CalcKeyId id) const
 {
     for (CalcKeyButton* button : m_keys) {
-        if (button->keyId() == id)
+        if (button->keyId() == id) {
             return button;
+        }
     }
     return nullptr;
 }
@@ -227,8 +230,9 @@ bool TCalcola::eventFilter(QObject* watched, QEvent* event)
     if (watched == nome && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // A fault of the machine arithmetic ends the key handler: the "=" is not inserted.
-        if (key->text() == QLatin1String("=") && !EvaluateEntry(EntryForm::Key))
+        if (key->text() == QLatin1String("=") && !EvaluateEntry(EntryForm::Key)) {
             return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -236,8 +240,9 @@ bool TCalcola::eventFilter(QObject* watched, QEvent* event)
 void TCalcola::Button14Click()
 {
     const auto* focused = qobject_cast<const CalcKeyButton*>(focusWidget());
-    if (!focused)
+    if (!focused) {
         return;
+    }
     const CalcKeyDef* def = FindCalcKey(focused->keyId());
     if (def->appends) {
         // Always at the end of the line, wherever the caret is.
@@ -272,27 +277,31 @@ void TCalcola::Button14Click()
 bool TCalcola::EvaluateEntry(EntryForm form)
 {
     QString text = nome->text();
-    if (form == EntryForm::Button)
+    if (form == EntryForm::Button) {
         nome->setText(text + QLatin1Char('='));
+    }
     const EntryOutcome outcome = EvaluateEntryText(m_evaluator, ToCp1252(text));
-    if (outcome.Beep())
+    if (outcome.Beep()) {
         m_services.MessageBeep(kBeepDefault);
+    }
     if (outcome.kind == EntryOutcome::Kind::Fault) {
         // A fault of the machine arithmetic that the evaluator has no code for: the command
         // ends without a result, as any failed command does, and the window stays as it was.
         m_services.ReportError(this, FromCp1252(outcome.ResultLine));
         return false;
     }
-    if (outcome.HasValue())
+    if (outcome.HasValue()) {
         m_memory.ResultText = outcome.ResultLine;
+    }
     erisultato->setText(FromCp1252(outcome.ResultLine));
     return true;
 }
 
 void TCalcola::memoryKey(MemoryKey key)
 {
-    if (PressMemoryKey(m_memory, key, m_evaluator))
+    if (PressMemoryKey(m_memory, key, m_evaluator)) {
         showMemory(FromCp1252(m_memory.MemoryText));
+    }
 }
 
 void TCalcola::showMemory(const QString& text)

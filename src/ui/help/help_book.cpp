@@ -10,8 +10,9 @@ namespace quadrivia
 const HelpTopic* HelpBook::topic(int number) const
 {
     for (const HelpTopic& t : topics) {
-        if (t.number == number)
+        if (t.number == number) {
             return &t;
+        }
     }
     return nullptr;
 }
@@ -28,8 +29,9 @@ QStringList FromUtf8(const std::vector<std::string>& texts)
 {
     QStringList list;
     list.reserve(qsizetype(texts.size()));
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         list.append(FromUtf8(text));
+    }
     return list;
 }
 
@@ -45,9 +47,10 @@ HelpParseResult ParseHelpBook(const QByteArray& bytes)
     if (parsed.book) {
         HelpBook book;
         book.title = FromUtf8(parsed.book->title);
-        for (const helpbook::Topic& topic : parsed.book->topics)
+        for (const helpbook::Topic& topic : parsed.book->topics) {
             book.topics.push_back(HelpTopic {
                 topic.number, FromUtf8(topic.title), FromUtf8(topic.paragraphs), FromUtf8(topic.keywords) });
+        }
         book.words = parsed.book->words;
         r.book = std::move(book);
     }

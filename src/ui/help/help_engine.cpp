@@ -43,8 +43,9 @@ std::optional<std::filesystem::path> BookOnDisk(
     const std::string name1252 = ToCp1252(fileName);
     const bool roundTrips = FromCp1252(name1252) == fileName;
     for (const auto& folder : folders) {
-        if (folder.empty())
+        if (folder.empty()) {
             continue;
+        }
         std::vector<std::filesystem::path> names;
         if (roundTrips) {
             names = DiskNamesFor(name1252, folder);
@@ -52,8 +53,9 @@ std::optional<std::filesystem::path> BookOnDisk(
             names.push_back(folder / QFile::encodeName(fileName).toStdString());
         }
         for (const auto& name : names) {
-            if (std::filesystem::exists(name, error))
+            if (std::filesystem::exists(name, error)) {
                 return name;
+            }
         }
     }
     return std::nullopt;
@@ -70,20 +72,23 @@ HelpEngine::HelpEngine(QObject* parent)
 HelpEngine::~HelpEngine()
 {
     // A window that lives inside a modal dialog goes with that dialog; one of our own goes with us.
-    if (m_window && !m_window->parentWidget())
+    if (m_window && !m_window->parentWidget()) {
         delete m_window.data();
+    }
 }
 
 bool HelpEngine::IsBareFileName(const QString& fileName)
 {
-    if (fileName.trimmed().isEmpty() || fileName.contains(QLatin1String("..")))
+    if (fileName.trimmed().isEmpty() || fileName.contains(QLatin1String(".."))) {
         return false;
+    }
     for (QChar c : fileName) {
         // Both separators and the drive colon, whatever the platform: a name from a language
         // file written on one system must mean the same on every other.
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
-            || c.unicode() == 0x7F)
+            || c.unicode() == 0x7F) {
             return false;
+        }
     }
     return fileName != QLatin1String(".");
 }
@@ -148,8 +153,9 @@ HelpEngine::Lookup HelpEngine::Find(
 bool HelpEngine::Command(const QString& fileName, int command, int data)
 {
     if (command == kHelpQuit) {
-        if (m_window)
+        if (m_window) {
             m_window->close();
+        }
         return true;
     }
     if (command != kHelpFinder && command != kHelpIndex && command != kHelpContext) {
@@ -190,15 +196,17 @@ HelpWindow* HelpEngine::windowFor(const QString& fileName, HelpBook book)
     if (m_window && m_window->parentWidget() != host) {
         delete m_window.data();
     }
-    if (!m_window)
+    if (!m_window) {
         m_window = new HelpWindow(host);
+    }
     // The book is read at every request, so a corrected book shows at once.
     const int topic = m_window->currentTopic();
     const bool sameFile = m_window->fileName() == fileName;
     m_window->setWords(m_words, m_language);
     m_window->setBook(fileName, std::move(book));
-    if (sameFile && topic > 0)
+    if (sameFile && topic > 0) {
         m_window->showTopic(topic);
+    }
     return m_window;
 }
 
@@ -221,8 +229,9 @@ void HelpEngine::report(const QString& message) const
         return;
     }
     QWidget* parent = QApplication::activeModalWidget();
-    if (!parent)
+    if (!parent) {
         parent = QApplication::activeWindow();
+    }
     QMessageBox box(QMessageBox::Warning, word(InterfaceWord::HelpTitle), message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();

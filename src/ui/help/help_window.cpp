@@ -32,8 +32,9 @@ std::pair<QString, QString> IndexSortKey(const QString& keyword)
     QString plain;
     plain.reserve(decomposed.size());
     for (QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
+        if (c.category() != QChar::Mark_NonSpacing) {
             plain += c;
+        }
     }
     return { plain.toCaseFolded(), keyword };
 }
@@ -98,8 +99,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
     connect(m_contents, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item)
+        if (item) {
             showTopic(item->data(kTopicRole).toInt());
+        }
     });
     connect(m_indexFilter, &QLineEdit::textEdited, this, &HelpWindow::selectIndexEntry);
     connect(m_indexFilter, &QLineEdit::returnPressed, this,
@@ -119,8 +121,9 @@ void HelpWindow::setWords(const InterfaceWords& words, std::uint8_t language)
     // label without the key mark and the colon, the page by what it holds.
     QString findName = said(InterfaceWord::FindLabel);
     findName.remove(QLatin1Char('&'));
-    while (findName.endsWith(QLatin1Char(':')) || findName.endsWith(QLatin1Char(' ')))
+    while (findName.endsWith(QLatin1Char(':')) || findName.endsWith(QLatin1Char(' '))) {
         findName.chop(1);
+    }
     access::SetName(m_tabs, said(InterfaceWord::ContentsAndIndex));
     access::SetName(m_contents, said(InterfaceWord::ContentsTab));
     access::SetName(m_index, said(InterfaceWord::IndexTab));
@@ -154,16 +157,19 @@ void HelpWindow::showIndex()
 bool HelpWindow::showTopic(int number)
 {
     const HelpTopic* topic = m_book.topic(number);
-    if (!topic)
+    if (!topic) {
         return false;
-    if (number == m_currentTopic)
+    }
+    if (number == m_currentTopic) {
         return true;
+    }
     m_currentTopic = number;
     m_text->setHtml(TopicHtml(*topic));
     for (int row = 0; row < m_contents->count(); ++row) {
         QListWidgetItem* item = m_contents->item(row);
-        if (item->data(kTopicRole).toInt() == number && m_contents->currentItem() != item)
+        if (item->data(kTopicRole).toInt() == number && m_contents->currentItem() != item) {
             m_contents->setCurrentItem(item);
+        }
     }
     return true;
 }
@@ -196,8 +202,9 @@ void HelpWindow::fillIndex()
     };
     std::vector<Entry> entries;
     for (const HelpTopic& topic : m_book.topics) {
-        for (const QString& keyword : topic.keywords)
+        for (const QString& keyword : topic.keywords) {
             entries.push_back({ keyword, &topic });
+        }
     }
     // Dictionary order, the same on every system: "élan" beside "Entrée", "abs" before "C".
     std::stable_sort(entries.begin(), entries.end(),
@@ -218,8 +225,9 @@ void HelpWindow::fillIndex()
 void HelpWindow::selectIndexEntry(const QString& typed)
 {
     const QString wanted = typed.trimmed();
-    if (wanted.isEmpty())
+    if (wanted.isEmpty()) {
         return;
+    }
     for (int row = 0; row < m_index->count(); ++row) {
         QListWidgetItem* item = m_index->item(row);
         if (item->text().startsWith(wanted, Qt::CaseInsensitive)) {
@@ -232,8 +240,9 @@ void HelpWindow::selectIndexEntry(const QString& typed)
 
 void HelpWindow::displayIndexEntry(QListWidgetItem* item)
 {
-    if (item)
+    if (item) {
         showTopic(item->data(kTopicRole).toInt());
+    }
 }
 
 } // namespace quadrivia

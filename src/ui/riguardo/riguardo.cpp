@@ -73,10 +73,11 @@ QPixmap DrawnProgramIcon()
         const qreal x = 4 + i;
         const qreal u = (x - 16) / 6.0;
         const qreal y = 26 - (4 - u * u) * 4.5 + 2;
-        if (i == 0)
+        if (i == 0) {
             curve.moveTo(x, y);
-        else
+        } else {
             curve.lineTo(x, y);
+        }
     }
     p.setPen(QPen(QColor(0x00, 0x80, 0x80), 2));
     p.drawPath(curve);
@@ -235,8 +236,9 @@ int Tinfo::Execute(const LocalisationState& localisation, PlatformServices& serv
 QStringList Tinfo::AboutLines(const LocalisationState& localisation)
 {
     QStringList lines;
-    for (std::size_t row = 0; row < kAboutShownRows; ++row)
+    for (std::size_t row = 0; row < kAboutShownRows; ++row) {
         lines << FromCp1252(AboutLine(localisation, row));
+    }
     return lines;
 }
 
@@ -276,16 +278,18 @@ void Tinfo::mousePressEvent(QMouseEvent* event)
     // Presses the labels leave alone come up here too; only the background and the two panels
     // themselves answer with the beep.
     QWidget* under = childAt(event->position().toPoint());
-    if (!under || under == Panel1 || under == Panel2)
+    if (!under || under == Panel1 || under == Panel2) {
         FormMouseDown();
+    }
     QDialog::mousePressEvent(event);
 }
 
 void Tinfo::mouseMoveEvent(QMouseEvent* event)
 {
     // FormMouseMove: back on the olive margin, the link loses its underline.
-    if (!childAt(event->position().toPoint()))
+    if (!childAt(event->position().toPoint())) {
         setLinkUnderlined(false);
+    }
     QDialog::mouseMoveEvent(event);
 }
 
@@ -300,8 +304,9 @@ bool Tinfo::eventFilter(QObject* watched, QEvent* event)
             return true; // a press on the link is the link's, not the panel's
         } else if (event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint()))
+            if (mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint())) {
                 Label2Click();
+            }
             return true;
         } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             // The underline that the mouse brings also shows where the keyboard is.
@@ -320,8 +325,9 @@ bool Tinfo::eventFilter(QObject* watched, QEvent* event)
 void Tinfo::setLinkUnderlined(bool underlined)
 {
     QFont f = Label2->font();
-    if (f.underline() == underlined)
+    if (f.underline() == underlined) {
         return;
+    }
     f.setUnderline(underlined);
     Label2->setFont(f);
 }
@@ -331,8 +337,9 @@ void Tinfo::Label2Click()
     done(QDialog::Accepted);
     // Whether a browser took the address is not known here; the reader has left either way.
     m_services.OpenLink(QString::fromUtf8(project::kSite));
-    if (m_minimiseMainWindow)
+    if (m_minimiseMainWindow) {
         m_minimiseMainWindow();
+    }
 }
 
 } // namespace quadrivia
