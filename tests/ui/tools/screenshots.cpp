@@ -209,12 +209,9 @@ void WorkingWindow(const QString& folder)
 {
     LocalisationState localisation;
     FakePlatformServices platform;
-    MatOptions options;
-    options.screenSize = QSize(1280, 1024);
-    options.manualTimers = true;
-    Tmatematica window(localisation, platform, options);
-    window.show();
-    uitest::RunIntro(window);
+    const std::unique_ptr<Tmatematica> working
+        = uitest::WorkingWindow(localisation, platform, QSize(1280, 1024));
+    Tmatematica& window = *working;
     ShowActive(&window, "working window");
     const auto both = [&window, &folder](const QString& stem) {
         QTest::qWait(300);
@@ -248,12 +245,9 @@ void Menus(const QString& folder)
 {
     LocalisationState localisation;
     FakePlatformServices platform;
-    MatOptions options;
-    options.screenSize = QSize(1024, 768);
-    options.manualTimers = true;
-    Tmatematica window(localisation, platform, options);
-    window.show();
-    uitest::RunIntro(window);
+    const std::unique_ptr<Tmatematica> working
+        = uitest::WorkingWindow(localisation, platform, QSize(1024, 768));
+    Tmatematica& window = *working;
     struct Language {
         const char* item; // a built-in language's item, or nullptr for a shipped file
         const char* tag;
