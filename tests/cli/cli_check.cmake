@@ -9,6 +9,17 @@ foreach(required CLI SOURCE_DIR WORK_DIR)
 endforeach()
 file(MAKE_DIRECTORY ${WORK_DIR})
 
+# How many draws a random corpus of `full` draws takes here. The optimised build, whose results
+# the corpora check, draws them all; the sanitizer build, which looks for memory faults along the
+# same code paths (every table case still runs there), draws a quarter: each draw is a program
+# start, and under the sanitizers a start and its leak check cost some seventy milliseconds.
+function(corpus_size result full)
+  if(SANITIZED)
+    math(EXPR full "(${full} + 3) / 4")
+  endif()
+  set(${result} ${full} PARENT_SCOPE)
+endfunction()
+
 # Failures are counted in a global property so that checks inside functions count too, and one
 # run reports every failing check rather than the first.
 set_property(GLOBAL PROPERTY cli_check_failures 0)

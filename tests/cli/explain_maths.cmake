@@ -6,7 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/cli_check.cmake)
 if(NOT PYTHON)
   return()
 endif()
-execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tests/cli/explain_maths.py ${CLI}
+corpus_size(triples 100)
+execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tests/cli/explain_maths.py ${CLI} ${triples}
                 OUTPUT_VARIABLE problems ERROR_VARIABLE errors RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quadrivia-cli explain, against an independent computation:\n${problems}${errors}")
