@@ -49,14 +49,22 @@ int LeadingZeros(U128 v)
     return hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
+// A result cut to 128 bits, and whether anything was cut: then the exact magnitude lies above
+// the value by less than a unit of its last bit. The final rounding needs that to tell a true
+// halfway case from one whose deciding bits lay beyond the 128.
+struct Cut {
+    Wide value;
+    bool sticky = false;
+};
+
 // The 256-bit magnitude hi:lo times 2^(exponent - 255), cut to 128 bits.
-Wide Normalised(int negative, int exponent, U128 hi, U128 lo)
+Cut Normalised(int negative, int exponent, U128 hi, U128 lo)
 {
-    Wide w;
-    w.negative = negative;
+    Cut c;
+    c.value.negative = negative;
     if (hi == 0) {
         if (lo == 0) {
-            return w;
+            return c;
         }
         hi = lo;
         lo = 0;
@@ -65,15 +73,17 @@ Wide Normalised(int negative, int exponent, U128 hi, U128 lo)
     const int shift = LeadingZeros(hi);
     if (shift != 0) {
         hi = (hi << shift) | (lo >> (128 - shift));
+        lo <<= shift;
     }
-    w.m = hi;
-    w.exponent = exponent - shift;
-    return w;
+    c.value.m = hi;
+    c.value.exponent = exponent - shift;
+    c.sticky = lo != 0;
+    return c;
 }
 
 Wide FromUnsigned(U128 v, int scale)
 {
-    return Normalised(0, scale + 255, 0, v); // value = v x 2^scale
+    return Normalised(0, scale + 255, 0, v).value; // value = v x 2^scale
 }
 
 Wide FromSigned(I128 v, int scale)
@@ -138,23 +148,18 @@ Wide Mul(const Wide& a, const Wide& b)
 
 // Exact up to the final cut to 128 bits: the smaller operand's bits shifted out on alignment
 // take part in a subtraction, so a cancellation keeps its low bits.
-Wide Add(const Wide& a, const Wide& b)
+Cut ExactSum(const Wide& a, const Wide& b)
 {
-    if (a.IsZero()) {
-        return b;
-    }
-    if (b.IsZero()) {
-        return a;
+    if (a.IsZero() || b.IsZero()) {
+        return Cut { a.IsZero() ? b : a, false };
     }
     const bool aFirst = !Below(a, b);
     const Wide& big = aFirst ? a : b;
     const Wide& small = aFirst ? b : a;
     const int d = big.exponent - small.exponent;
-    if (d >= 256) {
-        return big;
-    }
     U128 smallHi = 0;
     U128 smallLo = 0;
+    bool dropped = false; // bits of the smaller operand below the 256
     if (d == 0) {
         smallHi = small.m;
     } else if (d < 128) {
@@ -162,22 +167,38 @@ Wide Add(const Wide& a, const Wide& b)
         smallLo = small.m << (128 - d);
     } else if (d == 128) {
         smallLo = small.m;
-    } else {
+    } else if (d < 256) {
         smallLo = small.m >> (d - 128);
+        dropped = (small.m & ((static_cast<U128>(1) << (d - 128)) - 1)) != 0;
+    } else {
+        dropped = true;
     }
     if (big.negative == small.negative) {
         const U128 lo = smallLo;
         const U128 hi = big.m + smallHi;
+        Cut c;
         if (hi < big.m) { // carried out of bit 127
-            Wide r = Normalised(big.negative, big.exponent + 1, (hi >> 1) | (static_cast<U128>(1) << 127),
+            c = Normalised(big.negative, big.exponent + 1, (hi >> 1) | (static_cast<U128>(1) << 127),
                 (lo >> 1) | (hi << 127));
-            return r;
+            c.sticky = c.sticky || (lo & 1) != 0;
+        } else {
+            c = Normalised(big.negative, big.exponent, hi, lo);
         }
-        return Normalised(big.negative, big.exponent, hi, lo);
+        c.sticky = c.sticky || dropped;
+        return c;
     }
-    const U128 lo = static_cast<U128>(0) - smallLo;
-    const U128 hi = big.m - smallHi - (smallLo != 0 ? 1 : 0);
-    return Normalised(big.negative, big.exponent, hi, lo);
+    // The dropped bits make the difference smaller than hi:lo: one unit less, and sticky.
+    const U128 borrowed = dropped ? 1 : 0;
+    const U128 lo = static_cast<U128>(0) - smallLo - borrowed;
+    const U128 hi = big.m - smallHi - ((smallLo != 0 || borrowed != 0) ? 1 : 0);
+    Cut c = Normalised(big.negative, big.exponent, hi, lo);
+    c.sticky = c.sticky || dropped;
+    return c;
+}
+
+Wide Add(const Wide& a, const Wide& b)
+{
+    return ExactSum(a, b).value;
 }
 
 Wide Sub(const Wide& a, const Wide& b)
@@ -239,8 +260,9 @@ ExtendedBits Signed(std::uint64_t significand, int biased, int negative)
         static_cast<std::uint16_t>(biased | (negative ? kExtendedSignBit : 0)) };
 }
 
-// The one rounding of every result: to nearest, ties to even, at 64 bits or at the denormal's fewer.
-ExtendedBits ToBits(const Wide& w)
+// The one rounding of every result: to nearest, ties to even, at 64 bits or at the denormal's
+// fewer. Sticky: the exact value lies a little beyond w, so no halfway case.
+ExtendedBits ToBits(const Wide& w, bool sticky = false)
 {
     if (w.IsZero()) {
         return Signed(0, 0, w.negative);
@@ -256,7 +278,7 @@ ExtendedBits ToBits(const Wide& w)
     U128 q = shift == 128 ? 0 : w.m >> shift;
     const U128 rest = shift == 128 ? w.m : w.m & ((static_cast<U128>(1) << shift) - 1);
     const U128 half = static_cast<U128>(1) << (shift - 1);
-    if (rest > half || (rest == half && (q & 1) != 0)) {
+    if (rest > half || (rest == half && (sticky || (q & 1) != 0))) {
         ++q;
     }
     if (biased >= 1) {
@@ -271,6 +293,15 @@ ExtendedBits ToBits(const Wide& w)
     }
     // A denormal rounded up to 2^63 is the smallest normal number.
     return Signed(static_cast<std::uint64_t>(q), (q >> 63) != 0 ? 1 : 0, w.negative);
+}
+
+// lead + tail rounded once, from their exact sum: the series below give their small terms
+// apart, so that a result next to a halfway case (exp x for x near 0, log x near 1) is decided
+// by those terms' bits instead of falling on a false tie.
+ExtendedBits RoundedSum(const Wide& lead, const Wide& tail)
+{
+    const Cut c = ExactSum(lead, tail);
+    return ToBits(c.value, c.sticky);
 }
 
 bool IsNaNOrInfinity(ExtendedBits x)
@@ -862,18 +893,31 @@ Wide Polynomial(const Wide* c, int stride, int count, bool alternate, const Wide
     return p;
 }
 
-// sin y and cos y for |y| <= pi/4 (a hair more after a rounded reduction): Taylor series to
-// beyond 2^-130.
-Wide SinSeries(const Wide& y)
+// A value as its leading part and a much smaller rest, to be added by the final rounding.
+struct Parts {
+    Wide lead;
+    Wide tail;
+};
+
+Parts Negated(const Parts& p)
 {
-    // y x (1 - y^2/3! + y^4/5! ...), terms up to y^33/33!
-    return Mul(y, Polynomial(kInverseFactorials + 1, 2, 17, true, Mul(y, y)));
+    return Parts { Negated(p.lead), Negated(p.tail) };
 }
 
-Wide CosSeries(const Wide& y)
+// sin y and cos y for |y| <= pi/4 (a hair more after a rounded reduction): Taylor series to
+// beyond 2^-130.
+Parts SinSeries(const Wide& y)
 {
-    // 1 - y^2/2! + y^4/4! ..., terms up to y^34/34!
-    return Polynomial(kInverseFactorials, 2, 18, true, Mul(y, y));
+    // y + y^3 x (-1/3! + y^2/5! ...), terms up to y^33/33!
+    const Wide y2 = Mul(y, y);
+    return Parts { y, Mul(Mul(y, y2), Negated(Polynomial(kInverseFactorials + 3, 2, 16, true, y2))) };
+}
+
+Parts CosSeries(const Wide& y)
+{
+    // 1 + y^2 x (-1/2! + y^2/4! ...), terms up to y^34/34!
+    const Wide y2 = Mul(y, y);
+    return Parts { One(), Mul(y2, Negated(Polynomial(kInverseFactorials + 2, 2, 17, true, y2))) };
 }
 
 // |x| = (k + f) pi/2 with k whole and |f| <= 1/2: returns k mod 4 and sets y = f pi/2. The bits of
@@ -930,11 +974,11 @@ int Reduced(ExtendedBits x, Wide& y)
         lo = static_cast<U128>(0) - lo;
         hi = static_cast<U128>(0) - hi - (lo != 0 ? 1 : 0);
     }
-    y = Mul(Normalised(negative, -1, hi, lo), kHalfPi);
+    y = Mul(Normalised(negative, -1, hi, lo).value, kHalfPi);
     return quadrant;
 }
 
-Wide SinOfQuadrant(int quadrant, const Wide& y)
+Parts SinOfQuadrant(int quadrant, const Wide& y)
 {
     switch (quadrant) {
     case 0:
@@ -966,15 +1010,16 @@ ExtendedBits ExpBits(ExtendedBits x)
     if (!Below(Abs(a), Wide { 0, 13, 0xb2c0000000000000u, 0 })) { // |x| >= 11424
         return a.negative ? ExtendedBits {} : ExtendedBits { kIntegerBit, kExtendedExponentMask };
     }
-    // x = (64n + j) ln2/64 + r with |r| <= ln2/128: exp x = 2^n x 2^(j/64) x exp r.
+    // x = (64n + j) ln2/64 + r with |r| <= ln2/128: exp x = 2^n x 2^(j/64) x (1 + (exp r - 1)).
     const std::int64_t k = NearestInteger(Mul(a, kSixtyFourOverLn2));
     const Wide kw = FromSigned(k, 0);
     const Wide r = Sub(Sub(a, Mul(kw, kLn2Over64)), Mul(kw, kLn2Over64Low));
     const auto j = static_cast<int>(k & 63);
     const auto n = static_cast<int>((k - j) / 64);
-    // Terms up to r^14/14!, below 2^-140.
-    const Wide e = Mul(Polynomial(kInverseFactorials, 1, 15, false, r), kExp2Sixtyfourths[j]);
-    return ToBits(Scaled(e, n));
+    // exp r - 1 = r x (1 + r/2! + r^2/3! ...), terms up to r^14/14!, below 2^-140.
+    const Wide m1 = Mul(r, Polynomial(kInverseFactorials + 1, 1, 14, false, r));
+    const Wide t = Scaled(kExp2Sixtyfourths[j], n);
+    return RoundedSum(t, Mul(t, m1));
 }
 
 ExtendedBits LogBits(ExtendedBits x)
@@ -1006,10 +1051,10 @@ ExtendedBits LogBits(ExtendedBits x)
     const int index = j - kLogFirstIndex;
     const I128 z = static_cast<I128>(M * kLogReciprocals[index]) - (static_cast<I128>(1) << 74);
     const Wide zw = FromSigned(z, -74);
-    // log(1 + z) = z - z^2/2 + z^3/3 ..., terms up to z^22/22.
-    const Wide series = Mul(zw, Polynomial(kInverses + 1, 1, 22, true, zw));
-    const Wide sum = Add(Add(Mul(FromSigned(e, 0), kLn2), kLogOfInverseReciprocals[index]), series);
-    return ToBits(sum);
+    // log(1 + z) = z + z^2 x (-1/2 + z/3 - z^2/4 ...), terms up to z^22/22.
+    const Wide tail = Mul(Mul(zw, zw), Negated(Polynomial(kInverses + 2, 1, 21, true, zw)));
+    const Wide lead = Add(Add(Mul(FromSigned(e, 0), kLn2), kLogOfInverseReciprocals[index]), zw);
+    return RoundedSum(lead, tail);
 }
 
 ExtendedBits AtanBits(ExtendedBits x)
@@ -1039,14 +1084,17 @@ ExtendedBits AtanBits(ExtendedBits x)
         const Wide c = FromUnsigned(static_cast<unsigned>(j), -6);
         t = Mul(Sub(u, c), Reciprocal(Add(One(), Mul(u, c))));
     }
-    // atan t = t - t^3/3 + t^5/5 ..., terms up to t^19/19.
-    const Wide series = Mul(t, Polynomial(kInverses + 1, 2, 10, true, Mul(t, t)));
-    Wide r = Add(kAtanSixtyfourths[j], series);
+    // atan t = t + t^3 x (-1/3 + t^2/5 ...), terms up to t^19/19.
+    const Wide t2 = Mul(t, t);
+    Parts r { Add(kAtanSixtyfourths[j], t),
+        Mul(Mul(t, t2), Negated(Polynomial(kInverses + 3, 2, 9, true, t2))) };
     if (inverted) {
-        r = Sub(kHalfPi, r);
+        r = Parts { Sub(kHalfPi, r.lead), Negated(r.tail) };
     }
-    r.negative = a.negative;
-    return ToBits(r);
+    if (a.negative) {
+        r = Negated(r);
+    }
+    return RoundedSum(r.lead, r.tail);
 }
 
 ExtendedBits SinBits(ExtendedBits x)
@@ -1062,11 +1110,11 @@ ExtendedBits SinBits(ExtendedBits x)
     }
     Wide y;
     const int quadrant = Reduced(x, y);
-    Wide r = SinOfQuadrant(quadrant, y);
+    Parts r = SinOfQuadrant(quadrant, y);
     if (IsNegative(x)) {
         r = Negated(r);
     }
-    return ToBits(r);
+    return RoundedSum(r.lead, r.tail);
 }
 
 ExtendedBits CosBits(ExtendedBits x)
@@ -1083,7 +1131,8 @@ ExtendedBits CosBits(ExtendedBits x)
     // cos |x| = sin(|x| + pi/2): one quadrant on.
     Wide y;
     const int quadrant = Reduced(x, y);
-    return ToBits(SinOfQuadrant((quadrant + 1) & 3, y));
+    const Parts r = SinOfQuadrant((quadrant + 1) & 3, y);
+    return RoundedSum(r.lead, r.tail);
 }
 
 } // namespace quadrivia
