@@ -73,6 +73,14 @@ const SpecialCase kSpecialCases[] = {
     { "cos_of_minus_zero", CosBits, { 0, 0x8000 }, { 0x8000000000000000u, 0x3fff } },
     { "cos_keeps_the_sign_of_a_nan", CosBits, { 0xa000000000000000u, kNegativeNaN },
         { 0xe000000000000000u, kNegativeNaN } },
+    // Next to a halfway case, decided by bits far below the 64th: the correctly rounded results.
+    // The library gives one unit less for both exp rows; this file's comparison allows that.
+    { "exp_just_above_a_halfway_case", ExpBits, { 0x8000000000000000u, 0x3fbf },
+        { 0x8000000000000001u, 0x3fff } }, // 2^-64
+    { "exp_just_above_a_halfway_case_below_one", ExpBits, { 0xc000000000000000u, 0xbfbf }, // -3 x 2^-65
+        { 0xffffffffffffffffu, 0x3ffe } },
+    { "log_just_beyond_a_halfway_case", LogBits, { 0xfffffffffffffffeu, 0x3ffe }, // 1 - 2^-63
+        { 0x8000000000000001u, 0xbfc0 } },
 };
 
 class SpecialValues : public testing::TestWithParam<SpecialCase>
