@@ -922,8 +922,9 @@ Parts CosSeries(const Wide& y)
 
 // |x| = (k + f) pi/2 with k whole and |f| <= 1/2: returns k mod 4 and sets y = f pi/2. The bits of
 // 2/pi that would only add multiples of 4 to k are skipped, so any finite x is reduced exactly
-// enough: about 250 bits of x x 2/pi are kept below its point, against the fewer than 70 that
-// cancel for the closest 64-bit multiple of pi/2.
+// enough: about 250 bits of x x 2/pi are kept below its point, the 128 the series need plus
+// room for the some 80 leading bits that can cancel for the operand closest to a multiple of
+// pi/2 (about 2^78 operands, so a fraction near 2^-78 at worst).
 int Reduced(ExtendedBits x, Wide& y)
 {
     const Wide a = Abs(FromBits(x));
