@@ -31,6 +31,7 @@ struct ExtendedParts {
 #if defined(QUADRIVIA_SOFT_EXTENDED)
 
 using Extended = SoftExtended;
+inline constexpr int kExtendedDigits = 64;
 
 // significand x 2^exponent, which must be a normal 80-bit value: the way the core writes its
 // constants, e.g. ExtendedConstant(0xc90fdaa22168c235, -62) for the literal
@@ -78,6 +79,7 @@ static_assert(
     "long double is not the x87 80-bit type here: build with QUADRIVIA_SOFT_EXTENDED");
 
 using Extended = long double;
+inline constexpr int kExtendedDigits = std::numeric_limits<long double>::digits;
 
 constexpr Extended ExtendedConstant(std::uint64_t significand, int exponent)
 {

@@ -1,6 +1,7 @@
 #include "extended/soft_extended.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -560,21 +561,21 @@ SoftExtended Sqrt(SoftExtended x)
     // An even exponent, and a radicand of 127 or 128 bits whose root has 64.
     const int shift = (p.exponent & 1) != 0 ? 63 : 64;
     const U128 radicand = U128 { p.significand } << shift;
-    U128 rest = radicand;
-    U128 root = 0;
-    U128 bit = U128 { 1 } << 126;
-    while (bit > rest) {
-        bit >>= 2;
+    // A double's square root (correctly rounded on every IEEE platform, so the same everywhere)
+    // gives the root to about 52 bits; one integer Newton step and a last correction make it
+    // floor(sqrt(radicand)) exactly.
+    constexpr U128 kLargestRoot = ~std::uint64_t { 0 };
+    const double estimate = std::sqrt(static_cast<double>(radicand));
+    U128 root
+        = estimate >= 18446744073709551615.0 ? kLargestRoot : U128 { static_cast<std::uint64_t>(estimate) };
+    root = std::min(kLargestRoot, (root + radicand / root) >> 1);
+    while (root * root > radicand) {
+        --root;
     }
-    while (bit != 0) {
-        if (rest >= root + bit) {
-            rest -= root + bit;
-            root = (root >> 1) + bit;
-        } else {
-            root >>= 1;
-        }
-        bit >>= 2;
+    while (root < kLargestRoot && (root + 1) * (root + 1) <= radicand) {
+        ++root;
     }
+    const U128 rest = radicand - root * root;
     // A square root is never halfway between two 64-bit values, so one guard bit (above or below
     // root + 1/2) and a sticky bit decide the rounding.
     const bool aboveHalf = rest > root;

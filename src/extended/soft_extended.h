@@ -12,8 +12,16 @@
 #include <charconv>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <type_traits>
+
+// Whether the compiler's own long double is the x87 type (g++ and clang on x86 say so).
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
+#define QUADRIVIA_HOST_X87 1
+#else
+#define QUADRIVIA_HOST_X87 0
+#endif
 
 namespace quadrivia
 {
@@ -40,13 +48,37 @@ public:
     SoftExtended(float value); // NOLINT: converts like long double
     SoftExtended(double value); // NOLINT: converts like long double
 
+#if QUADRIVIA_HOST_X87
+    // Where the compiler has the x87 type, values pass between the two bit for bit, so the
+    // desktop's tests and tools, written with long double, run unchanged on a core built on the
+    // software type. Only the way out is explicit: both ways implicit would make every mixed
+    // expression ambiguous.
+    SoftExtended(long double value) // NOLINT: converts like long double
+    {
+        std::memcpy(&m_bits.significand, &value, sizeof m_bits.significand);
+        std::memcpy(&m_bits.signExponent, reinterpret_cast<const char*>(&value) + sizeof m_bits.significand,
+            sizeof m_bits.signExponent);
+    }
+    explicit operator long double() const
+    {
+        long double value = 0;
+        std::memcpy(&value, &m_bits.significand, sizeof m_bits.significand);
+        std::memcpy(reinterpret_cast<char*>(&value) + sizeof m_bits.significand, &m_bits.signExponent,
+            sizeof m_bits.signExponent);
+        return value;
+    }
+#endif
+
     static constexpr SoftExtended FromBits(ExtendedBits bits)
     {
         SoftExtended v;
         v.m_bits = bits;
         return v;
     }
-    constexpr ExtendedBits Bits() const { return m_bits; }
+    constexpr ExtendedBits Bits() const
+    {
+        return m_bits;
+    }
 
     // ±significand x 2^exponent, which must be representable exactly (a normal or denormal
     // 80-bit value): the way constants are written, e.g. pi as FromParts(false,
@@ -95,17 +127,35 @@ public:
         v.m_bits.signExponent ^= kExtendedSignBit;
         return v;
     }
-    SoftExtended& operator+=(SoftExtended o) { return *this = *this + o; }
-    SoftExtended& operator-=(SoftExtended o) { return *this = *this - o; }
-    SoftExtended& operator*=(SoftExtended o) { return *this = *this * o; }
-    SoftExtended& operator/=(SoftExtended o) { return *this = *this / o; }
+    SoftExtended& operator+=(SoftExtended o)
+    {
+        return *this = *this + o;
+    }
+    SoftExtended& operator-=(SoftExtended o)
+    {
+        return *this = *this - o;
+    }
+    SoftExtended& operator*=(SoftExtended o)
+    {
+        return *this = *this * o;
+    }
+    SoftExtended& operator/=(SoftExtended o)
+    {
+        return *this = *this / o;
+    }
 
     // IEEE comparisons: a NaN is unordered (every one false but !=), +0 equals -0.
     friend bool operator==(SoftExtended a, SoftExtended b);
     friend bool operator<(SoftExtended a, SoftExtended b);
     friend bool operator<=(SoftExtended a, SoftExtended b);
-    friend bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
-    friend bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
+    friend bool operator>(SoftExtended a, SoftExtended b)
+    {
+        return b < a;
+    }
+    friend bool operator>=(SoftExtended a, SoftExtended b)
+    {
+        return b <= a;
+    }
 
 private:
     ExtendedBits m_bits;
