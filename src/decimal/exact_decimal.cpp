@@ -45,22 +45,39 @@ Binary BinaryOf(Extended magnitude)
     return Normalised(parts.significand, parts.exponent);
 }
 
-// The float side of the questions the fixed-point writer asks of both types.
-bool IsNan(float v)
+// The questions the fixed-point writer asks of both types, under names of their own: the
+// float ones would otherwise hide the Extended ones, and a long double would quietly be narrowed.
+bool NanOf(float v)
 {
     return std::isnan(v);
 }
-bool IsInf(float v)
+bool NanOf(Extended v)
+{
+    return IsNan(v);
+}
+bool InfOf(float v)
 {
     return std::isinf(v);
 }
-bool SignBit(float v)
+bool InfOf(Extended v)
+{
+    return IsInf(v);
+}
+bool SignOf(float v)
 {
     return std::signbit(v);
 }
-float Fabs(float v)
+bool SignOf(Extended v)
+{
+    return SignBit(v);
+}
+float MagnitudeOf(float v)
 {
     return std::fabs(v);
+}
+Extended MagnitudeOf(Extended v)
+{
+    return Fabs(v);
 }
 
 // A non-negative whole number in base 10^9, lowest limb first.
@@ -273,14 +290,14 @@ bool AllZero(const std::string& text)
 
 template <typename Real> std::string Fixed(Real value, int decimals)
 {
-    if (IsNan(value)) {
+    if (NanOf(value)) {
         return "NAN";
     }
-    if (IsInf(value)) {
+    if (InfOf(value)) {
         return value < 0 ? "-INF" : "INF";
     }
-    std::string text = FixedMagnitude(BinaryOf(Fabs(value)), decimals < 0 ? 0 : decimals);
-    if (SignBit(value) && !AllZero(text)) {
+    std::string text = FixedMagnitude(BinaryOf(MagnitudeOf(value)), decimals < 0 ? 0 : decimals);
+    if (SignOf(value) && !AllZero(text)) {
         text.insert(text.begin(), '-');
     }
     return text;
