@@ -336,26 +336,25 @@ std::uint64_t Narrow(SoftExtended x, Format f)
 {
     const Parts p = Unpack(x);
     const int fractionBits = f.precision - 1;
-    const int exponentShift = fractionBits;
-    const std::uint64_t sign = std::uint64_t { p.negative ? 1u : 0u }
-        << (fractionBits + (f.topField == 0xff ? 8 : 11));
+    const int signShift = fractionBits + std::popcount(static_cast<unsigned>(f.topField));
+    const std::uint64_t sign = std::uint64_t { p.negative ? 1u : 0u } << signShift;
+    const std::uint64_t top = std::uint64_t(f.topField) << fractionBits;
     const std::uint64_t quiet = std::uint64_t { 1 } << (fractionBits - 1);
     switch (p.kind) {
     case Kind::Zero:
         return sign;
     case Kind::Infinity:
-        return sign | (std::uint64_t(f.topField) << exponentShift);
+        return sign | top;
     case Kind::NaN:
-        return sign | (std::uint64_t(f.topField) << exponentShift) | quiet
-            | ((p.significand << 1) >> (64 - fractionBits));
+        // The payload's top bits below the integer bit, made quiet.
+        return sign | top | quiet | ((p.significand << 1) >> (64 - fractionBits));
     case Kind::Invalid:
-        return (std::uint64_t { 1 } << (fractionBits + (f.topField == 0xff ? 8 : 11)))
-            | (std::uint64_t(f.topField) << exponentShift) | quiet;
+        return (std::uint64_t { 1 } << signShift) | top | quiet; // the target's default NaN
     case Kind::Finite:
         break;
     }
     const Rounded r = Round(p.significand, p.exponent, f);
-    return sign | (std::uint64_t(r.field) << exponentShift)
+    return sign | (std::uint64_t(r.field) << fractionBits)
         | (r.significand & ((std::uint64_t { 1 } << fractionBits) - 1));
 }
 
