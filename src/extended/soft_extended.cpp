@@ -18,8 +18,6 @@ __extension__ typedef unsigned __int128 U128; // g++ and clang both have it
 constexpr int kTopExponent = 0x7fff;
 constexpr std::uint64_t kIntegerBit = std::uint64_t { 1 } << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t { 1 } << 62;
-// The exponent of the significand's lowest bit for a denormal or the smallest normal exponent.
-constexpr int kLowestBitExponent = 1 - kExtendedBias - 63;
 
 // A binary format to round to: precision in bits (with the integer bit), smallest normal
 // exponent, and the biased exponent field of infinity.

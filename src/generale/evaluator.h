@@ -85,8 +85,9 @@ private:
     PlatformFault m_fault;
 };
 
-// pi/180 rounded to the nearest float (bit pattern 0x3C8EFA35, about 0.0174532924).
-inline constexpr float kDegreesFactor = std::bit_cast<float>(std::uint32_t { 0x3C8EFA35u });
+// pi/180 rounded to the nearest float (bit pattern 0x3C8EFA35, about 0.0174532924). The
+// compiler's built-in: the web build's C++ library has no std::bit_cast.
+inline constexpr float kDegreesFactor = __builtin_bit_cast(float, std::uint32_t { 0x3C8EFA35u });
 inline constexpr float kRadiansFactor = 1.0f;
 
 // The end marker appended to the text before conversion, also the operator stack's bottom.

@@ -19,12 +19,14 @@
 #include <string>
 #include <vector>
 
+// The reference is the compiler's own x87 long double; elsewhere (WebAssembly) the digests of
+// soft_extended_digest_test.cpp stand in for it.
+#if QUADRIVIA_HOST_X87
+
 namespace quadrivia
 {
 namespace
 {
-
-static_assert(std::numeric_limits<long double>::digits == 64, "the reference is the x87 long double");
 
 long double Hardware(ExtendedBits b)
 {
@@ -521,3 +523,5 @@ TEST(SoftExtendedFromChars, ReadsLikeTheLibrary)
 
 } // namespace
 } // namespace quadrivia
+
+#endif
