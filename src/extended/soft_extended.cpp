@@ -769,6 +769,10 @@ bool IsDigit(char c)
 // (1.8 x 10^-4951), so everything there overflows or rounds to zero.
 constexpr std::int64_t kOverflowDecade = 4933;
 constexpr std::int64_t kUnderflowDecade = -4952;
+// Every value halfway between two 80-bit neighbours, and every 80-bit value, has fewer
+// significant decimal digits than this (a 65-bit integer times 5^16446 has at most 11,516), so
+// the digits after it can only tip a rounding as a sticky bit would.
+constexpr std::size_t kSignificantDigits = 12000;
 // Exponents are read up to this size; any more only confirms an overflow or an underflow.
 constexpr std::int64_t kExponentCap = 100000000;
 
@@ -833,6 +837,13 @@ std::from_chars_result FromChars(const char* first, const char* last, SoftExtend
     while (digits.back() == '0') {
         digits.pop_back();
         ++decade;
+    }
+    if (digits.size() > kSignificantDigits) {
+        // Beyond this many digits only "something non-zero follows" matters (the last digit is
+        // not 0): a final 1 says it, and the work stays bounded however long the text.
+        decade += static_cast<std::int64_t>(digits.size() - kSignificantDigits) - 1;
+        digits.resize(kSignificantDigits);
+        digits.push_back('1');
     }
     const auto digitCount = static_cast<std::int64_t>(digits.size());
     if (digitCount - 1 + decade >= kOverflowDecade || digitCount + decade <= kUnderflowDecade) {

@@ -461,6 +461,23 @@ TEST(SoftExtendedFromChars, ReadsLikeTheLibrary)
             << ' ' << static_cast<int>(expected.ec);
     }
 
+    // Texts longer than any digit count that can matter: a tie decided only by a far digit.
+    // A tie between two of the smallest normal values: 11,516 significant digits.
+    const std::string tie = ExactDecimal(1, 0x123456789abcdef1, -16446);
+    const std::string tieDigits = tie.substr(0, tie.find('e'));
+    const std::string tieExponent = tie.substr(tie.find('e'));
+    const std::string longTexts[] = {
+        "0." + std::string(15000, '3'),
+        "0." + std::string(13000, '9') + "e-4000",
+        tieDigits + "." + std::string(20000, '0') + "1" + tieExponent,
+        tieDigits + "." + std::string(20000, '0') + tieExponent,
+    };
+    for (const std::string& text : longTexts) {
+        const Parsed got = ParseSoft(text);
+        EXPECT_TRUE(Same(got, ParseHardware(text))) << text.substr(0, 40) << "... of " << text.size();
+        EXPECT_EQ(got.ec, std::errc()) << text.substr(0, 40) << "... of " << text.size();
+    }
+
     Operands operands(0x5eed0006);
     int failures = 0;
     const long n = Count(100000);
