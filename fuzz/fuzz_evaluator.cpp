@@ -29,7 +29,7 @@ void CheckOne(quadrivia::EvaluatorState& state, std::string_view text)
 {
     using quadrivia::EntryOutcome;
     const std::string messageBefore = state.EvalMessage;
-    const long double resultBefore = state.ResultValue;
+    const quadrivia::Extended resultBefore = state.ResultValue;
 
     const EntryOutcome outcome = quadrivia::EvaluateEntryText(state, text);
     switch (outcome.kind) {

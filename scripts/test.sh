@@ -169,8 +169,8 @@ fuzz_pid=$!
 # not instrumented. (The text tables, language and settings files hold no floating point; their
 # tests run in the sanitizer build.)
 build_seconds=0
-if build_preset core "optimised core, ctest" decimal_tests generale_tests solver_tests quadrivia-cli; then
-  test_preset core "optimised core, ctest" -L 'decimal|generale|solver|cli'
+if build_preset core "optimised core, ctest" extended_tests decimal_tests generale_tests solver_tests quadrivia-cli; then
+  test_preset core "optimised core, ctest" -L 'extended|decimal|generale|solver|cli'
 fi
 
 # ---- Stage 3: everything under AddressSanitizer and UndefinedBehaviorSanitizer ------------------

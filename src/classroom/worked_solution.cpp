@@ -1,5 +1,7 @@
 #include "classroom/worked_solution.h"
 
+#include "extended/extended.h"
+
 #include <cmath>
 
 namespace quadrivia
@@ -66,19 +68,19 @@ WorkedSolution BuildWorkedSolution(
         // formula. Its ordinate, −Δ / (4a), is worked out as c − b² / (4a) from the coefficients
         // rather than from the stored D, whose rounding to single precision would show: for
         // -0.01x² - 6x + 6 the stored D gives 906.0001 where the vertex lies at 906.
-        const long double xa = a;
-        const long double xb = b;
-        const long double xc = c;
+        const Extended xa = a;
+        const Extended xb = b;
+        const Extended xc = c;
         w.D = NumberText(q.D);
         w.discriminantHairOffZero = q.D != 0 && w.D == "0.0000";
-        w.vertexX = NumberText(static_cast<float>(-xb / (2.0L * xa)));
-        w.vertexY = NumberText(static_cast<float>(xc - xb * xb / (4.0L * xa)));
+        w.vertexX = NumberText(static_cast<float>(-xb / (2 * xa)));
+        w.vertexY = NumberText(static_cast<float>(xc - xb * xb / (4 * xa)));
     }
 
     const Sign outer = w.signA;
     switch (q.kind) {
     case QuadraticCase::TwoRoots:
-        w.sqrtD = NumberText(static_cast<float>(std::sqrt(static_cast<long double>(q.D))));
+        w.sqrtD = NumberText(static_cast<float>(Sqrt(static_cast<Extended>(q.D))));
         w.x1 = NumberText(q.lo);
         w.x2 = NumberText(q.hi);
         w.signs = { Interval("", w.x1, outer), Point(w.x1), Interval(w.x1, w.x2, Opposite(outer)),

@@ -1,5 +1,7 @@
 #include "decimal/exact_decimal.h"
 
+#include "extended/extended.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -9,7 +11,6 @@
 namespace quadrivia
 {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must be x87 extended");
 static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE single precision");
 
 namespace
@@ -31,18 +32,52 @@ Binary Normalised(std::uint64_t mantissa, long exponent)
     return { mantissa >> zeros, exponent + zeros };
 }
 
-Binary Decompose(float magnitude)
+Binary BinaryOf(float magnitude)
 {
     int exponent = 0;
     const float fraction = std::frexp(magnitude, &exponent); // 0.5 <= fraction < 1
     return Normalised(static_cast<std::uint64_t>(std::ldexp(fraction, 24)), static_cast<long>(exponent) - 24);
 }
 
-Binary Decompose(long double magnitude)
+Binary BinaryOf(Extended magnitude)
 {
-    int exponent = 0;
-    const long double fraction = std::frexp(magnitude, &exponent);
-    return Normalised(static_cast<std::uint64_t>(std::ldexp(fraction, 64)), static_cast<long>(exponent) - 64);
+    const ExtendedParts parts = Decompose(magnitude);
+    return Normalised(parts.significand, parts.exponent);
+}
+
+// The questions the fixed-point writer asks of both types, under names of their own: the
+// float ones would otherwise hide the Extended ones, and a long double would quietly be narrowed.
+bool NanOf(float v)
+{
+    return std::isnan(v);
+}
+bool NanOf(Extended v)
+{
+    return IsNan(v);
+}
+bool InfOf(float v)
+{
+    return std::isinf(v);
+}
+bool InfOf(Extended v)
+{
+    return IsInf(v);
+}
+bool SignOf(float v)
+{
+    return std::signbit(v);
+}
+bool SignOf(Extended v)
+{
+    return SignBit(v);
+}
+float MagnitudeOf(float v)
+{
+    return std::fabs(v);
+}
+Extended MagnitudeOf(Extended v)
+{
+    return Fabs(v);
 }
 
 // A non-negative whole number in base 10^9, lowest limb first.
@@ -255,14 +290,14 @@ bool AllZero(const std::string& text)
 
 template <typename Real> std::string Fixed(Real value, int decimals)
 {
-    if (std::isnan(value)) {
+    if (NanOf(value)) {
         return "NAN";
     }
-    if (std::isinf(value)) {
+    if (InfOf(value)) {
         return value < 0 ? "-INF" : "INF";
     }
-    std::string text = FixedMagnitude(Decompose(std::fabs(value)), decimals < 0 ? 0 : decimals);
-    if (std::signbit(value) && !AllZero(text)) {
+    std::string text = FixedMagnitude(BinaryOf(MagnitudeOf(value)), decimals < 0 ? 0 : decimals);
+    if (SignOf(value) && !AllZero(text)) {
         text.insert(text.begin(), '-');
     }
     return text;
@@ -275,14 +310,14 @@ std::string FixedDecimal(float value, int decimals)
     return Fixed(value, decimals);
 }
 
-std::string FixedDecimal(long double value, int decimals)
+std::string FixedDecimal(Extended value, int decimals)
 {
     return Fixed(value, decimals);
 }
 
-SignificantDecimal RoundToSignificant(long double magnitude, int count)
+SignificantDecimal RoundToSignificant(Extended magnitude, int count)
 {
-    const Expansion e = Expand(Decompose(magnitude));
+    const Expansion e = Expand(BinaryOf(magnitude));
     SignificantDecimal out;
     for (long i = 0; i < count; ++i) {
         out.digits += DigitAt(e, i);

@@ -13,10 +13,11 @@ namespace quadrivia
 namespace
 {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "long double must be x87 extended");
+// 0.000001 rounded to 80 bits.
+constexpr Extended kOneMillionth = ExtendedConstant(0x8637bd05af6c69b6, -83);
 
 // |x| (not zero) as d.dddddddddddddd E+dddd, rounded to 15 significant digits.
-std::string ScientificMagnitude(long double magnitude)
+std::string ScientificMagnitude(Extended magnitude)
 {
     const SignificantDecimal rounded = RoundToSignificant(magnitude, 15);
     std::string text;
@@ -35,24 +36,24 @@ std::string ScientificMagnitude(long double magnitude)
 
 } // namespace
 
-std::string FormatCalcNumber(long double v)
+std::string FormatCalcNumber(Extended v)
 {
-    if (std::isnan(v)) {
+    if (IsNan(v)) {
         return "NAN";
     }
-    if (std::isinf(v)) {
+    if (IsInf(v)) {
         return v < 0 ? "-INF" : "INF";
     }
-    const bool negative = std::signbit(v);
-    const long double magnitude = std::fabs(v);
-    if (magnitude >= 1000000.0L) {
+    const bool negative = SignBit(v);
+    const Extended magnitude = Fabs(v);
+    if (magnitude >= 1000000) {
         return (negative ? "-" : " ") + ScientificMagnitude(magnitude);
     }
     // The whole-number test truncates: just above a whole number shows no decimals, just
     // below it shows ten. Without decimals the text is the whole part: what is left is far
     // below one half.
-    const long double whole = std::trunc(magnitude);
-    if (magnitude - whole < 0.000001L) {
+    const Extended whole = Trunc(magnitude);
+    if (magnitude - whole < kOneMillionth) {
         return FixedDecimal(negative ? -whole : whole, 0);
     }
     return FixedDecimal(v, 10);

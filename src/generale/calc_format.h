@@ -3,6 +3,8 @@
 // display. Written by hand rather than through printf or streams: the exact digits, the
 // rounding of decimal ties and the 23-character exponent form are ours to match, and they
 // must not change with the C library or the user's locale.
+#include "extended/extended.h"
+
 #include <string>
 
 namespace quadrivia
@@ -18,6 +20,6 @@ namespace quadrivia
 // Every rounding is done on the exact decimal value of v; an exact tie rounds away from zero
 // (1/2048 -> "0.0004882813"). A text that would read "-0" is "0".
 // Infinities and NaN cannot come out of the evaluator; they give "INF", "-INF" and "NAN".
-std::string FormatCalcNumber(long double v);
+std::string FormatCalcNumber(Extended v);
 
 } // namespace quadrivia

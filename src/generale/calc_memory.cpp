@@ -6,7 +6,7 @@ namespace quadrivia
 bool PressMemoryKey(CalculatorMemory& memory, MemoryKey key, const EvaluatorState& evaluator)
 {
     if (key == MemoryKey::Clear) {
-        memory.MemoryValue = 0.0L;
+        memory.MemoryValue = 0;
         memory.MemoryText.clear();
         return true;
     }

@@ -13,7 +13,7 @@ namespace quadrivia
 struct CalculatorMemory {
     // Changed only by the memory keys; 0 when the program starts. Summed in 80 bits, so a long
     // run of M+ keeps the digits a float would lose.
-    long double MemoryValue = 0.0L;
+    Extended MemoryValue = 0;
     // What the memory display shows (Windows-1252): empty before the first M+ or M- and after CM,
     // else FormatCalcNumber(MemoryValue).
     std::string MemoryText;

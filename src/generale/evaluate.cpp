@@ -6,8 +6,6 @@
 #include "generale/char_classes.h"
 #include "generale/evaluator.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -19,19 +17,19 @@ using namespace detail;
 namespace
 {
 
-using Ext = long double;
+using Ext = Extended;
 
 // The range limits of the exponential and the power, as 80-bit constants.
-constexpr Ext kUpperLimit = 2500.1L;
-constexpr Ext kLowerLimit = -2800.1L;
-constexpr Ext kExponentLimit = 20.0L;
+constexpr Ext kUpperLimit = ExtendedConstant(0x9c4199999999999a, -52); // 2500.1
+constexpr Ext kLowerLimit = -ExtendedConstant(0xaf0199999999999a, -52); // -2800.1
+constexpr Ext kExponentLimit = 20;
 // ln 10 rounded to 80 bits, the divisor of the decimal logarithm.
-constexpr Ext kLn10 = 0x9.35d8dddaaa8ac17p-2L;
+constexpr Ext kLn10 = ExtendedConstant(0x935d8dddaaa8ac17, -62);
 // From here on a value rounds to infinity when narrowed to a float: the largest float plus
 // half of its last unit (the tie goes up, to the even infinity).
-constexpr Ext kFloatOverflowFrom = 0x1.ffffffp127L;
+constexpr Ext kFloatOverflowFrom = ExtendedConstant(0x1ffffff, 103);
 // Sine and cosine of arguments this large or larger are 0.
-constexpr Ext kTwoPow63 = 0x1p63L;
+constexpr Ext kTwoPow63 = ExtendedConstant(1, 63);
 
 [[noreturn]] void Fault(PlatformFault fault)
 {
@@ -40,10 +38,10 @@ constexpr Ext kTwoPow63 = 0x1p63L;
 
 Ext Checked(Ext r)
 {
-    if (std::isnan(r)) {
+    if (IsNan(r)) {
         Fault(PlatformFault::InvalidOperation);
     }
-    if (std::isinf(r)) {
+    if (IsInf(r)) {
         Fault(PlatformFault::Overflow);
     }
     return r;
@@ -69,21 +67,21 @@ Ext Div(Ext a, Ext b)
     }
     return Checked(a / b);
 }
-Ext Exp(Ext x)
+Ext Exponential(Ext x)
 {
-    return Checked(std::exp(x));
+    return Checked(Exp(x));
 }
 Ext Ln(Ext x)
 {
-    return Checked(std::log(x));
+    return Checked(Log(x));
 }
-Ext Sqrt(Ext x)
+Ext SquareRoot(Ext x)
 {
-    return Checked(std::sqrt(x));
+    return Checked(Sqrt(x));
 }
 Ext ArcTan(Ext x)
 {
-    return Checked(std::atan(x));
+    return Checked(Atan(x));
 }
 
 // Truncation to a 64-bit integer; out of range is an invalid operation. -2^63 itself is a
@@ -98,7 +96,7 @@ std::int64_t Trunc64(Ext x)
 
 bool IsWhole(Ext x)
 {
-    return x == std::trunc(x);
+    return x == Trunc(x);
 }
 
 Ext Angle(const EvaluatorState& state)
@@ -109,36 +107,36 @@ Ext Angle(const EvaluatorState& state)
 Ext SinOrCos(const EvaluatorState& state, Ext L, bool sine)
 {
     const Ext arg = Mul(L, Angle(state));
-    if (std::fabs(arg) >= kTwoPow63) {
-        return 0.0L;
+    if (Fabs(arg) >= kTwoPow63) {
+        return 0;
     }
-    return Checked(sine ? std::sin(arg) : std::cos(arg));
+    return Checked(sine ? Sin(arg) : Cos(arg));
 }
 
 // pi / (2 x AngleFactor): a quarter turn in the current unit.
 Ext QuarterTurn(const EvaluatorState& state)
 {
-    return Div(kPi, Mul(2.0L, Angle(state)));
+    return Div(kPi, Mul(2, Angle(state)));
 }
 
 Ext ArcSine(const EvaluatorState& state, Ext L)
 {
-    if (L == 1.0L) {
+    if (L == 1) {
         return QuarterTurn(state);
     }
-    if (L == -1.0L) {
-        return Div(-kPi, Mul(2.0L, Angle(state)));
+    if (L == -1) {
+        return Div(-kPi, Mul(2, Angle(state)));
     }
-    return Div(ArcTan(Div(L, Sqrt(Sub(1.0L, Mul(L, L))))), Angle(state));
+    return Div(ArcTan(Div(L, SquareRoot(Sub(1, Mul(L, L))))), Angle(state));
 }
 
 Ext ArcCosine(const EvaluatorState& state, Ext L)
 {
-    if (L == 0.0L) {
+    if (L == 0) {
         return QuarterTurn(state);
     }
-    const Ext angle = Div(ArcTan(Div(Sqrt(Sub(1.0L, Mul(L, L))), L)), Angle(state));
-    if (L > 0.0L) {
+    const Ext angle = Div(ArcTan(Div(SquareRoot(Sub(1, Mul(L, L))), L)), Angle(state));
+    if (L > 0) {
         return angle;
     }
     // Results between a quarter and a half turn.
@@ -148,29 +146,29 @@ Ext ArcCosine(const EvaluatorState& state, Ext L)
 // Base L, exponent E, and R the exponent as written (E is -R for "#").
 Ext Power(EvaluatorState& state, Ext L, Ext E, Ext R)
 {
-    if (L > 0.0L) {
-        return Exp(Mul(E, Ln(L)));
+    if (L > 0) {
+        return Exponential(Mul(E, Ln(L)));
     }
-    if (L == 0.0L) {
+    if (L == 0) {
         // 0 to a negative power has no value; 0^0 stays 0.
-        if (E < 0.0L) {
+        if (E < 0) {
             SetEvalError(state, EvalError::DivisionByZero);
         }
-        return 0.0L;
+        return 0;
     }
     if (IsWhole(R)) {
         // The value first, then the parity: an overflow is found before a bad conversion.
-        const Ext m = Exp(Mul(E, Ln(-L)));
+        const Ext m = Exponential(Mul(E, Ln(-L)));
         return (Trunc64(R) % 2 != 0) ? -m : m;
     }
     // An odd root of a negative number: 1/R must be a whole odd number.
-    const Ext q = Div(1.0L, R);
+    const Ext q = Div(1, R);
     const std::int64_t n = Trunc64(q);
     if (q == static_cast<Ext>(n) && n % 2 != 0) {
-        return -Exp(Mul(E, Ln(-L)));
+        return -Exponential(Mul(E, Ln(-L)));
     }
     SetEvalError(state, EvalError::PowerOutOfRange);
-    return 0.0L;
+    return 0;
 }
 
 bool OutsideExpLimits(Ext x)
@@ -186,7 +184,7 @@ bool IsDigit(char c)
 // True when 10^digits lies beyond the 80-bit range (above 1.19 x 10^4932).
 bool ExponentBeyondRange(std::string_view digits)
 {
-    constexpr int kLargestDecimalExponent = std::numeric_limits<long double>::max_exponent10; // 4932
+    constexpr int kLargestDecimalExponent = kExtendedMaxExponent10; // 4932
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string_view::npos) {
         return false;
@@ -221,11 +219,11 @@ bool NumberValue(EvaluatorState& state, std::string_view token, Ext& value)
                 state, ExponentBeyondRange(token.substr(i + 1)) ? EvalError::Overflow : EvalError::Syntax);
             return false;
         }
-        value = 0.0L; // "." alone
+        value = 0; // "." alone
         return true;
     }
-    Ext parsed = 0.0L;
-    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), parsed);
+    Ext parsed = 0;
+    const auto [end, ec] = FromChars(token.data(), token.data() + token.size(), parsed);
     if (ec == std::errc::result_out_of_range) {
         // "9.e4940": beyond the 80-bit range.
         SetEvalError(state, EvalError::Overflow);
@@ -299,19 +297,19 @@ bool CheckOperandCount(EvaluatorState& state)
     return true;
 }
 
-void PushValue(EvaluatorState& state, long double value)
+void PushValue(EvaluatorState& state, Ext value)
 {
     state.ValueStack.push_back(value);
 }
 
-long double PopValue(EvaluatorState& state)
+Ext PopValue(EvaluatorState& state)
 {
     const Ext v = state.ValueStack.back();
     state.ValueStack.pop_back();
     return v;
 }
 
-long double ApplyOperator(EvaluatorState& state, char code, long double L, long double R)
+Ext ApplyOperator(EvaluatorState& state, char code, Ext L, Ext R)
 {
     switch (code) {
     case '+':
@@ -321,9 +319,9 @@ long double ApplyOperator(EvaluatorState& state, char code, long double L, long 
     case '*':
         return Mul(L, R);
     case '/':
-        if (R == 0.0L) {
+        if (R == 0) {
             SetEvalError(state, EvalError::DivisionByZero);
-            return 0.0L;
+            return 0;
         }
         return Div(L, R);
     case '^':
@@ -331,36 +329,36 @@ long double ApplyOperator(EvaluatorState& state, char code, long double L, long 
         // The tests look at the exponent as written, also for "#".
         if (OutsideExpLimits(L) || R >= kExponentLimit) {
             SetEvalError(state, EvalError::Overflow);
-            return 0.0L;
+            return 0;
         }
         return Power(state, L, code == '^' ? R : -R, R);
     case 'c':
         if (OutsideExpLimits(L)) {
             SetEvalError(state, EvalError::Overflow);
-            return 0.0L;
+            return 0;
         }
-        return Exp(L);
+        return Exponential(L);
     case 'f':
         if (L <= -kUpperLimit || L >= -kLowerLimit) {
             SetEvalError(state, EvalError::Overflow);
-            return 0.0L;
+            return 0;
         }
-        return Exp(-L);
+        return Exponential(-L);
     case 'l':
     case 'g':
-        if (L <= 0.0L) {
+        if (L <= 0) {
             SetEvalError(state, EvalError::LogOutOfRange);
-            return 0.0L;
+            return 0;
         }
         return code == 'l' ? Ln(L) : Div(Ln(L), kLn10);
     case 'r':
-        if (L < 0.0L) {
+        if (L < 0) {
             SetEvalError(state, EvalError::RootOutOfRange);
-            return 0.0L;
+            return 0;
         }
-        return Sqrt(L);
+        return SquareRoot(L);
     case 'h':
-        return std::fabs(L);
+        return Fabs(L);
     case 's':
         return SinOrCos(state, L, true);
     case 'o':
@@ -369,13 +367,13 @@ long double ApplyOperator(EvaluatorState& state, char code, long double L, long 
         return Div(ArcTan(L), Angle(state));
     case 'b':
     case 'd':
-        if (L > 1.0L || L < -1.0L) {
+        if (L > 1 || L < -1) {
             SetEvalError(state, EvalError::ArcOutOfRange);
-            return 0.0L;
+            return 0;
         }
         return code == 'b' ? ArcSine(state, L) : ArcCosine(state, L);
     default:
-        return 0.0L;
+        return 0;
     }
 }
 
@@ -390,7 +388,7 @@ float EvaluatePostfix(EvaluatorState& state)
             continue;
         }
         if (IsNumberToken(t)) {
-            Ext value = 0.0L;
+            Ext value = 0;
             if (NumberValue(state, t, value)) {
                 PushValue(state, value);
             }
@@ -399,8 +397,8 @@ float EvaluatePostfix(EvaluatorState& state)
         // Anything else counts by its first character: "ee" pushes e.
         const char first = t[0];
         if (kBinaryCodes(first)) {
-            Ext left = 0.0L;
-            Ext right = 0.0L;
+            Ext left = 0;
+            Ext right = 0;
             if (PopTwo(state, left, right)) {
                 PushValue(state, ApplyOperator(state, first, left, right));
             }
@@ -409,7 +407,7 @@ float EvaluatePostfix(EvaluatorState& state)
                 SetEvalError(state, EvalError::Syntax);
             } else {
                 const Ext argument = PopValue(state);
-                PushValue(state, ApplyOperator(state, first, argument, 0.0L));
+                PushValue(state, ApplyOperator(state, first, argument, 0));
             }
         } else if (first == 'e') {
             PushValue(state, kEulerE);
@@ -437,7 +435,7 @@ float EvaluatePostfix(EvaluatorState& state)
         return 0.0f;
     }
     const Ext top = state.ValueStack.back();
-    if (std::fabs(top) >= kFloatOverflowFrom) {
+    if (Fabs(top) >= kFloatOverflowFrom) {
         Fault(PlatformFault::Overflow);
     }
     return static_cast<float>(top);

@@ -31,6 +31,7 @@
 //     EntryOutcome out = EvaluateEntryText(state, entryTextWithoutTheEquals);
 //     if (out.Beep()) ...;                     // phase 1 failed (also: empty text)
 //     resultLine = out.ResultLine;             // number, message, or the fault's message
+#include "extended/extended.h"
 #include "generale/calc_format.h"
 
 #include <array>
@@ -45,8 +46,8 @@
 namespace quadrivia
 {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-    "the evaluator computes in 80-bit extended precision: long double must be x87 extended");
+static_assert(kExtendedDigits == 64,
+    "the evaluator computes in 80-bit extended precision: Extended must be the x87 format");
 
 // The seven error codes; the numbers are the codes the users and the tests know.
 enum class EvalError : std::uint8_t {
@@ -84,8 +85,9 @@ private:
     PlatformFault m_fault;
 };
 
-// pi/180 rounded to the nearest float (bit pattern 0x3C8EFA35, about 0.0174532924).
-inline constexpr float kDegreesFactor = std::bit_cast<float>(std::uint32_t { 0x3C8EFA35u });
+// pi/180 rounded to the nearest float (bit pattern 0x3C8EFA35, about 0.0174532924). The
+// compiler's built-in: the web build's C++ library has no std::bit_cast.
+inline constexpr float kDegreesFactor = __builtin_bit_cast(float, std::uint32_t { 0x3C8EFA35u });
 inline constexpr float kRadiansFactor = 1.0f;
 
 // The end marker appended to the text before conversion, also the operator stack's bottom.
@@ -114,7 +116,7 @@ struct EvaluatorState {
     // Conversion output in order of emission; back() is the newest token (the list's head).
     std::vector<std::string> OutputList;
     // Evaluation stack; back() is the top.
-    std::vector<long double> ValueStack;
+    std::vector<Extended> ValueStack;
     // The postfix form as stored: PostfixTokens[0] is entry 1, the LAST token emitted, and
     // PostfixTokens[n-1] the first; the evaluation reads them from the end to the front.
     // There is no cap of our own on the number of tokens.
@@ -127,7 +129,7 @@ struct EvaluatorState {
     // True when a postfix evaluation starts, false when it fails.
     bool EvalPointValid = false;
     // Value of the last successful evaluation (a float widened to 80 bits).
-    long double ResultValue = 0.0L;
+    Extended ResultValue = 0;
 };
 
 // ---- The pipeline ----------------------------------------------------------------------
@@ -198,11 +200,11 @@ std::size_t StoredPostfixCount(const EvaluatorState& state);
 
 // Postfix evaluation.
 bool CheckOperandCount(EvaluatorState& state); // false (and code 2) when unbalanced
-void PushValue(EvaluatorState& state, long double value);
-long double PopValue(EvaluatorState& state); // precondition: ValueStack not empty
+void PushValue(EvaluatorState& state, Extended value);
+Extended PopValue(EvaluatorState& state); // precondition: ValueStack not empty
 // For a function code L is the argument and R is 0. Returns 0 after raising a code.
 // Throws FloatingPointFault.
-long double ApplyOperator(EvaluatorState& state, char code, long double L, long double R);
+Extended ApplyOperator(EvaluatorState& state, char code, Extended L, Extended R);
 // Throws FloatingPointFault.
 float EvaluatePostfix(EvaluatorState& state);
 
@@ -210,9 +212,9 @@ float EvaluatePostfix(EvaluatorState& state);
 bool IsNumberToken(std::string_view token);
 
 // The constants, exactly as the evaluator pushes them.
-inline constexpr long double kEulerE = 0xa.df85458a2bb4a9bp-2L; // exp(1), nearest 80-bit
-inline constexpr long double kPi = 0xc.90fdaa22168c235p-2L; // 80-bit 4000 C90FDAA2 2168C235
+inline constexpr Extended kEulerE = ExtendedConstant(0xadf85458a2bb4a9b, -62); // exp(1), nearest 80-bit
+inline constexpr Extended kPi = ExtendedConstant(0xc90fdaa22168c235, -62); // 80-bit 4000 C90FDAA2 2168C235
 // exp(20 x ln 10) computed step by step in 80 bits: 1e20 + 120, not 1e20 itself.
-inline constexpr long double kTenPow20 = 0xad78ebc5ac62000fp3L;
+inline constexpr Extended kTenPow20 = ExtendedConstant(0xad78ebc5ac62000f, 3);
 
 } // namespace quadrivia

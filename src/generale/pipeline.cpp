@@ -50,7 +50,7 @@ PreparedResult EvaluatePrepared(EvaluatorState& state)
         result.ok = state.EvalOk;
         if (state.EvalOk) {
             result.value = value;
-            state.ResultValue = static_cast<long double>(value);
+            state.ResultValue = static_cast<Extended>(value);
         }
     } catch (const FloatingPointFault& fault) {
         // The evaluation ends here; EvalOk, EvalMessage and ResultValue stay as they are.

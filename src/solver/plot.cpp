@@ -9,15 +9,14 @@
 namespace quadrivia
 {
 
-std::int64_t RoundToEven(long double value)
+std::int64_t RoundToEven(Extended value)
 {
-    // The program never changes the rounding mode, so llrint rounds to nearest, ties to even.
-    return std::llrint(value);
+    return RoundToInt64(value);
 }
 
 float FirstAbscissa(std::int32_t OriginX)
 {
-    return static_cast<float>(-static_cast<long double>(OriginX) / kPixelsPerUnit - 1.0L);
+    return static_cast<float>(-static_cast<Extended>(OriginX) / kPixelsPerUnit - 1);
 }
 
 void SetUpPlotRaster(PlotState& plot, int clientWidth, int clientHeight)

@@ -3,6 +3,7 @@
 // covers the left half of the window's client area at 20 pixels per unit. The curve is aqua
 // where the trinomial is positive and yellow where it is zero or negative, the colours of the
 // "> 0" and "< 0" solution lines.
+#include "extended/extended.h"
 #include "solver/plot_raster.h"
 
 #include <cstdint>
@@ -12,10 +13,12 @@
 namespace quadrivia
 {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-    "the plot samples in 80-bit extended precision: long double must be the x87 type");
+static_assert(
+    kExtendedDigits == 64, "the plot samples in 80-bit extended precision: Extended must be the x87 type");
 
 inline constexpr int kPixelsPerUnit = 20;
+// The step between samples: 0.1 rounded to 80 bits.
+inline constexpr Extended kOneTenth = ExtendedConstant(0xcccccccccccccccd, -67);
 // Samples whose row lies this far or farther from row 0 are not drawn.
 inline constexpr std::int64_t kRowLimit = 30000;
 
@@ -95,7 +98,7 @@ void DrawPlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC);
 std::vector<PlotRectangle> UpdatePlot(PlotState& plot, float CoeffA, float CoeffB, float CoeffC);
 
 // Rounding to the nearest integer, ties to even, as every pixel position of the plot is rounded.
-std::int64_t RoundToEven(long double value);
+std::int64_t RoundToEven(Extended value);
 
 // One sample of the curve: its abscissa, its pixel and its colour.
 struct PlotSample {
@@ -110,11 +113,10 @@ struct PlotSample {
 float FirstAbscissa(std::int32_t OriginX);
 
 // y(x) = ((a·x)·x + b·x) + c in extended precision from single-precision operands.
-inline long double Trinomial(float a, float b, float c, float x)
+inline Extended Trinomial(float a, float b, float c, float x)
 {
-    const long double X = x;
-    return (static_cast<long double>(a) * X) * X + static_cast<long double>(b) * X
-        + static_cast<long double>(c);
+    const Extended X = x;
+    return (static_cast<Extended>(a) * X) * X + static_cast<Extended>(b) * X + static_cast<Extended>(c);
 }
 
 // Round(20·y(x)), the sample's height in pixels above the horizontal axis.
@@ -136,7 +138,7 @@ inline PlotSample SampleAt(std::int32_t OriginX, std::int32_t OriginY, float a, 
     sample.x = x;
     sample.yp = SampleHeight(a, b, c, x);
     sample.row = OriginY - sample.yp;
-    sample.column = RoundToEven(kPixelsPerUnit * static_cast<long double>(x)) + OriginX;
+    sample.column = RoundToEven(kPixelsPerUnit * static_cast<Extended>(x)) + OriginX;
     sample.drawn = RowDrawn(sample.row);
     return sample;
 }
@@ -148,9 +150,9 @@ inline PlotSample SampleAt(std::int32_t OriginX, std::int32_t OriginY, float a, 
 template <typename Visit>
 void ForEachPlotSample(std::int32_t OriginX, std::int32_t OriginY, float a, float b, float c, Visit&& visit)
 {
-    const long double bound = static_cast<long double>(OriginX) / kPixelsPerUnit;
-    for (float x = FirstAbscissa(OriginX); static_cast<long double>(x) <= bound;
-         x = static_cast<float>(static_cast<long double>(x) + 0.1L)) {
+    const Extended bound = static_cast<Extended>(OriginX) / kPixelsPerUnit;
+    for (float x = FirstAbscissa(OriginX); static_cast<Extended>(x) <= bound;
+         x = static_cast<float>(static_cast<Extended>(x) + kOneTenth)) {
         const PlotSample sample = SampleAt(OriginX, OriginY, a, b, c, x);
         visit(sample);
     }

@@ -1,19 +1,17 @@
 #include "solver/quadratic_analysis.h"
 
-#include <cmath>
-#include <limits>
+#include "extended/extended.h"
 
 namespace quadrivia
 {
 
-static_assert(
-    std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
+static_assert(kExtendedDigits == 64, "Extended must be the 80-bit extended format");
 
 namespace
 {
 
 // Stored results are single precision; this is the one place an extended value is rounded.
-float Store(long double value)
+float Store(Extended value)
 {
     return static_cast<float>(value);
 }
@@ -23,21 +21,21 @@ float Store(long double value)
 QuadraticAnalysis AnalyseQuadratic(float a, float b, float c)
 {
     QuadraticAnalysis out;
-    const long double xa = a;
-    const long double xb = b;
-    const long double xc = c;
+    const Extended xa = a;
+    const Extended xb = b;
+    const Extended xc = c;
     if (a != 0) {
-        out.D = Store(xb * xb - 4.0L * xa * xc);
+        out.D = Store(xb * xb - 4 * xa * xc);
         if (out.D > 0) {
             out.kind = QuadraticCase::TwoRoots;
-            const long double root = std::sqrt(static_cast<long double>(out.D));
-            out.r1 = Store((root - xb) / (2.0L * xa));
-            out.r2 = Store((-xb - root) / (2.0L * xa));
+            const Extended root = Sqrt(static_cast<Extended>(out.D));
+            out.r1 = Store((root - xb) / (2 * xa));
+            out.r2 = Store((-xb - root) / (2 * xa));
             out.lo = out.r1 > out.r2 ? out.r2 : out.r1;
             out.hi = out.r1 > out.r2 ? out.r1 : out.r2;
         } else if (out.D == 0) {
             out.kind = QuadraticCase::DoubleRoot;
-            out.r0 = Store(-xb / (2.0L * xa));
+            out.r0 = Store(-xb / (2 * xa));
         } else {
             out.kind = QuadraticCase::NoRealRoots;
         }

@@ -1,6 +1,7 @@
 #include "solver/solution_texts.h"
 
 #include "decimal/exact_decimal.h"
+#include "extended/extended.h"
 #include "solver/quadratic_analysis.h"
 
 #include <cmath>
@@ -14,8 +15,7 @@ namespace quadrivia
 // The arithmetic below relies on the 80-bit x87 format: b·b and 4ac of single-precision
 // operands are exact in it, and every rounding of the window's figures happens where it would
 // on the machine the texts were first worked out on.
-static_assert(
-    std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
+static_assert(kExtendedDigits == 64, "Extended must be the 80-bit extended format");
 static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE single precision");
 
 namespace
@@ -27,7 +27,7 @@ constexpr std::size_t kNumberTextCapacity = 9;
 constexpr std::size_t kPieceCapacity = 9;
 
 // A coefficient is stored in single precision, like every result of the window's arithmetic.
-float Store(long double value)
+float Store(Extended value)
 {
     return static_cast<float>(value);
 }
@@ -38,7 +38,7 @@ float CoefficientFromPosition(int position)
 {
     // The quotient is formed in extended precision and then stored in single precision; for
     // every position of the range that gives the nearest float to position / 100.
-    return Store(static_cast<long double>(position) / 100.0L);
+    return Store(static_cast<Extended>(position) / 100);
 }
 
 std::optional<int> PositionFromText(std::string_view text)

@@ -325,7 +325,7 @@ TEST(Evaluator, ApplyOperatorLimitsAreInclusive)
     for (const Row& row : rows) {
         EvaluatorState state;
         state.EvalOk = true;
-        const long double v = ApplyOperator(state, row.code, row.L, row.R);
+        const Extended v = ApplyOperator(state, row.code, row.L, row.R);
         EXPECT_EQ(!state.EvalOk, row.overflow) << row.code << " " << static_cast<double>(row.L);
         if (row.overflow) {
             EXPECT_EQ(state.EvalMessage, "overflow");
