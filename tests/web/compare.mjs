@@ -15,8 +15,9 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { inflateSync } from 'node:zlib';
 
-const [modulePath, cli, sourceArg] = process.argv.slice(2);
-if (!modulePath || !cli) {
+const [modulePath, cliArg, sourceArg] = process.argv.slice(2);
+const cli = cliArg && resolve(cliArg);
+if (!modulePath || !cliArg) {
   console.error('usage: compare.mjs MODULE.js QUADRIVIA-CLI [SOURCE_DIR]');
   process.exit(2);
 }
