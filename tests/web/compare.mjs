@@ -211,7 +211,8 @@ function decodePng(file) {
 }
 
 // Calculator lines for random expressions as a pupil types them.
-const functions = ['sin', 'cos', 'tan', 'log', 'ln', 'sqrt', 'exp', 'abs', 'arcsin', 'arccos', 'arctan'];
+// The calculator's words (it has no tangent).
+const functions = ['sin', 'cos', 'log', 'ln', 'sqrt', 'exp', 'abs', 'arcsin', 'arccos', 'arctan'];
 function number() {
   switch (between(0, 5)) {
   case 0: return String(between(0, 9));
@@ -244,8 +245,10 @@ function expression(depth) {
     const radians = random() < 0.5 ? 1 : 0;
     corpus.push([text, radians]);
   }
+  let values = 0;
   for (const [text, radians] of corpus) {
     const web = evaluate(text, radians);
+    values += /^-?[0-9]/.test(web) ? 1 : 0;
     const args = ['eval', ...(radians ? ['--radians'] : []), '--', text];
     const desktop = run(args).toString('utf8').replace(/\n$/, '');
     if (web !== desktop) {
@@ -253,6 +256,7 @@ function expression(depth) {
     }
   }
   report('eval', expressions, differences);
+  console.log(`  ${values} of them gave a value, the others an error message`);
 }
 
 rmSync(work, { recursive: true, force: true });
