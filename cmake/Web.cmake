@@ -4,6 +4,10 @@
 enable_language(C)
 set(QUADRIVIA_GUI OFF CACHE BOOL "The window needs Qt, which the web build has not" FORCE)
 
+# The preset optimises with -O2, not -Os: measured on the module, -Os saves 60 KB of the wasm
+# (11 KB gzip -9, 8 KB brotli) but draws a 512 x 700 plot in 10 ms instead of 0.7 ms under
+# Node.js, and solves and evaluates about twice as slowly.
+
 # Emscripten 3.1.6's libc++ lacks std::bit_cast (and most std::ranges algorithms, which the core
 # does without); the shim gives it from the compiler's built-in.
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/libcxx_compat.h>")
