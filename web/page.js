@@ -548,8 +548,15 @@
     }
     new ResizeObserver((entries) => {
       const entry = entries[entries.length - 1];
+      const dpr = window.devicePixelRatio || 1;
+      const css = [entry.contentRect.width * dpr, entry.contentRect.height * dpr];
       const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-      devicePixels = box ? [box.inlineSize, box.blockSize] : null;
+      // The browser's own device-pixel size is the exact one, but under an emulated pixel ratio
+      // (a test, the developer tools' device mode) it can be the unscaled size: then the CSS
+      // size times the ratio is the better guess.
+      devicePixels = box && Math.abs(box.inlineSize - css[0]) <= 1 && Math.abs(box.blockSize - css[1]) <= 1
+        ? [box.inlineSize, box.blockSize]
+        : css.map(Math.round);
       if (core && firstDrawDone) drawPlot();
     }).observe(plotBox, { box: 'device-pixel-content-box' });
   }
