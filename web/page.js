@@ -394,6 +394,8 @@
       }
     }
     $('status').textContent = '';
+    // The sheet follows the page's language until someone picks another one for it.
+    if ($('sheet-language').dataset.chosen !== 'true') $('sheet-language').value = code;
     state.lang = code;
     applyWords();
     update();
@@ -576,6 +578,7 @@
     wireCalculator();
     wireWorksheet();
     watchPlotBox();
+    $('sheet-language').addEventListener('change', (e) => { e.target.dataset.chosen = 'true'; });
     $('language').addEventListener('change', (e) => { if (core) setLanguage(e.target.value, 'push'); });
     window.addEventListener('popstate', () => {
       if (!core) return;

@@ -305,6 +305,29 @@ async function main() {
     }
     await cdp.detach();
 
+    // Every control has a name a screen reader can say, and Tab reaches each of them.
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const unnamed = [];
+    const controls = new Set(['button', 'textbox', 'spinbutton', 'combobox', 'radio', 'checkbox', 'link']);
+    (function walk(node) {
+      if (controls.has(node.role) && !String(node.name || '').trim()) unnamed.push(node.role);
+      for (const child of node.children || []) walk(child);
+    })(tree);
+    report(unnamed.length === 0, 'every control has an accessible name', unnamed.join(', '));
+    const wanted = await page.evaluate(() => [...document.querySelectorAll('button, input, select')]
+      .filter((e) => !e.disabled && e.getClientRects().length && !(e.type === 'radio' && !e.checked)).length);
+    await page.evaluate(() => { document.activeElement.blur(); window.getSelection().removeAllRanges(); });
+    const reached = new Set();
+    for (let i = 0; i < wanted + 5; i++) {
+      await page.keyboard.press('Tab');
+      reached.add(await page.evaluate(() => {
+        const e = document.activeElement;
+        return e === document.body ? '' : e.id || e.name + ':' + (e.getAttribute('aria-label') || e.textContent);
+      }));
+    }
+    reached.delete('');
+    report(reached.size === wanted, `Tab reaches every control (${reached.size} of ${wanted})`);
+
     report(errors.length === 0, 'no script errors in the page', errors.join(' | '));
   } finally {
     await browser.close();
