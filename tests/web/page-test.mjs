@@ -4,6 +4,7 @@
 //
 //   node tests/web/page-test.mjs --site DIR --cli PATH/quadrivia-cli
 //   node tests/web/page-test.mjs --url http://server/quadrivia/ --cli PATH/quadrivia-cli
+//   node tests/web/page-test.mjs DIR PATH/quadrivia-cli
 //
 // Prints every comparison; exit status 0 when all agree, 1 otherwise.
 import { execFileSync } from 'node:child_process';
@@ -14,6 +15,9 @@ import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const options = argumentsOf(process.argv.slice(2), ['site', 'url', 'cli']);
+// Also as two bare arguments, SITE-DIR and CLI, as the web stage of the test command passes them.
+const bare = process.argv.slice(2).filter((a, i, all) => !a.startsWith('--') && !(i > 0 && all[i - 1].startsWith('--')));
+if (!options.site && !options.url && bare.length === 2) [options.site, options.cli] = bare;
 if (!(options.site || options.url) || !options.cli) {
   console.error('usage: node tests/web/page-test.mjs (--site DIR | --url URL) --cli PATH/quadrivia-cli');
   process.exit(2);
