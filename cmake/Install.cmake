@@ -42,4 +42,15 @@ if(QUADRIVIA_GUI)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
+# The web page's folder, as the web build laid it out (scripts/package.sh builds it first): a
+# school can put /usr/share/quadrivia/web on its own web server as it is. A native build cannot
+# make it (that takes Emscripten), so it is installed only when given.
+set(QUADRIVIA_WEB_SITE "" CACHE PATH "The web build's folder to install (build-web/site); empty: none")
+if(QUADRIVIA_WEB_SITE)
+  if(NOT EXISTS "${QUADRIVIA_WEB_SITE}/quadrivia.wasm")
+    message(FATAL_ERROR "QUADRIVIA_WEB_SITE=${QUADRIVIA_WEB_SITE} holds no quadrivia.wasm: build it with scripts/web.sh")
+  endif()
+  install(DIRECTORY ${QUADRIVIA_WEB_SITE}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrivia/web)
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

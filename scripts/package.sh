@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Quadrivia: installs what is missing, builds both programs in
+# Builds the Debian package of Quadrivia: installs what is missing, builds the web page's folder
+# (scripts/web.sh, WebAssembly, without serving it), builds both programs in
 # build-deb (the preset "deb") with Debian's hardening flags, makes
 # build-deb/quadrivia_<version>_<arch>.deb with CPack (its dependencies read from the binaries by
 # dpkg-shlibdeps) and lists lintian's remarks.
@@ -18,8 +19,12 @@ CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 
+# The web folder first: the package installs it as it is in /usr/share/quadrivia/web, so the
+# deb build itself never needs Emscripten.
+WEB_BUILD_ONLY=1 bash "$root/scripts/web.sh"
+
 cd "$root"
-cmake --preset deb
+cmake --preset deb -DQUADRIVIA_WEB_SITE="$root/build-web/site"
 cmake --build --preset deb
 rm -f "$build"/quadrivia_*.deb
 (cd "$build" && cpack -G DEB)

@@ -1,5 +1,9 @@
 #include "classroom/explain_render.h"
 
+#include "classroom/sentences.h"
+#include "classroom/worked_solution.h"
+#include "solver/solution_texts.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -291,6 +295,37 @@ std::string RenderHtmlPage(const ExplainDocument& doc)
         + "</title>\n<style>\nbody { font-family: \"DejaVu Sans\", Arial, sans-serif; "
         + "max-width: 48em; margin: 1em auto; padding: 0 1em; line-height: 1.45; }\n" + kExplainStyle
         + "</style>\n</head>\n<body>\n" + RenderHtmlSection(doc, 1) + "</body>\n</html>\n";
+}
+
+std::optional<ExplainFormat> ExplainFormatFromName(std::string_view name)
+{
+    if (name == "text") {
+        return ExplainFormat::Text;
+    }
+    if (name == "markdown" || name == "md") {
+        return ExplainFormat::Markdown;
+    }
+    if (name == "html") {
+        return ExplainFormat::Html;
+    }
+    return std::nullopt;
+}
+
+std::string ExplainOutput(const std::array<int, 3>& positions, const TextTables& tables,
+    std::uint8_t language, ExplainFormat format)
+{
+    const WorkedSolution solution = BuildWorkedSolution(
+        InputFromPositions(positions[0], positions[1], positions[2]), tables, WindowWordsColumn(language));
+    const ExplainDocument doc = BuildExplanation(solution, language);
+    switch (format) {
+    case ExplainFormat::Markdown:
+        return RenderMarkdown(doc);
+    case ExplainFormat::Html:
+        return RenderHtmlPage(doc);
+    case ExplainFormat::Text:
+        break;
+    }
+    return RenderText(doc);
 }
 
 } // namespace quadrivia

@@ -1,7 +1,11 @@
 #pragma once
 // Lays out an explanation as plain text, Markdown or HTML, all UTF-8.
 #include "classroom/explain_document.h"
+#include "localisation/text_tables.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +26,17 @@ std::string RenderHtmlSection(const ExplainDocument& doc, int level, std::string
 // A whole HTML page with its lang attribute, character set and a small style sheet; nothing
 // outside the file is needed to show it.
 std::string RenderHtmlPage(const ExplainDocument& doc);
+
+enum class ExplainFormat { Text, Markdown, Html };
+
+// "text", "markdown" (or "md") and "html"; std::nullopt for anything else.
+std::optional<ExplainFormat> ExplainFormatFromName(std::string_view name);
+
+// The worked solution for three spin-button positions, as the command-line tool's explain writes
+// it and the web page shows it: built with the window's words of `language` from `tables` (a
+// shipped language's from its loaded file) and laid out in `format`.
+std::string ExplainOutput(const std::array<int, 3>& positions, const TextTables& tables,
+    std::uint8_t language, ExplainFormat format);
 
 // Text made safe between HTML tags and inside quoted attributes.
 std::string HtmlEscape(std::string_view text);

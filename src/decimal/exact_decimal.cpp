@@ -9,7 +9,9 @@
 namespace quadrivia
 {
 
+#if !defined(__EMSCRIPTEN__) // the web build's extended type comes with its software arithmetic
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be x87 extended");
+#endif
 static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE single precision");
 
 namespace

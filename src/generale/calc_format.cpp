@@ -13,7 +13,9 @@ namespace quadrivia
 namespace
 {
 
+#if !defined(__EMSCRIPTEN__) // the web build's extended type comes with its software arithmetic
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be x87 extended");
+#endif
 
 // |x| (not zero) as d.dddddddddddddd E+dddd, rounded to 15 significant digits.
 std::string ScientificMagnitude(long double magnitude)

@@ -45,8 +45,10 @@
 namespace quadrivia
 {
 
+#if !defined(__EMSCRIPTEN__) // the web build's extended type comes with its software arithmetic
 static_assert(std::numeric_limits<long double>::digits == 64,
     "the evaluator computes in 80-bit extended precision: long double must be x87 extended");
+#endif
 
 // The seven error codes; the numbers are the codes the users and the tests know.
 enum class EvalError : std::uint8_t {

@@ -136,6 +136,22 @@ void AcceptLanguageLines(LocalisationState& state, std::vector<std::string> line
     state.LanguageLines = std::move(lines);
 }
 
+LanguageFileOutcome AcceptLanguageText(LocalisationState& state, std::string_view text)
+{
+    LanguageFileOutcome outcome;
+    if (text.size() > kMaxLanguageFileBytes) {
+        outcome.verdict = LanguageFileVerdict::TooLarge;
+        return outcome;
+    }
+    std::vector<std::string> lines = SplitLines(text);
+    outcome.lineCount = lines.size();
+    outcome.verdict = CheckLanguageLines(lines);
+    if (outcome.accepted()) {
+        AcceptLanguageLines(state, std::move(lines));
+    }
+    return outcome;
+}
+
 LanguageFileOutcome LoadLanguageFile(
     LocalisationState& state, const std::filesystem::path& workingDir, const FileAccess& files)
 {
@@ -157,19 +173,13 @@ LanguageFileOutcome LoadLanguageFile(
         outcome.verdict = LanguageFileVerdict::CannotOpen;
         return outcome;
     }
-    if (text->size() > kMaxLanguageFileBytes) {
-        outcome.verdict = LanguageFileVerdict::TooLarge;
-        return outcome;
+    const std::filesystem::path diskPath = outcome.diskPath;
+    outcome = AcceptLanguageText(state, *text);
+    outcome.diskPath = diskPath;
+    if (outcome.accepted()) {
+        // The picture sits beside the file that was actually read, under the same spelling.
+        outcome.picturePath = ChangeFileExtension(outcome.diskPath.string(), kLanguagePictureExtension);
     }
-    std::vector<std::string> lines = SplitLines(*text);
-    outcome.lineCount = lines.size();
-    outcome.verdict = CheckLanguageLines(lines);
-    if (!outcome.accepted()) {
-        return outcome;
-    }
-    // The picture sits beside the file that was actually read, under the same spelling.
-    outcome.picturePath = ChangeFileExtension(outcome.diskPath.string(), kLanguagePictureExtension);
-    AcceptLanguageLines(state, std::move(lines));
     return outcome;
 }
 

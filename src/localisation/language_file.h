@@ -80,6 +80,11 @@ LanguageFileVerdict CheckLanguageLines(const std::vector<std::string>& lines);
 // lines in LanguageLines. LanguageIndex is the caller's business.
 void AcceptLanguageLines(LocalisationState& state, std::vector<std::string> lines);
 
+// The checks and the acceptance of a language file's whole text, however it was read (from the
+// disk, or handed over by the web page that fetched it). A rejected text changes nothing in
+// `state`. The outcome names no file: that is the reader's business.
+LanguageFileOutcome AcceptLanguageText(LocalisationState& state, std::string_view text);
+
 // `LoadLanguageFile`: checks the file named by state.LanguageFileName and, when it passes,
 // accepts it. A rejected file changes nothing in `state`; LanguageIndex is never touched.
 LanguageFileOutcome LoadLanguageFile(

@@ -12,8 +12,10 @@
 namespace quadrivia
 {
 
+#if !defined(__EMSCRIPTEN__) // the web build's extended type comes with its software arithmetic
 static_assert(std::numeric_limits<long double>::digits == 64,
     "the plot samples in 80-bit extended precision: long double must be the x87 type");
+#endif
 
 inline constexpr int kPixelsPerUnit = 20;
 // Samples whose row lies this far or farther from row 0 are not drawn.

@@ -6,8 +6,10 @@
 namespace quadrivia
 {
 
+#if !defined(__EMSCRIPTEN__) // the web build's extended type comes with its software arithmetic
 static_assert(
     std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
+#endif
 
 namespace
 {

@@ -14,8 +14,10 @@ namespace quadrivia
 // The arithmetic below relies on the 80-bit x87 format: b·b and 4ac of single-precision
 // operands are exact in it, and every rounding of the window's figures happens where it would
 // on the machine the texts were first worked out on.
+#if !defined(__EMSCRIPTEN__) // the web build's extended type comes with its software arithmetic
 static_assert(
     std::numeric_limits<long double>::digits == 64, "long double must be the 80-bit extended format");
+#endif
 static_assert(std::numeric_limits<float>::is_iec559, "float must be IEEE single precision");
 
 namespace

@@ -5,6 +5,7 @@
 #include "localisation/localisation_state.h"
 #include "localisation/startup.h"
 #include "localisation/text_tables.h"
+#include "solver/solution_output.h"
 #include "solver/solution_texts.h"
 
 #include <cstdio>
@@ -165,16 +166,7 @@ std::optional<std::string> CoefficientArgs::Positions(std::array<int, 3>& positi
     if (auto missing = MissingError()) {
         return missing;
     }
-    constexpr std::array<const char*, 3> kNames = { "A", "B", "C" };
-    for (std::size_t k = 0; k < m_texts.size(); ++k) {
-        const std::optional<int> position = PositionFromText(m_texts[k]);
-        if (!position) {
-            return "coefficient " + std::string(kNames[k]) + " '" + m_texts[k]
-                + "' is not a multiple of 0.01 between -6 and 6";
-        }
-        positions[k] = *position;
-    }
-    return std::nullopt;
+    return PositionsFromTexts({ m_texts[0], m_texts[1], m_texts[2] }, positions);
 }
 
 } // namespace quadrivia::cli

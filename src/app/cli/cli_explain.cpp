@@ -1,8 +1,5 @@
 // quadrivia-cli explain: the worked solution of the inequalities for three coefficients.
-#include "classroom/explain_document.h"
 #include "classroom/explain_render.h"
-#include "classroom/sentences.h"
-#include "classroom/worked_solution.h"
 #include "cli_args.h"
 #include "cli_commands.h"
 #include "cli_output.h"
@@ -48,25 +45,9 @@ constexpr const char* kExplainHelp
       "used (nothing is printed on standard output then, and the error goes to standard\n"
       "error), 3 when standard output cannot be written (a full disk, for one).\n";
 
-enum class Format { Text, Markdown, Html };
-
 int UsageError(const std::string& message)
 {
     return cli::UsageError("explain", message);
-}
-
-std::optional<Format> FormatFromName(std::string_view name)
-{
-    if (name == "text") {
-        return Format::Text;
-    }
-    if (name == "markdown" || name == "md") {
-        return Format::Markdown;
-    }
-    if (name == "html") {
-        return Format::Html;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -74,7 +55,7 @@ std::optional<Format> FormatFromName(std::string_view name)
 int RunExplain(const Args& args)
 {
     std::optional<std::uint8_t> language;
-    Format format = Format::Text;
+    ExplainFormat format = ExplainFormat::Text;
     CoefficientArgs coefficients;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -92,7 +73,7 @@ int RunExplain(const Args& args)
             if (!value) {
                 return UsageError("--format needs a format: text, markdown or html");
             }
-            const std::optional<Format> chosen = FormatFromName(*value);
+            const std::optional<ExplainFormat> chosen = ExplainFormatFromName(*value);
             if (!chosen) {
                 return UsageError("unknown format '" + *value + "' for --format: use text, markdown or html");
             }
@@ -111,13 +92,7 @@ int RunExplain(const Args& args)
     if (const auto error = LoadClassroomLanguage(chosenLanguage, tables)) {
         return UsageError(*error);
     }
-    const WorkedSolution solution
-        = BuildWorkedSolution(InputFromPositions(positions[0], positions[1], positions[2]), tables,
-            WindowWordsColumn(chosenLanguage));
-    const ExplainDocument doc = BuildExplanation(solution, chosenLanguage);
-    const std::string out = format == Format::Html
-        ? RenderHtmlPage(doc)
-        : (format == Format::Markdown ? RenderMarkdown(doc) : RenderText(doc));
+    const std::string out = ExplainOutput(positions, tables, chosenLanguage, format);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return FinishStandardOutput("explain", 0);
 }

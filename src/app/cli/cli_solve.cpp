@@ -2,8 +2,8 @@
 #include "cli_args.h"
 #include "cli_commands.h"
 #include "cli_output.h"
-#include "localisation/cp1252.h"
 #include "localisation/text_tables.h"
+#include "solver/solution_output.h"
 #include "solver/solution_texts.h"
 
 #include <array>
@@ -49,25 +49,6 @@ int UsageError(const std::string& message)
     return cli::UsageError("solve", message);
 }
 
-std::string JsonString(std::string_view utf8)
-{
-    std::string out = "\"";
-    for (const char ch : utf8) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += ch; // UTF-8 passes through as it is
-        }
-    }
-    return out + "\"";
-}
-
 } // namespace
 
 int RunSolve(const Args& args)
@@ -101,28 +82,7 @@ int RunSolve(const Args& args)
     const SolutionTexts texts
         = ComputeSolutionTexts(InputFromPositions(positions[0], positions[1], positions[2]), tables,
             language.value_or(LanguageFromEnvironment()), 0.0f);
-    const std::array<std::string, 5> lines = {
-        Cp1252ToUtf8(texts.valueOfA),
-        Cp1252ToUtf8(texts.equation),
-        Cp1252ToUtf8(texts.discriminantText),
-        Cp1252ToUtf8(texts.positiveSet),
-        Cp1252ToUtf8(texts.negativeSet),
-    };
-
-    std::string out;
-    if (json) {
-        constexpr std::array<const char*, 5> kKeys
-            = { "value_a", "equation", "discriminant", "greater", "less" };
-        out = "{";
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            out += (k == 0 ? "" : ", ") + JsonString(kKeys[k]) + ": " + JsonString(lines[k]);
-        }
-        out += "}\n";
-    } else {
-        for (const std::string& line : lines) {
-            out += line + '\n';
-        }
-    }
+    const std::string out = json ? SolutionJsonOutput(texts) : SolutionTextOutput(texts);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return FinishStandardOutput("solve", 0);
 }

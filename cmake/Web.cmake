@@ -1,0 +1,51 @@
+# The web build: the core libraries compiled to WebAssembly by Emscripten, the module the page
+# loads (src/web), and the core's own tests run under Node.js. Included by the top level when
+# the Emscripten toolchain is in use (the `web` preset).
+enable_language(C)
+set(QUADRIVIA_GUI OFF CACHE BOOL "The window needs Qt, which the web build has not" FORCE)
+
+# Emscripten 3.1.6's libc++ lacks std::bit_cast (and most std::ranges algorithms, which the core
+# does without); the shim gives it from the compiler's built-in.
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/web/libcxx_compat.h>")
+
+# The evaluator catches its own floating-point faults as exceptions, and the tests throw.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+# Node.js 20 runs Emscripten 3.1.6 output only without its own fetch (the output tries to fetch
+# the .wasm with it and fails on a file path).
+find_program(QUADRIVIA_NODE NAMES node nodejs REQUIRED)
+set(QUADRIVIA_NODE_COMMAND ${QUADRIVIA_NODE} --no-experimental-fetch)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${QUADRIVIA_NODE_COMMAND})
+
+# zlib deflates the PNG pictures inside a worksheet, and only the desktop's own zlib gives its
+# bytes: its Debian sources, laid out by scripts/web-zlib.sh, compiled here for WebAssembly.
+set(QUADRIVIA_ZLIB_SOURCE_DIR "" CACHE PATH "zlib sources of the desktop's zlib version (scripts/web-zlib.sh)")
+if(NOT EXISTS "${QUADRIVIA_ZLIB_SOURCE_DIR}/deflate.c")
+  message(FATAL_ERROR "The web build needs the desktop zlib's sources: run scripts/web-zlib.sh FOLDER and "
+                      "configure with -DQUADRIVIA_ZLIB_SOURCE_DIR=FOLDER/zlib-VERSION (scripts/web.sh does both)")
+endif()
+set(quadrivia_zlib_sources "")
+foreach(file adler32.c compress.c crc32.c deflate.c trees.c zutil.c)
+  list(APPEND quadrivia_zlib_sources ${QUADRIVIA_ZLIB_SOURCE_DIR}/${file})
+endforeach()
+add_library(quadrivia_zlib STATIC ${quadrivia_zlib_sources})
+target_include_directories(quadrivia_zlib SYSTEM PUBLIC ${QUADRIVIA_ZLIB_SOURCE_DIR})
+# Not our code: its warnings are its maintainers' business.
+set_target_properties(quadrivia_zlib PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+target_compile_options(quadrivia_zlib PRIVATE -w)
+add_library(ZLIB::ZLIB ALIAS quadrivia_zlib)
+
+if(QUADRIVIA_TESTS)
+  # Debian ships GoogleTest as sources too; find_package(GTest) would find only the desktop's
+  # library, so the web build compiles its own from them.
+  set(QUADRIVIA_GTEST_SOURCE_DIR /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources")
+  if(NOT EXISTS "${QUADRIVIA_GTEST_SOURCE_DIR}/CMakeLists.txt")
+    message(FATAL_ERROR "No GoogleTest sources in ${QUADRIVIA_GTEST_SOURCE_DIR} (Debian: libgtest-dev)")
+  endif()
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${QUADRIVIA_GTEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+  # Its own CMake file names them GTest::gtest and GTest::gtest_main, as the installed package does.
+endif()

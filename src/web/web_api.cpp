@@ -1,0 +1,266 @@
+// The web page's way into the core: each function does what the matching command of
+// quadrivia-cli does, through the same core routines, and hands back the bytes the tool writes.
+#include "web_api.h"
+
+#include "classroom/explain_render.h"
+#include "classroom/sentences.h"
+#include "classroom/worksheet.h"
+#include "classroom/worksheet_exercises.h"
+#include "generale/evaluator.h"
+#include "localisation/cp1252.h"
+#include "localisation/language_file.h"
+#include "localisation/locale_table.h"
+#include "localisation/localisation_state.h"
+#include "localisation/startup.h"
+#include "localisation/text_tables.h"
+#include "solver/plot.h"
+#include "solver/solution_output.h"
+#include "solver/solution_texts.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#define QV_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define QV_EXPORT
+#endif
+
+namespace
+{
+
+using namespace quadrivia;
+
+// The one extra language, as the desktop window keeps it: the tables with the loaded column
+// filled from its file, and which classroom language that file is.
+struct WebLanguages {
+    TextTables tables;
+    std::optional<std::uint8_t> loaded; // SpanishRequest, PortugueseRequest or GermanRequest
+};
+
+WebLanguages& Languages()
+{
+    static WebLanguages languages;
+    return languages;
+}
+
+std::string_view View(const char* text)
+{
+    return text == nullptr ? std::string_view() : std::string_view(text);
+}
+
+// A language code the functions take now: the built-in three always, a shipped one only while
+// its file is the loaded language.
+std::optional<std::uint8_t> AvailableLanguage(const char* code)
+{
+    const std::optional<std::uint8_t> language = LanguageFromCode(View(code));
+    if (!language) {
+        return std::nullopt;
+    }
+    if (HasBuiltInWindowWords(*language) || Languages().loaded == language) {
+        return language;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::array<int, 3>> Positions(const char* a, const char* b, const char* c, std::string* error)
+{
+    std::array<int, 3> positions {};
+    if (auto message = PositionsFromTexts({ View(a), View(b), View(c) }, positions)) {
+        if (error != nullptr) {
+            *error = std::move(*message);
+        }
+        return std::nullopt;
+    }
+    return positions;
+}
+
+// As the command-line tool reads a seed: decimal digits only, at most 20, within 64 bits.
+std::optional<std::uint64_t> ParseSeed(std::string_view text)
+{
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A caption as the menu shows it: the "&" before an access key dropped, "&&" read as "&".
+std::string CaptionText(std::string_view caption)
+{
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+        } else if (caption[i] == '&') {
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+// The classroom language of one of our shipped file names, given as the page fetched it
+// (UTF-8, perhaps with its folder) or in the Windows-1252 spelling of our tables.
+std::optional<std::uint8_t> ShippedLanguageOfName(std::string_view name)
+{
+    name = FilePart(name);
+    const std::string spelled = Utf8ToCp1252(name).value_or(std::string(name));
+    for (const std::uint8_t request : { SpanishRequest, PortugueseRequest, GermanRequest }) {
+        const std::optional<std::string_view> fixed = LocaleLanguageFileName(request);
+        if (fixed && (spelled == *fixed || name == *fixed)) {
+            return request;
+        }
+    }
+    return std::nullopt;
+}
+
+const char* Keep(std::string& buffer, std::string text)
+{
+    buffer = std::move(text);
+    return buffer.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+QV_EXPORT const char* qv_solve(const char* a, const char* b, const char* c, const char* lang)
+{
+    static std::string out;
+    std::string error;
+    const std::optional<std::array<int, 3>> positions = Positions(a, b, c, &error);
+    const std::optional<std::uint8_t> language = AvailableLanguage(lang);
+    if (!positions) {
+        return Keep(out, "{\"error\": " + JsonString(error) + "}\n");
+    }
+    if (!language) {
+        return Keep(
+            out, "{\"error\": " + JsonString("unknown language '" + std::string(View(lang)) + "'") + "}\n");
+    }
+    const std::array<int, 3>& p = *positions;
+    const SolutionTexts texts = ComputeSolutionTexts(
+        InputFromPositions(p[0], p[1], p[2]), Languages().tables, WindowWordsColumn(*language), 0.0f);
+    return Keep(out, SolutionJsonOutput(texts));
+}
+
+QV_EXPORT const char* qv_explain(
+    const char* a, const char* b, const char* c, const char* lang, const char* format)
+{
+    static std::string out;
+    const std::optional<std::array<int, 3>> positions = Positions(a, b, c, nullptr);
+    const std::optional<std::uint8_t> language = AvailableLanguage(lang);
+    const std::optional<ExplainFormat> chosen = ExplainFormatFromName(View(format));
+    if (!positions || !language || !chosen) {
+        return Keep(out, std::string());
+    }
+    return Keep(out, ExplainOutput(*positions, Languages().tables, *language, *chosen));
+}
+
+QV_EXPORT const char* qv_worksheet(int count, const char* level, const char* seed, const char* lang)
+{
+    static std::string out;
+    const std::optional<WorksheetLevel> chosenLevel = WorksheetLevelFromName(View(level));
+    const std::optional<std::uint64_t> chosenSeed = ParseSeed(View(seed));
+    const std::optional<std::uint8_t> language = AvailableLanguage(lang);
+    if (count < kMinExercises || count > kMaxExercises || !chosenLevel || !chosenSeed || !language) {
+        return Keep(out, std::string());
+    }
+    return Keep(out, WorksheetPage(count, *chosenSeed, *chosenLevel, *language, Languages().tables));
+}
+
+QV_EXPORT const char* qv_eval(const char* expression, int radians)
+{
+    static std::string out;
+    EvaluatorState state;
+    state.AngleFactor = radians != 0 ? kRadiansFactor : kDegreesFactor;
+    const std::optional<std::string> text = Utf8ToCp1252(View(expression));
+    if (!text) {
+        // As the tool: a text the window could never receive fails as a defect of the text.
+        SetEvalError(state, EvalError::Syntax);
+        return Keep(out, Cp1252ToUtf8(state.EvalMessage));
+    }
+    return Keep(out, Cp1252ToUtf8(EvaluateEntryText(state, *text).ResultLine));
+}
+
+QV_EXPORT int qv_plot(const char* a, const char* b, const char* c, int width, int height)
+{
+    static std::vector<std::uint8_t> rgba;
+    const std::optional<std::array<int, 3>> positions = Positions(a, b, c, nullptr);
+    if (!positions || width < 1 || width > 4096 || height < 2 || height > 8192) {
+        return 0;
+    }
+    PlotState plot;
+    SetUpPlot(plot, 2 * width, height);
+    DrawPlot(plot, CoefficientFromPosition((*positions)[0]), CoefficientFromPosition((*positions)[1]),
+        CoefficientFromPosition((*positions)[2]));
+    const Raster& raster = plot.PlotBitmap;
+    rgba.resize(static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()) * 4);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(raster.width()));
+    std::size_t at = 0;
+    for (int y = 0; y < raster.height(); ++y) {
+        raster.rowColors(y, row.data());
+        for (const std::uint32_t colour : row) {
+            rgba[at++] = static_cast<std::uint8_t>(colour >> 16);
+            rgba[at++] = static_cast<std::uint8_t>(colour >> 8);
+            rgba[at++] = static_cast<std::uint8_t>(colour);
+            rgba[at++] = 0xFF; // the PNG the tool writes has no alpha: every pixel is opaque
+        }
+    }
+    return static_cast<int>(reinterpret_cast<std::uintptr_t>(rgba.data()));
+}
+
+QV_EXPORT const char* qv_add_language(const char* fileName, const unsigned char* bytes, int size)
+{
+    static std::string out;
+    const std::optional<std::uint8_t> language = ShippedLanguageOfName(View(fileName));
+    if (!language || bytes == nullptr || size < 0) {
+        return Keep(out, std::string());
+    }
+    LocalisationState state;
+    const std::string_view text(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    if (!AcceptLanguageText(state, text).accepted()) {
+        return Keep(out, std::string());
+    }
+    Languages().tables = state.tables;
+    Languages().loaded = language;
+    return Keep(out, std::string(LanguageCode(*language)));
+}
+
+QV_EXPORT const char* qv_languages(void)
+{
+    static std::string out;
+    const TextTables& tables = Languages().tables;
+    struct Row {
+        std::uint8_t language;
+        std::string caption;
+    };
+    std::vector<Row> rows = {
+        { Italian, tables.menu(Menu::Italiano1, Italian) },
+        { English, tables.menu(Menu::Inglese1, English) },
+        { French, tables.menu(Menu::Francese1, French) },
+    };
+    if (Languages().loaded) {
+        rows.push_back({ *Languages().loaded, tables.otherLanguageCaption(Loaded) });
+    }
+    std::string json = "[";
+    for (const Row& row : rows) {
+        json += std::string(json.size() > 1 ? ", " : "")
+            + "{\"code\": " + JsonString(LanguageCode(row.language))
+            + ", \"name\": " + JsonString(Cp1252ToUtf8(CaptionText(row.caption))) + "}";
+    }
+    return Keep(out, json + "]");
+}
+
+} // extern "C"

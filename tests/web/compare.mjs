@@ -1,0 +1,261 @@
+// The WebAssembly module against the desktop's command-line tool: the same solution texts,
+// worked solutions, worksheets, plot pixels and calculator lines for a corpus of random inputs,
+// drawn from a fixed seed so a difference comes back on the next run.
+//
+//   node --no-experimental-fetch tests/web/compare.mjs MODULE.js QUADRIVIA-CLI [SOURCE_DIR]
+//
+// Prints, for each kind, how many inputs were compared and how many differ, with the first
+// differences. The exit status is 0 when the comparison ran, whatever it found, unless
+// QUADRIVIA_WEB_STRICT=1 asks for 1 on any difference; 2 when it could not run at all.
+// Sizes: QUADRIVIA_WEB_TRIPLES, _EXPRESSIONS, _EXPLAINS (defaults 1500, 3000, 150).
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { inflateSync } from 'node:zlib';
+
+const [modulePath, cli, sourceArg] = process.argv.slice(2);
+if (!modulePath || !cli) {
+  console.error('usage: compare.mjs MODULE.js QUADRIVIA-CLI [SOURCE_DIR]');
+  process.exit(2);
+}
+const sourceDir = resolve(sourceArg ?? join(import.meta.dirname ?? '.', '..', '..'));
+const count = (name, fallback) => Number(process.env[`QUADRIVIA_WEB_${name}`] ?? fallback);
+const require = createRequire(import.meta.url);
+const Module = await require(resolve(modulePath))();
+
+const solve = Module.cwrap('qv_solve', 'string', ['string', 'string', 'string', 'string']);
+const explain = Module.cwrap('qv_explain', 'string', ['string', 'string', 'string', 'string', 'string']);
+const worksheet = Module.cwrap('qv_worksheet', 'string', ['number', 'string', 'string', 'string']);
+const evaluate = Module.cwrap('qv_eval', 'string', ['string', 'number']);
+const plot = Module.cwrap('qv_plot', 'number', ['string', 'string', 'string', 'number', 'number']);
+const languages = Module.cwrap('qv_languages', 'string', []);
+
+// A small fixed generator (xorshift32): the corpus is the same on every run and machine.
+let state = 0x2545f491;
+const random = () => {
+  state ^= state << 13;
+  state >>>= 0;
+  state ^= state >>> 17;
+  state ^= state << 5;
+  state >>>= 0;
+  return state / 0x100000000;
+};
+const pick = (list) => list[Math.floor(random() * list.length)];
+const between = (low, high) => low + Math.floor(random() * (high - low + 1));
+const coefficient = () => (between(-600, 600) / 100).toFixed(2);
+
+const work = mkdtempSync(join(tmpdir(), 'quadrivia-web-'));
+const run = (args, input) => {
+  const result = spawnSync(cli, args, { cwd: work, input, encoding: 'buffer', env: { ...process.env, LC_ALL: 'C' } });
+  return result.stdout;
+};
+
+const results = [];
+function report(kind, compared, differences) {
+  results.push({ kind, compared, differ: differences.length });
+  console.log(`${kind}: ${compared} compared, ${differences.length} differ`);
+  for (const difference of differences.slice(0, 5)) {
+    console.log(`  ${difference}`);
+  }
+}
+const show = (text) => JSON.stringify(text.length > 160 ? text.slice(0, 160) + '…' : text);
+
+// The extra language the page would load: the shipped file's bytes, as fetched.
+function addLanguage(file) {
+  const bytes = readFileSync(join(sourceDir, 'lang', file));
+  const pointer = Module._malloc(bytes.length);
+  Module.HEAPU8.set(bytes, pointer);
+  const name = Module.ccall('qv_add_language', 'string', ['string', 'number', 'number'], [file, pointer, bytes.length]);
+  Module._free(pointer);
+  return name;
+}
+
+// The five solution texts, in each built-in language.
+{
+  const differences = [];
+  const triples = count('TRIPLES', 1500);
+  for (let i = 0; i < triples; ++i) {
+    const [a, b, c] = [coefficient(), coefficient(), coefficient()];
+    const lang = pick(['it', 'en', 'fr']);
+    const web = solve(a, b, c, lang);
+    const desktop = run(['solve', a, b, c, '--lang', lang, '--json']).toString('utf8');
+    if (web !== desktop) {
+      differences.push(`solve ${a} ${b} ${c} --lang ${lang}: web ${show(web)} desktop ${show(desktop)}`);
+    }
+  }
+  report('solve', triples, differences);
+}
+
+// The worked solution, in every classroom language and format.
+{
+  const differences = [];
+  const explains = count('EXPLAINS', 150);
+  const files = { es: 'qdvespañol.lng', pt: 'qdvportuguês.lng', de: 'qdvdeutsch.lng' };
+  for (let i = 0; i < explains; ++i) {
+    const [a, b, c] = [coefficient(), coefficient(), coefficient()];
+    const lang = pick(['it', 'en', 'fr', 'es', 'pt', 'de']);
+    const format = pick(['text', 'markdown', 'html']);
+    if (files[lang] && addLanguage(files[lang]) !== lang) {
+      differences.push(`qv_add_language ${files[lang]} did not give ${lang}`);
+      continue;
+    }
+    const web = explain(a, b, c, lang, format);
+    const desktop = run(['explain', a, b, c, '--lang', lang, '--format', format]).toString('utf8');
+    if (web !== desktop) {
+      differences.push(`explain ${a} ${b} ${c} --lang ${lang} --format ${format}: web ${show(web)} desktop ${show(desktop)}`);
+    }
+  }
+  report('explain', explains, differences);
+  console.log(`  languages now: ${languages()}`);
+}
+
+// Worksheets: the whole file, for several options.
+{
+  const differences = [];
+  const options = [
+    [1, 'easy', '1', 'it'], [5, 'mixed', '7', 'en'], [12, 'hard', '18446744073709551615', 'fr'],
+    [20, 'mixed', '42', 'es'], [8, 'easy', '0', 'de'], [10, 'hard', '2024', 'pt'],
+  ];
+  const files = { es: 'qdvespañol.lng', pt: 'qdvportuguês.lng', de: 'qdvdeutsch.lng' };
+  for (const [n, level, seed, lang] of options) {
+    if (files[lang]) {
+      addLanguage(files[lang]);
+    }
+    const web = Buffer.from(worksheet(n, level, seed, lang), 'utf8');
+    const file = join(work, 'sheet.html');
+    run(['worksheet', '--count', String(n), '--level', level, '--seed', seed, '--lang', lang, '-o', file]);
+    const desktop = readFileSync(file);
+    if (!web.equals(desktop)) {
+      let at = 0;
+      while (at < web.length && web[at] === desktop[at]) ++at;
+      differences.push(`worksheet --count ${n} --level ${level} --seed ${seed} --lang ${lang}: ${web.length} bytes against ${desktop.length}, first difference at byte ${at}`);
+    }
+  }
+  report('worksheet', options.length, differences);
+}
+
+// The plot's pixels against the PNG the tool writes for a client area twice as wide.
+function decodePng(file) {
+  const png = readFileSync(file);
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  const data = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * 3;
+  const rgb = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const a = x >= 3 ? rgb[y * stride + x - 3] : 0;
+      const b = y > 0 ? rgb[(y - 1) * stride + x] : 0;
+      const c = x >= 3 && y > 0 ? rgb[(y - 1) * stride + x - 3] : 0;
+      let predictor = 0;
+      if (filter === 1) predictor = a;
+      else if (filter === 2) predictor = b;
+      else if (filter === 3) predictor = (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c;
+        const pa = Math.abs(p - a);
+        const pb = Math.abs(p - b);
+        const pc = Math.abs(p - c);
+        predictor = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      rgb[y * stride + x] = (value + predictor) & 0xff;
+    }
+  }
+  return { width, height, rgb };
+}
+{
+  const differences = [];
+  const sizes = [[512, 700], [333, 251]];
+  let compared = 0;
+  for (const [width, height] of sizes) {
+    for (let i = 0; i < 12; ++i) {
+      const [a, b, c] = i === 0 ? ['1', '-2', '-3'] : [coefficient(), coefficient(), coefficient()];
+      const file = join(work, 'plot.png');
+      run(['plot', a, b, c, '--size', `${2 * width}x${height}`, '-o', file]);
+      const desktop = decodePng(file);
+      const pointer = plot(a, b, c, width, height);
+      const web = Module.HEAPU8.subarray(pointer, pointer + width * height * 4);
+      let wrong = 0;
+      for (let p = 0; p < width * height; ++p) {
+        if (web[p * 4] !== desktop.rgb[p * 3] || web[p * 4 + 1] !== desktop.rgb[p * 3 + 1]
+          || web[p * 4 + 2] !== desktop.rgb[p * 3 + 2] || web[p * 4 + 3] !== 255) {
+          ++wrong;
+        }
+      }
+      ++compared;
+      if (desktop.width !== width || desktop.height !== height || wrong > 0) {
+        differences.push(`plot ${a} ${b} ${c} ${width}x${height}: ${wrong} pixels differ`);
+      }
+    }
+  }
+  report('plot', compared, differences);
+}
+
+// Calculator lines for random expressions as a pupil types them.
+const functions = ['sin', 'cos', 'tan', 'log', 'ln', 'sqrt', 'exp', 'abs', 'arcsin', 'arccos', 'arctan'];
+function number() {
+  switch (between(0, 5)) {
+  case 0: return String(between(0, 9));
+  case 1: return String(between(10, 999));
+  case 2: return (random() * 100).toFixed(between(1, 4));
+  case 3: return (random() * 1e7).toFixed(between(0, 2));
+  case 4: return pick(['pi', 'e', '0.5', '0,25', '180', '90', '45', '30', '1e3']);
+  default: return '0.' + String(between(1, 99999));
+  }
+}
+function expression(depth) {
+  if (depth <= 0 || random() < 0.3) {
+    return number();
+  }
+  switch (between(0, 4)) {
+  case 0: return `${pick(functions)}(${expression(depth - 1)})`;
+  case 1: return `${pick(functions)}${number()}`;
+  case 2: return `(${expression(depth - 1)})${pick(['+', '-', '*', '/', '^'])}${expression(depth - 1)}`;
+  case 3: return `-${expression(depth - 1)}`;
+  default: return `${expression(depth - 1)}${pick(['+', '-', '*', '/', '^', '^-'])}${expression(depth - 1)}`;
+  }
+}
+{
+  const differences = [];
+  const expressions = count('EXPRESSIONS', 3000);
+  const lines = [[], []];
+  const corpus = [];
+  for (let i = 0; i < expressions; ++i) {
+    const text = expression(between(1, 4));
+    const radians = random() < 0.5 ? 1 : 0;
+    corpus.push([text, radians]);
+  }
+  for (const [text, radians] of corpus) {
+    const web = evaluate(text, radians);
+    const args = ['eval', ...(radians ? ['--radians'] : []), '--', text];
+    const desktop = run(args).toString('utf8').replace(/\n$/, '');
+    if (web !== desktop) {
+      differences.push(`eval ${radians ? '--radians ' : ''}${JSON.stringify(text)}: web ${show(web)} desktop ${show(desktop)}`);
+    }
+  }
+  report('eval', expressions, differences);
+}
+
+rmSync(work, { recursive: true, force: true });
+const compared = results.reduce((sum, r) => sum + r.compared, 0);
+const differ = results.reduce((sum, r) => sum + r.differ, 0);
+console.log(`web against quadrivia-cli: ${compared} compared, ${differ} differ`);
+process.exit(process.env.QUADRIVIA_WEB_STRICT === '1' && differ > 0 ? 1 : 0);
