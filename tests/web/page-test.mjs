@@ -238,6 +238,27 @@ async function main() {
     await back('Back returns to French', { lang: 'fr' }, '?a=1&b=-2&c=-3&lang=fr');
     await compareTexts(page, 'back in fr');
 
+    // Holding + steps like the window's spin button: 0.01 for ten steps, then 0.05; one history
+    // entry for the whole hold.
+    const plus = await page.$('.coefficient[data-name="c"] button[data-step="1"]');
+    const box = await plus.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await new Promise((r) => setTimeout(r, 1500));
+    await page.mouse.up();
+    const held = await pageState(page);
+    const steps = Math.round(Number(held.c) * 100) + 300;
+    report(steps >= 1 && (steps <= 10 || (steps - 10) % 5 === 0), 'holding + moves 0.01 ten times, then 0.05',
+      `c went from -3.00 to ${held.c}`);
+    await compareTexts(page, 'after holding +');
+    await page.focus('.coefficient[data-name="c"] button[data-step="-1"]');
+    await page.keyboard.press('Space');
+    await expectState(page, 'Space on the focused − button steps c', { c: (Number(held.c) - 0.01).toFixed(2) });
+    await back('Back undoes the step made with Space', { c: held.c });
+    await back('one Back undoes the whole hold', { c: '-3.00', lang: 'fr' }, '?a=1&b=-2&c=-3&lang=fr');
+    await page.evaluate(() => history.forward());
+    await expectState(page, 'Forward brings the hold back', { c: held.c });
+
     // Phone and projector sizes: the canvas follows its box, still at device pixels.
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await new Promise((r) => setTimeout(r, 300));
