@@ -595,6 +595,7 @@
       // The language file travels while the module compiles.
       const languageFile = LANGUAGE_FILES[wanted] ? fetchLanguage(wanted).catch(() => null) : null;
       const Module = await createQuadrivia();
+      performance.mark('quadrivia-module-ready');
       core = makeCore(Module);
       if (languageFile) await languageFile;
     } catch (e) {

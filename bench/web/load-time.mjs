@@ -2,8 +2,7 @@
 //
 //   node bench/web/load-time.mjs --site DIR [--loads 20] [--url ?a=1&b=-2&c=-3&lang=it]
 //
-// Each load is a new tab with the browser's cache off, so the module is fetched and compiled every
-// time. The time is the page's own mark "quadrivia-first-draw", set once the five texts are in
+// Each load is a new tab, first with the browser's cache off, then with it on. The time is the page's own mark "quadrivia-first-draw", set once the five texts are in
 // place and the parabola is on the canvas, counted from the start of the navigation.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
@@ -63,26 +62,37 @@ async function main() {
   const site = await serveFolder(options.site);
   const browser = await launchChromium();
   try {
-    const times = [];
-    const loaded = [];
-    for (let i = 0; i < loads + 1; i++) {
-      const page = await browser.newPage();
-      await page.setCacheEnabled(false);
-      await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
-      await page.goto(site.url + 'index.html' + query);
-      await page.waitForFunction(() => performance.getEntriesByName('quadrivia-first-draw').length > 0, { timeout: 30000 });
-      const [drawn, load] = await page.evaluate(() => [
-        performance.getEntriesByName('quadrivia-first-draw')[0].startTime,
-        performance.getEntriesByType('navigation')[0].loadEventEnd,
-      ]);
-      await page.close();
-      if (i === 0) continue; // the first start of the browser's process for pages is not a page load
-      times.push(drawn);
-      loaded.push(load);
+    // Cold: a new tab with the cache off, so the module is fetched and compiled every time.
+    // Warm: the same address opened again with the cache on, as a pupil's second visit.
+    for (const cached of [false, true]) {
+      const drawn = [];
+      const loaded = [];
+      const ready = [];
+      const parsed = [];
+      for (let i = 0; i < loads + 1; i++) {
+        const page = await browser.newPage();
+        await page.setCacheEnabled(cached);
+        await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+        await page.goto(site.url + 'index.html' + query);
+        await page.waitForFunction(() => performance.getEntriesByName('quadrivia-first-draw').length > 0, { timeout: 30000 });
+        const [d, l, m, c] = await page.evaluate(() => [
+          performance.getEntriesByName('quadrivia-first-draw')[0].startTime,
+          performance.getEntriesByType('navigation')[0].loadEventEnd,
+          performance.getEntriesByName('quadrivia-module-ready')[0].startTime,
+          performance.getEntriesByType('navigation')[0].domContentLoadedEventStart,
+        ]);
+        await page.close();
+        if (i === 0) continue; // the first load starts the browser's page process (and fills the cache)
+        drawn.push(d);
+        loaded.push(l);
+        ready.push(m);
+        parsed.push(c);
+      }
+      console.log(`${cached ? 'warm (cache on)' : 'cold (cache off)'}, ${loads} loads: first texts and parabola drawn, ms after navigation start:`);
+      console.log(`  median ${median(drawn).toFixed(1)}  min ${Math.min(...drawn).toFixed(1)}  max ${Math.max(...drawn).toFixed(1)}`
+        + `   (medians: page parsed ${median(parsed).toFixed(1)}, module ready ${median(ready).toFixed(1)},`
+        + ` load event over ${median(loaded).toFixed(1)})`);
     }
-    console.log(`first texts and parabola drawn, ${loads} loads without cache (ms after navigation start):`);
-    console.log(`  median ${median(times).toFixed(1)}  min ${Math.min(...times).toFixed(1)}  max ${Math.max(...times).toFixed(1)}`);
-    console.log(`  (load event: median ${median(loaded).toFixed(1)})`);
   } finally {
     await browser.close();
     await site.close();

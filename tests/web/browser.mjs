@@ -38,10 +38,13 @@ export function serveFolder(root) {
       response.end(file ? 'method not allowed' : 'not found');
       return;
     }
+    // Headers as a plain static server sends them, so the browser caches (and keeps the compiled
+    // module) as it would on a school's server.
+    const info = statSync(file);
     response.writeHead(200, {
       'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
-      'Content-Length': statSync(file).size,
-      'Cache-Control': 'no-store',
+      'Content-Length': info.size,
+      'Last-Modified': info.mtime.toUTCString(),
     });
     if (request.method === 'HEAD') response.end();
     else createReadStream(file).pipe(response);
