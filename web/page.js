@@ -518,6 +518,7 @@
       }
       const level = $('sheet-level').value;
       const lang = $('sheet-language').value;
+      if (!['easy', 'mixed', 'hard'].includes(level) || !LANGUAGES.includes(lang)) return;
       try {
         if (LANGUAGE_FILES[lang]) await fetchLanguage(lang);
       } catch (err) {
@@ -607,7 +608,11 @@
     else update();
     record('replace');
     // The other language files come along while the page is idle, so it keeps working offline.
-    setTimeout(() => { for (const code in LANGUAGE_FILES) fetchLanguage(code).catch(() => {}); }, 1000);
+    setTimeout(() => {
+      Promise.allSettled(Object.keys(LANGUAGE_FILES).map(fetchLanguage)).then((all) => {
+        if (all.every((r) => r.status === 'fulfilled')) document.documentElement.dataset.offline = 'ready';
+      });
+    }, 1000);
   }
 
   start();

@@ -259,6 +259,17 @@ async function main() {
     await page.evaluate(() => history.forward());
     await expectState(page, 'Forward brings the hold back', { c: held.c });
 
+    // Once loaded, the page needs the server no more: every language and the worksheet work offline.
+    await page.waitForSelector('html[data-offline="ready"]', { timeout: 10000 });
+    await page.setOfflineMode(true);
+    await page.select('#language', 'de');
+    await expectState(page, 'offline, the menu still switches to de', { lang: 'de' });
+    const german = await pageTexts(page);
+    report(/ für /.test(german.greater), 'offline, the German texts come from the language file', JSON.stringify(german.greater));
+    await page.select('#language', 'fr');
+    await expectState(page, 'offline, back to fr', { lang: 'fr' });
+    await page.setOfflineMode(false);
+
     // Phone and projector sizes: the canvas follows its box, still at device pixels.
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await new Promise((r) => setTimeout(r, 300));
