@@ -258,9 +258,16 @@ std::string HostForNames()
 std::uint32_t RandomNumber()
 {
     std::uint32_t value = 0;
+#if defined(__EMSCRIPTEN__)
+    // Emscripten declares getrandom without giving it; getentropy reaches the same source there.
+    if (::getentropy(&value, sizeof value) == 0) {
+        return value;
+    }
+#else
     if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof value)) {
         return value;
     }
+#endif
     return static_cast<std::uint32_t>(std::random_device {}());
 }
 

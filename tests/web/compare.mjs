@@ -15,8 +15,9 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { inflateSync } from 'node:zlib';
 
-const [modulePath, cli, sourceArg] = process.argv.slice(2);
-if (!modulePath || !cli) {
+const [modulePath, cliArg, sourceArg] = process.argv.slice(2);
+const cli = cliArg && resolve(cliArg);
+if (!modulePath || !cliArg) {
   console.error('usage: compare.mjs MODULE.js QUADRIVIA-CLI [SOURCE_DIR]');
   process.exit(2);
 }
@@ -210,7 +211,8 @@ function decodePng(file) {
 }
 
 // Calculator lines for random expressions as a pupil types them.
-const functions = ['sin', 'cos', 'tan', 'log', 'ln', 'sqrt', 'exp', 'abs', 'arcsin', 'arccos', 'arctan'];
+// The calculator's words (it has no tangent).
+const functions = ['sin', 'cos', 'log', 'ln', 'sqrt', 'exp', 'abs', 'arcsin', 'arccos', 'arctan'];
 function number() {
   switch (between(0, 5)) {
   case 0: return String(between(0, 9));
@@ -243,8 +245,10 @@ function expression(depth) {
     const radians = random() < 0.5 ? 1 : 0;
     corpus.push([text, radians]);
   }
+  let values = 0;
   for (const [text, radians] of corpus) {
     const web = evaluate(text, radians);
+    values += /^-?[0-9]/.test(web) ? 1 : 0;
     const args = ['eval', ...(radians ? ['--radians'] : []), '--', text];
     const desktop = run(args).toString('utf8').replace(/\n$/, '');
     if (web !== desktop) {
@@ -252,6 +256,7 @@ function expression(depth) {
     }
   }
   report('eval', expressions, differences);
+  console.log(`  ${values} of them gave a value, the others an error message`);
 }
 
 rmSync(work, { recursive: true, force: true });
