@@ -52,7 +52,7 @@ if [ -f tests/web/page-test.mjs ]; then
   if [ -f tests/web/package.json ] && [ ! -d tests/web/node_modules ]; then
     (cd tests/web && npm ci --no-audit --no-fund) || stage "npm ci" 1
   fi
-  node tests/web/page-test.mjs build-web/site "$cli"
+  node tests/web/page-test.mjs --site build-web/site --cli "$cli"
   stage "page test" $?
 fi
 
