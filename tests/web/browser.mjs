@@ -1,0 +1,99 @@
+// What the page test, the screenshots and the load benchmark share: a small static server for the
+// site folder and Debian's Chromium started headless through puppeteer-core (never a downloaded
+// browser).
+import { createServer } from 'node:http';
+import { mkdtempSync, rmSync, realpathSync, statSync, createReadStream } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
+};
+
+// Serves the files under `root` and nothing else: a path that leaves the folder, through ".." or
+// through a link, is answered 404 like a missing file.
+export function serveFolder(root) {
+  const base = realpathSync(root);
+  const server = createServer((request, response) => {
+    let file = null;
+    try {
+      const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+      const wanted = path.join(base, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
+      const real = realpathSync(wanted);
+      if ((real === base || real.startsWith(base + path.sep)) && statSync(real).isFile()) file = real;
+    } catch {
+      file = null;
+    }
+    if (!file || (request.method !== 'GET' && request.method !== 'HEAD')) {
+      response.writeHead(file ? 405 : 404, { 'Content-Type': 'text/plain' });
+      response.end(file ? 'method not allowed' : 'not found');
+      return;
+    }
+    // Headers as a plain static server sends them, so the browser caches (and keeps the compiled
+    // module) as it would on a school's server.
+    const info = statSync(file);
+    response.writeHead(200, {
+      'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
+      'Content-Length': info.size,
+      'Last-Modified': info.mtime.toUTCString(),
+    });
+    if (request.method === 'HEAD') response.end();
+    else createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      resolve({ url: `http://127.0.0.1:${port}/`, close: () => new Promise((done) => server.close(done)) });
+    });
+  });
+}
+
+export const CHROMIUM = process.env.QUADRIVIA_CHROMIUM || '/usr/bin/chromium';
+
+// A fresh profile each time, nothing talking to the network on its own.
+export async function launchChromium() {
+  const profile = mkdtempSync(path.join(tmpdir(), 'quadrivia-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profile,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--disable-dev-shm-usage',
+    ],
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    try {
+      await close();
+    } finally {
+      rmSync(profile, { recursive: true, force: true });
+    }
+  };
+  return browser;
+}
+
+export function argumentsOf(argv, names) {
+  const out = {};
+  for (let i = 0; i < argv.length; i++) {
+    const name = argv[i].replace(/^--/, '');
+    if (argv[i].startsWith('--') && names.includes(name) && i + 1 < argv.length) out[name] = argv[++i];
+  }
+  return out;
+}

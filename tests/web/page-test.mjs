@@ -1,0 +1,384 @@
+// The page as a pupil uses it, in Debian's headless Chromium, held against quadrivia-cli: the five
+// texts, the canvas pixels, the worked solution, a downloaded worksheet, the calculator line, the
+// address and the Back button.
+//
+//   node tests/web/page-test.mjs --site DIR --cli PATH/quadrivia-cli
+//   node tests/web/page-test.mjs --url http://server/quadrivia/ --cli PATH/quadrivia-cli
+//   node tests/web/page-test.mjs DIR PATH/quadrivia-cli
+//
+// Prints every comparison; exit status 0 when all agree, 1 otherwise.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
+import { decodePng } from './png.mjs';
+
+const options = argumentsOf(process.argv.slice(2), ['site', 'url', 'cli']);
+// Also as two bare arguments, SITE-DIR and CLI, as the web stage of the test command passes them.
+const bare = process.argv.slice(2).filter((a, i, all) => !a.startsWith('--') && !(i > 0 && all[i - 1].startsWith('--')));
+if (!options.site && !options.url && bare.length === 2) [options.site, options.cli] = bare;
+if (!(options.site || options.url) || !options.cli) {
+  console.error('usage: node tests/web/page-test.mjs (--site DIR | --url URL) --cli PATH/quadrivia-cli');
+  process.exit(2);
+}
+const work = mkdtempSync(path.join(tmpdir(), 'quadrivia-page-test-'));
+let failures = 0;
+
+function report(ok, what, detail = '') {
+  if (!ok) failures++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+}
+
+function cli(args, input) {
+  return execFileSync(options.cli, args, { input, env: { ...process.env, LC_ALL: 'C.UTF-8' }, maxBuffer: 64 << 20 });
+}
+
+const KEYS = ['value_a', 'equation', 'discriminant', 'greater', 'less'];
+const TEXT_IDS = {
+  value_a: 'text-value-a', equation: 'text-equation', discriminant: 'text-discriminant',
+  greater: 'text-greater', less: 'text-less',
+};
+
+async function pageTexts(page) {
+  return page.evaluate((ids) => {
+    const out = {};
+    for (const key in ids) out[key] = document.getElementById(ids[key]).textContent;
+    return out;
+  }, TEXT_IDS);
+}
+
+async function pageState(page) {
+  return page.evaluate(() => ({
+    a: document.getElementById('coef-a').value,
+    b: document.getElementById('coef-b').value,
+    c: document.getElementById('coef-c').value,
+    lang: document.documentElement.lang,
+    search: location.search,
+  }));
+}
+
+// The five texts on the page against `quadrivia-cli solve --json` for what the inputs show.
+async function compareTexts(page, label) {
+  const s = await pageState(page);
+  const shown = await pageTexts(page);
+  const expected = JSON.parse(cli(['solve', s.a, s.b, s.c, '--lang', s.lang, '--json']).toString('utf8'));
+  const differing = KEYS.filter((k) => shown[k] !== expected[k]);
+  report(differing.length === 0, `${label}: texts of ${s.a} ${s.b} ${s.c} (${s.lang})`,
+    differing.map((k) => `${k} page ${JSON.stringify(shown[k])} cli ${JSON.stringify(expected[k])}`).join('; '));
+  return shown;
+}
+
+// The canvas, read back at its device pixels, against the PNG of `quadrivia-cli plot` for the
+// same client area (the plot is half the client area's width).
+async function comparePlot(page, label) {
+  const s = await pageState(page);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('plot');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    const box = document.getElementById('plot-box').getBoundingClientRect();
+    return { width: c.width, height: c.height, base64: btoa(binary), cssWidth: box.width, cssHeight: box.height,
+      dpr: window.devicePixelRatio };
+  });
+  const file = path.join(work, 'plot.png');
+  cli(['plot', s.a, s.b, s.c, '--size', `${canvas.width * 2}x${canvas.height}`, '-o', file]);
+  const png = decodePng(readFileSync(file));
+  const pixels = Buffer.from(canvas.base64, 'base64');
+  const boxDevice = [Math.round(canvas.cssWidth * canvas.dpr), Math.round(canvas.cssHeight * canvas.dpr)];
+  // A box of a fractional CSS size has no exact device-pixel size: one pixel either way is its edge.
+  report(Math.abs(boxDevice[0] - canvas.width) <= 1 && Math.abs(boxDevice[1] - canvas.height) <= 1,
+    `${label}: canvas ${canvas.width}x${canvas.height} fills its box at device pixels`,
+    `box ${canvas.cssWidth}x${canvas.cssHeight} CSS px at DPR ${canvas.dpr}`);
+  if (png.width !== canvas.width || png.height !== canvas.height) {
+    report(false, `${label}: plot size`, `canvas ${canvas.width}x${canvas.height}, cli ${png.width}x${png.height}`);
+    return;
+  }
+  let differ = 0;
+  for (let p = 0; p < png.width * png.height; p++) {
+    const i = p * 4;
+    if (pixels[i] !== png.rgba[i] || pixels[i + 1] !== png.rgba[i + 1] || pixels[i + 2] !== png.rgba[i + 2]
+      || pixels[i + 3] !== 255) differ++;
+  }
+  report(differ === 0, `${label}: ${png.width}x${png.height} plot pixels of ${s.a} ${s.b} ${s.c} against quadrivia-cli plot`,
+    differ ? `${differ} pixels differ` : '');
+}
+
+// The worked solution on the page holds the words of `quadrivia-cli explain --format html`.
+async function compareExplain(page, label) {
+  const s = await pageState(page);
+  const html = cli(['explain', s.a, s.b, s.c, '--lang', s.lang, '--format', 'html']).toString('utf8');
+  const result = await page.evaluate((html) => {
+    const doc = new DOMParser().parseFromString(html, 'text/html');
+    const section = doc.querySelector('section.explain');
+    const squash = (t) => t.replace(/\s+/g, ' ').trim();
+    return {
+      expected: squash(section.textContent),
+      shown: squash(document.getElementById('explain-heading').textContent + ' '
+        + document.getElementById('explain').textContent),
+    };
+  }, html);
+  report(result.shown === result.expected, `${label}: worked solution of ${s.a} ${s.b} ${s.c} (${s.lang})`,
+    result.shown === result.expected ? '' : `page "${result.shown.slice(0, 120)}…" cli "${result.expected.slice(0, 120)}…"`);
+}
+
+async function waitForState(page, wanted) {
+  await page.waitForFunction((w) => {
+    const v = (id) => document.getElementById(id).value;
+    return (!w.a || v('coef-a') === w.a) && (!w.b || v('coef-b') === w.b) && (!w.c || v('coef-c') === w.c)
+      && (!w.lang || document.documentElement.lang === w.lang);
+  }, { timeout: 5000 }, wanted);
+}
+
+async function expectState(page, label, wanted, search) {
+  try {
+    await waitForState(page, wanted);
+  } catch {
+    // reported below with what the page shows
+  }
+  const s = await pageState(page);
+  const ok = Object.keys(wanted).every((k) => s[k] === wanted[k]) && (!search || s.search === search);
+  report(ok, label, ok ? s.search : `page shows ${JSON.stringify(s)}, expected ${JSON.stringify(wanted)} ${search || ''}`);
+}
+
+async function main() {
+  const site = options.url ? { url: options.url.replace(/\/?$/, '/'), close: async () => {} } : await serveFolder(options.site);
+  const browser = await launchChromium();
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 2 });
+
+    // Loaded from a teacher's link.
+    await page.goto(`${site.url}index.html?a=1&b=-2&c=-3&lang=it`);
+    await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
+    await expectState(page, 'the address sets a, b, c and the language', { a: '1.00', b: '-2.00', c: '-3.00', lang: 'it' },
+      '?a=1&b=-2&c=-3&lang=it');
+    await compareTexts(page, 'from the address');
+    await comparePlot(page, 'from the address');
+    await compareExplain(page, 'from the address');
+
+    // The + button of b, with the mouse: one step of 0.01.
+    await page.click('.coefficient[data-name="b"] button[data-step="1"]');
+    await expectState(page, 'the + button steps b by 0.01', { b: '-1.99' }, '?a=1&b=-1.99&c=-3&lang=it');
+    await compareTexts(page, 'after the + button');
+    await comparePlot(page, 'after the + button');
+
+    // The keyboard: ArrowUp in c, then a typed value of a with a comma.
+    await page.focus('#coef-c');
+    await page.keyboard.press('ArrowUp');
+    await expectState(page, 'ArrowUp steps c by 0.01', { c: '-2.99' }, '?a=1&b=-1.99&c=-2.99&lang=it');
+    await compareTexts(page, 'after ArrowUp');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await expectState(page, 'ArrowDown twice steps c back past its start', { c: '-3.01' });
+    await compareTexts(page, 'after ArrowDown');
+    await page.click('#coef-a', { clickCount: 3 });
+    await page.keyboard.type('0,5');
+    await page.keyboard.press('Enter');
+    await expectState(page, 'a typed with a comma', { a: '0.50' }, '?a=0.5&b=-1.99&c=-3.01&lang=it');
+    await compareTexts(page, 'after typing a');
+    await comparePlot(page, 'after typing a');
+    await compareExplain(page, 'after typing a');
+    await page.click('#coef-b', { clickCount: 3 });
+    await page.keyboard.type('7x');
+    await page.keyboard.press('Enter');
+    const refused = await page.evaluate(() => document.getElementById('coef-b').getAttribute('aria-invalid') === 'true'
+      && new URLSearchParams(location.search).get('b') === '-1.99');
+    report(refused, 'a value that is no coefficient is refused and leaves b as it was');
+    await page.keyboard.press('Escape');
+    await page.click('#coef-a', { clickCount: 3 });
+    await page.keyboard.type('-5.97');
+    await page.keyboard.press('Enter');
+    for (let i = 0; i < 5; i++) await page.click('.coefficient[data-name="a"] button[data-step="-1"]');
+    await expectState(page, 'a stops at the end of the range', { a: '-6.00' }, '?a=-6&b=-1.99&c=-3.01&lang=it');
+    await compareTexts(page, 'at a = -6');
+    await comparePlot(page, 'at a = -6');
+
+    // Back steps through what was done, one change at a time; the steps past the end made none.
+    const back = async (label, wanted, search) => {
+      await page.evaluate(() => history.back());
+      await expectState(page, label, wanted, search);
+    };
+    await back('Back undoes the last step of a', { a: '-5.99' });
+    await page.evaluate(() => history.go(-2));
+    await expectState(page, 'Back to the typed -5.97', { a: '-5.97' });
+    await back('Back to the a typed with a comma', { a: '0.50', b: '-1.99', c: '-3.01' }, '?a=0.5&b=-1.99&c=-3.01&lang=it');
+    await back('Back undoes the typed a', { a: '1.00', c: '-3.01' }, '?a=1&b=-1.99&c=-3.01&lang=it');
+    await back('Back undoes an ArrowDown', { c: '-3.00' });
+    await back('Back undoes the other ArrowDown', { c: '-2.99' });
+    await back('Back undoes ArrowUp', { c: '-3.00' });
+    await back('Back undoes the + button', { a: '1.00', b: '-2.00', c: '-3.00' }, '?a=1&b=-2&c=-3&lang=it');
+    await compareTexts(page, 'after Back');
+    await comparePlot(page, 'after Back');
+
+    // The language menu: the built-in three against the CLI, Spanish from its file.
+    const before = await pageTexts(page);
+    for (const lang of ['en', 'fr']) {
+      await page.select('#language', lang);
+      await expectState(page, `the menu switches to ${lang}`, { lang }, `?a=1&b=-2&c=-3&lang=${lang}`);
+      await compareTexts(page, `in ${lang}`);
+      await compareExplain(page, `in ${lang}`);
+    }
+    await page.select('#language', 'es');
+    await expectState(page, 'the menu switches to es (from its language file)', { lang: 'es' }, '?a=1&b=-2&c=-3&lang=es');
+    const spanish = await pageTexts(page);
+    report(spanish.greater !== before.greater && / para /.test(spanish.greater) && spanish.equation === before.equation,
+      'the Spanish texts use the words of the language file', JSON.stringify(spanish.greater));
+    await compareExplain(page, 'in es');
+    const words = await page.evaluate(() => [document.getElementById('calculator-heading').textContent,
+      document.querySelector('[data-word="degrees"]').textContent, document.title]);
+    report(words.join('|') === 'Calculadora|Grados|Cuadrivía', 'the page\'s own words follow the language', words.join(', '));
+    await page.click('.coefficient[data-name="c"] button[data-step="1"]');
+    await expectState(page, 'a step in Spanish keeps the language', { c: '-2.99', lang: 'es' });
+    await back('Back leaves the step in Spanish', { c: '-3.00', lang: 'es' });
+    await back('Back returns to French', { lang: 'fr' }, '?a=1&b=-2&c=-3&lang=fr');
+    await compareTexts(page, 'back in fr');
+
+    // Holding + steps like the window's spin button: 0.01 for ten steps, then 0.05; one history
+    // entry for the whole hold.
+    const plus = await page.$('.coefficient[data-name="c"] button[data-step="1"]');
+    const box = await plus.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await new Promise((r) => setTimeout(r, 1500));
+    await page.mouse.up();
+    const held = await pageState(page);
+    const steps = Math.round(Number(held.c) * 100) + 300;
+    report(steps >= 1 && (steps <= 10 || (steps - 10) % 5 === 0), 'holding + moves 0.01 ten times, then 0.05',
+      `c went from -3.00 to ${held.c}`);
+    await compareTexts(page, 'after holding +');
+    await page.focus('.coefficient[data-name="c"] button[data-step="-1"]');
+    await page.keyboard.press('Space');
+    await expectState(page, 'Space on the focused − button steps c', { c: (Number(held.c) - 0.01).toFixed(2) });
+    await back('Back undoes the step made with Space', { c: held.c });
+    await back('one Back undoes the whole hold', { c: '-3.00', lang: 'fr' }, '?a=1&b=-2&c=-3&lang=fr');
+    await page.evaluate(() => history.forward());
+    await expectState(page, 'Forward brings the hold back', { c: held.c });
+
+    // Once loaded, the page needs the server no more: every language and the worksheet work offline.
+    await page.waitForSelector('html[data-offline="ready"]', { timeout: 10000 });
+    await page.setOfflineMode(true);
+    await page.select('#language', 'de');
+    await expectState(page, 'offline, the menu still switches to de', { lang: 'de' });
+    const german = await pageTexts(page);
+    report(/ für /.test(german.greater), 'offline, the German texts come from the language file', JSON.stringify(german.greater));
+    await page.select('#language', 'fr');
+    await expectState(page, 'offline, back to fr', { lang: 'fr' });
+    await page.setOfflineMode(false);
+
+    // Phone and projector sizes: the canvas follows its box, still at device pixels.
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await new Promise((r) => setTimeout(r, 300));
+    await comparePlot(page, 'phone 390x844 @3');
+    await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });
+    await new Promise((r) => setTimeout(r, 300));
+    await comparePlot(page, 'screen 1920x1080');
+
+    // The calculator line, in degrees and then in radians, against `quadrivia-cli eval`.
+    const expressions = ['2sin30+sqrt(16)', '1/3', '2^0.5', 'ln(10)', 'log(2)', 'cos(60)', 'tan(45)', 'arctan(1)',
+      'e', '2pi', '-7/2', '1e10*3', '123456789*1000', '1/0', 'sqrt(-1)', '((2)', '2**3', 'abs(-2.5)'];
+    for (const unit of ['degrees', 'radians']) {
+      await page.click(`input[name="angle"][value="${unit}"]`);
+      let expected;
+      try {
+        expected = cli(['eval', `--${unit}`, '--', ...expressions]).toString('utf8');
+      } catch (e) {
+        if (e.status !== 1) throw e; // 1: some expression gave an error line, as some here must
+        expected = e.stdout.toString('utf8');
+      }
+      const lines = expected.split('\n');
+      let differ = 0;
+      for (let i = 0; i < expressions.length; i++) {
+        await page.click('#expression', { clickCount: 3 });
+        await page.keyboard.press('Backspace');
+        await page.keyboard.type(expressions[i]);
+        await page.keyboard.press('Enter');
+        const shown = await page.$eval('#result', (e) => e.textContent);
+        if (shown !== lines[i]) {
+          differ++;
+          console.log(`     ${unit} ${expressions[i]}: page ${JSON.stringify(shown)} cli ${JSON.stringify(lines[i])}`);
+        }
+      }
+      report(differ === 0, `calculator in ${unit}: ${expressions.length} expressions against quadrivia-cli eval`,
+        differ ? `${differ} differ` : '');
+    }
+
+    // A worksheet downloaded from the page is the file quadrivia-cli writes.
+    const downloads = path.join(work, 'downloads');
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+    for (const sheet of [{ count: '6', level: 'hard', seed: '12345', lang: 'es' }, { count: '3', level: 'easy', seed: '18446744073709551615', lang: 'it' }]) {
+      await page.click('#sheet-count', { clickCount: 3 });
+      await page.keyboard.type(sheet.count);
+      await page.select('#sheet-level', sheet.level);
+      await page.click('#sheet-seed', { clickCount: 3 });
+      await page.keyboard.type(sheet.seed);
+      await page.select('#sheet-language', sheet.lang);
+      rmSync(downloads, { recursive: true, force: true });
+      await page.click('#download');
+      let file = null;
+      for (let i = 0; i < 100 && !file; i++) {
+        await new Promise((r) => setTimeout(r, 100));
+        let names = [];
+        try { names = readdirSync(downloads); } catch { names = []; }
+        const done = names.find((n) => n.endsWith('.html'));
+        if (done && !names.some((n) => n.endsWith('.crdownload'))) file = path.join(downloads, done);
+      }
+      if (!file) {
+        report(false, `worksheet ${JSON.stringify(sheet)} downloaded`);
+        continue;
+      }
+      const got = readFileSync(file);
+      const want = path.join(work, 'sheet.html');
+      cli(['worksheet', '--count', sheet.count, '--level', sheet.level, '--seed', sheet.seed, '--lang', sheet.lang, '-o', want]);
+      const expected = readFileSync(want);
+      report(got.equals(expected), `worksheet ${sheet.count} ${sheet.level} seed ${sheet.seed} ${sheet.lang}: ${got.length} bytes downloaded as ${path.basename(file)}`,
+        got.equals(expected) ? 'same bytes as quadrivia-cli worksheet' : `cli wrote ${expected.length} bytes`);
+    }
+    await cdp.detach();
+
+    // Every control has a name a screen reader can say, and Tab reaches each of them.
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const unnamed = [];
+    const controls = new Set(['button', 'textbox', 'spinbutton', 'combobox', 'radio', 'checkbox', 'link']);
+    (function walk(node) {
+      if (controls.has(node.role) && !String(node.name || '').trim()) unnamed.push(node.role);
+      for (const child of node.children || []) walk(child);
+    })(tree);
+    report(unnamed.length === 0, 'every control has an accessible name', unnamed.join(', '));
+    const wanted = await page.evaluate(() => [...document.querySelectorAll('button, input, select')]
+      .filter((e) => !e.disabled && e.getClientRects().length && !(e.type === 'radio' && !e.checked)).length);
+    await page.evaluate(() => { document.activeElement.blur(); window.getSelection().removeAllRanges(); });
+    const reached = new Set();
+    for (let i = 0; i < wanted + 5; i++) {
+      await page.keyboard.press('Tab');
+      reached.add(await page.evaluate(() => {
+        const e = document.activeElement;
+        return e === document.body ? '' : e.id || e.name + ':' + (e.getAttribute('aria-label') || e.textContent);
+      }));
+    }
+    reached.delete('');
+    report(reached.size === wanted, `Tab reaches every control (${reached.size} of ${wanted})`);
+
+    report(errors.length === 0, 'no script errors in the page', errors.join(' | '));
+  } finally {
+    await browser.close();
+    await site.close();
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+main().then(
+  () => {
+    console.log(failures ? `${failures} comparison(s) failed` : 'all comparisons agree');
+    process.exit(failures ? 1 : 0);
+  },
+  (e) => {
+    console.error(e);
+    process.exit(1);
+  },
+);
