@@ -25,8 +25,9 @@ namespace quadrivia
 //   == "0.3333333333"
 std::string FixedDecimal(float value, int decimals);
 std::string FixedDecimal(Extended value, int decimals);
-#if defined(QUADRIVIA_SOFT_EXTENDED) && QUADRIVIA_HOST_X87
-// A long double would otherwise take the float overload on a desktop build of the software type.
+#if defined(QUADRIVIA_SOFT_EXTENDED)                                                                         \
+    && (QUADRIVIA_HOST_X87 || (defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 113))
+// A long double would otherwise take the float overload wherever the software type is used.
 inline std::string FixedDecimal(long double value, int decimals)
 {
     return FixedDecimal(Extended(value), decimals);

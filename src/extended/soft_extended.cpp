@@ -299,6 +299,26 @@ SoftExtended::SoftExtended(double value)
     }
 }
 
+#if !QUADRIVIA_HOST_X87 && defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 113
+SoftExtended::SoftExtended(long double value)
+{
+    U128 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 127) != 0;
+    const int field = static_cast<int>((bits >> 112) & 0x7fff);
+    const U128 fraction = bits & ((U128 { 1 } << 112) - 1);
+    if (field == 0x7fff) {
+        *this = fraction == 0 ? Infinity(negative)
+                              : Pack(negative, kTopExponent,
+                                  kIntegerBit | kQuietBit | static_cast<std::uint64_t>(fraction >> 49));
+    } else if (field == 0) {
+        *this = RoundToExtended(negative, fraction, -16382 - 112);
+    } else {
+        *this = RoundToExtended(negative, fraction | (U128 { 1 } << 112), field - 16383 - 112);
+    }
+}
+#endif
+
 SoftExtended::SoftExtended(float value)
 {
     std::uint32_t bits = 0;

@@ -67,6 +67,11 @@ public:
             sizeof m_bits.signExponent);
         return value;
     }
+#elif defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 113
+    // Where long double is the 128-bit format (WebAssembly), the tests' long double values are
+    // rounded to the 80-bit format as the x87 unit rounds a wider value: their literals are
+    // written with at most 64 significant bits, so they arrive exact.
+    SoftExtended(long double value); // NOLINT: converts like long double
 #endif
 
     static constexpr SoftExtended FromBits(ExtendedBits bits)

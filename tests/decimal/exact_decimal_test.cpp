@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -91,6 +92,9 @@ std::string Reference(long double magnitude, int decimals)
 
 TEST(FixedDecimal, AgreesWithTheExactExpansion)
 {
+    if (std::numeric_limits<long double>::digits != 64) {
+        GTEST_SKIP() << "the reference computes in the platform's long double, the 80-bit type only on x86";
+    }
     std::mt19937_64 random(2024);
     for (int i = 0; i < 20000; ++i) {
         // A full 64-bit mantissa (an 80-bit sum: the big-number path for most decimals) or a

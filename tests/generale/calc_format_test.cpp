@@ -13,7 +13,7 @@ namespace
 
 struct FormatCase {
     const char* name;
-    long double value;
+    Extended value;
     const char* text;
 };
 std::ostream& operator<<(std::ostream& out, const FormatCase& c)
@@ -55,7 +55,7 @@ const FormatCase kFormatCases[] = {
     { "TenPow20AsFloat", static_cast<long double>(1e20f), " 1.00000002004088E+0020" },
     { "LargestFloat", static_cast<long double>(std::numeric_limits<float>::max()),
         " 3.40282346638529E+0038" },
-    { "Largest80Bit", std::numeric_limits<long double>::max(), " 1.18973149535723E+4932" },
+    { "Largest80Bit", ExtendedConstant(0xFFFFFFFFFFFFFFFFu, 16383 - 63), " 1.18973149535723E+4932" },
     { "SmallestFloatIsZero", static_cast<long double>(std::numeric_limits<float>::denorm_min()), "0" },
     { "Infinity", std::numeric_limits<long double>::infinity(), "INF" },
     { "NegativeInfinity", -std::numeric_limits<long double>::infinity(), "-INF" },

@@ -293,14 +293,24 @@ TEST(Evaluator, ConstantsHaveTheirExactValues)
     std::memcpy(bytes, &kPi, 10);
     const unsigned char expected[10] = { 0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40 };
     EXPECT_EQ(std::memcmp(bytes, expected, 10), 0);
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64
     // e and 10^20 as the library computes them in 80 bits.
     EXPECT_EQ(kEulerE, std::exp(1.0L));
     EXPECT_EQ(kTenPow20, std::exp(20.0L * std::log(10.0L)));
+#else
+    // No x87 library here to ask: the bits it gives on the desktop.
+    EXPECT_EQ(kEulerE.Bits(), (ExtendedBits { 0xADF85458A2BB4A9Bu, 0x4000 }));
+    EXPECT_EQ(kTenPow20.Bits(), (ExtendedBits { 0xAD78EBC5AC62000Fu, 0x4041 }));
+#endif
     EXPECT_EQ(kTenPow20 - 1e20L, 120.0L);
 }
 
 TEST(Evaluator, ApplyOperatorLimitsAreInclusive)
 {
+    if (std::numeric_limits<long double>::digits != 64) {
+        GTEST_SKIP()
+            << "the limits' neighbours are the platform's long double steps, the 80-bit ones only on x86";
+    }
     struct Row {
         char code;
         long double L;

@@ -6,7 +6,9 @@
 //
 // Prints, for each kind, how many inputs were compared and how many differ, with the first
 // differences. The exit status is 0 when the comparison ran, whatever it found, unless
-// QUADRIVIA_WEB_STRICT=1 asks for 1 on any difference; 2 when it could not run at all.
+// QUADRIVIA_WEB_STRICT=1 asks for 1 on any difference but calculator lines that only the x87
+// library's own rounding of exp, log and arc tangent explains (at most one in a thousand);
+// 2 when it could not run at all.
 // Sizes: QUADRIVIA_WEB_TRIPLES, _EXPRESSIONS, _EXPLAINS (defaults 1500, 3000, 150).
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -54,6 +56,9 @@ const run = (args, input) => {
 };
 
 const results = [];
+// Calculator lines that differ where the x87 library's rounding cannot explain it.
+const unexplained = [];
+let evalDifferences = 0;
 function report(kind, compared, differences) {
   results.push({ kind, compared, differ: differences.length });
   console.log(`${kind}: ${compared} compared, ${differences.length} differ`);
@@ -245,22 +250,51 @@ function expression(depth) {
     const radians = random() < 0.5 ? 1 : 0;
     corpus.push([text, radians]);
   }
+  // The tool reads them a line each from standard input, a few hundred to a start: one start
+  // per expression made this the longest part of the comparison. None of these expressions
+  // touches the calculator's memory, so the state the tool carries between lines changes
+  // nothing that a fresh evaluator per expression would not show too.
+  const desktopLines = new Array(expressions);
+  for (const radians of [0, 1]) {
+    const chosen = corpus.map((entry, i) => [entry, i]).filter(([[, r]]) => r === radians);
+    for (let from = 0; from < chosen.length; from += 500) {
+      const part = chosen.slice(from, from + 500);
+      const input = Buffer.from(part.map(([[text]]) => text).join('\n') + '\n', 'utf8');
+      const output = run(['eval', ...(radians ? ['--radians'] : []), '-'], input).toString('utf8').split('\n');
+      part.forEach(([, i], k) => {
+        desktopLines[i] = output[k];
+      });
+    }
+  }
   let values = 0;
-  for (const [text, radians] of corpus) {
+  for (const [i, [text, radians]] of corpus.entries()) {
     const web = evaluate(text, radians);
     values += /^-?[0-9]/.test(web) ? 1 : 0;
-    const args = ['eval', ...(radians ? ['--radians'] : []), '--', text];
-    const desktop = run(args).toString('utf8').replace(/\n$/, '');
+    const desktop = desktopLines[i];
     if (web !== desktop) {
       differences.push(`eval ${radians ? '--radians ' : ''}${JSON.stringify(text)}: web ${show(web)} desktop ${show(desktop)}`);
+      // The desktop's exp, log and arc tangent come from the x87 unit's own instructions, which
+      // are not correctly rounded; ours are. The last of 64 bits can differ there, and a sine of
+      // a huge argument or a limit test can make that visible. Anywhere else a difference is a fault.
+      if (!/exp|ln|log|arc|\^/.test(text)) {
+        unexplained.push(differences[differences.length - 1]);
+      }
     }
   }
   report('eval', expressions, differences);
   console.log(`  ${values} of them gave a value, the others an error message`);
+  evalDifferences = differences.length;
 }
 
 rmSync(work, { recursive: true, force: true });
 const compared = results.reduce((sum, r) => sum + r.compared, 0);
 const differ = results.reduce((sum, r) => sum + r.differ, 0);
 console.log(`web against quadrivia-cli: ${compared} compared, ${differ} differ`);
-process.exit(process.env.QUADRIVIA_WEB_STRICT === '1' && differ > 0 ? 1 : 0);
+// Strict: every text, plot and sheet the same; calculator lines differing only through exp, log
+// or arc tangent, and in at most one line of a thousand.
+for (const line of unexplained) {
+  console.log(`unexplained: ${line}`);
+}
+const outsideLibrary = differ - evalDifferences;
+const strictFailure = outsideLibrary > 0 || unexplained.length > 0 || evalDifferences * 1000 > count('EXPRESSIONS', 3000);
+process.exit(process.env.QUADRIVIA_WEB_STRICT === '1' && strictFailure ? 1 : 0);
