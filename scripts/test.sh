@@ -191,6 +191,21 @@ web_stage() {
   fi
 }
 
+# Waits for a background stage (its pid, the name of its files in the logs, its name), shows its
+# report and records its summary lines.
+collect_background() {
+  local pid=$1 file=$2 stage=$3 name passed failed seconds note
+  wait "$pid"
+  cat "$logs/$file.out"
+  if [[ -s $logs/$file.results ]]; then
+    while IFS='|' read -r name passed failed seconds note; do
+      record "$name" "$passed" "$failed" "$seconds" "$note"
+    done <"$logs/$file.results"
+  else
+    record "$stage" 0 1 0 "the stage reported nothing"
+  fi
+}
+
 # ---- Stage 1: formatting ------------------------------------------------------------------------
 echo "== formatting (clang-format) =="
 start=$SECONDS
@@ -261,27 +276,11 @@ else
 fi
 
 # ---- Stage 4, collected -------------------------------------------------------------------------
-wait "$fuzz_pid"
-cat "$logs/fuzz.out"
-if [[ -s $logs/fuzz.results ]]; then
-  while IFS='|' read -r name passed failed seconds note; do
-    record "$name" "$passed" "$failed" "$seconds" "$note"
-  done <"$logs/fuzz.results"
-else
-  record "fuzz targets" 0 1 0 "the fuzzing stage reported nothing"
-fi
+collect_background "$fuzz_pid" fuzz "fuzz targets"
 record "soak, scale 0.25, sanitizer build" "${soak_line[@]}"
 
 # ---- Stage 6, collected -------------------------------------------------------------------------
-wait "$web_pid"
-cat "$logs/web.out"
-if [[ -s $logs/web.results ]]; then
-  while IFS='|' read -r name passed failed seconds note; do
-    record "$name" "$passed" "$failed" "$seconds" "$note"
-  done <"$logs/web.results"
-else
-  record "web" 0 1 0 "the web stage reported nothing"
-fi
+collect_background "$web_pid" web "web"
 
 # ---- All stages ---------------------------------------------------------------------------------
 echo

@@ -280,23 +280,36 @@ void Normalise(Parts& p)
     p.exponent -= zeros;
 }
 
+// Widens an IEEE binary value held in the unsigned integer `bits`, with `fieldBits` exponent
+// bits and `fractionBits` stored fraction bits, sign on top: exact, as the unit's load is,
+// except that a signalling NaN comes out quiet.
+template <class Bits> SoftExtended WidenIeee(Bits bits, int fieldBits, int fractionBits)
+{
+    const bool negative = ((bits >> (fieldBits + fractionBits)) & 1) != 0;
+    const int top = (1 << fieldBits) - 1;
+    const int bias = (1 << (fieldBits - 1)) - 1;
+    const int field = static_cast<int>((bits >> fractionBits) & static_cast<Bits>(top));
+    const Bits fraction = bits & ((Bits { 1 } << fractionBits) - 1);
+    if (field == top) {
+        // The fraction's top bit lands just below the integer bit, as the unit keeps a payload.
+        const std::uint64_t payload = fractionBits > 63
+            ? static_cast<std::uint64_t>(fraction >> (fractionBits - 63))
+            : static_cast<std::uint64_t>(fraction) << (63 - fractionBits);
+        return Pack(negative, kTopExponent, fraction == 0 ? kIntegerBit : kIntegerBit | kQuietBit | payload);
+    }
+    if (field == 0) {
+        return RoundToExtended(negative, fraction, 1 - bias - fractionBits);
+    }
+    return RoundToExtended(negative, fraction | (Bits { 1 } << fractionBits), field - bias - fractionBits);
+}
+
 } // namespace
 
 SoftExtended::SoftExtended(double value)
 {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    const bool negative = (bits >> 63) != 0;
-    const int field = static_cast<int>((bits >> 52) & 0x7ff);
-    const std::uint64_t fraction = bits & ((std::uint64_t { 1 } << 52) - 1);
-    if (field == 0x7ff) {
-        *this = fraction == 0 ? Infinity(negative)
-                              : Pack(negative, kTopExponent, kIntegerBit | kQuietBit | (fraction << 11));
-    } else if (field == 0) {
-        *this = RoundToExtended(negative, fraction, -1022 - 52);
-    } else {
-        *this = RoundToExtended(negative, fraction | (std::uint64_t { 1 } << 52), field - 1023 - 52);
-    }
+    *this = WidenIeee(bits, 11, 52);
 }
 
 #if !QUADRIVIA_HOST_X87 && defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 113
@@ -304,18 +317,7 @@ SoftExtended::SoftExtended(long double value)
 {
     U128 bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    const bool negative = (bits >> 127) != 0;
-    const int field = static_cast<int>((bits >> 112) & 0x7fff);
-    const U128 fraction = bits & ((U128 { 1 } << 112) - 1);
-    if (field == 0x7fff) {
-        *this = fraction == 0 ? Infinity(negative)
-                              : Pack(negative, kTopExponent,
-                                  kIntegerBit | kQuietBit | static_cast<std::uint64_t>(fraction >> 49));
-    } else if (field == 0) {
-        *this = RoundToExtended(negative, fraction, -16382 - 112);
-    } else {
-        *this = RoundToExtended(negative, fraction | (U128 { 1 } << 112), field - 16383 - 112);
-    }
+    *this = WidenIeee(bits, 15, 112);
 }
 #endif
 
@@ -323,17 +325,7 @@ SoftExtended::SoftExtended(float value)
 {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    const bool negative = (bits >> 31) != 0;
-    const int field = static_cast<int>((bits >> 23) & 0xff);
-    const std::uint64_t fraction = bits & ((std::uint32_t { 1 } << 23) - 1);
-    if (field == 0xff) {
-        *this = fraction == 0 ? Infinity(negative)
-                              : Pack(negative, kTopExponent, kIntegerBit | kQuietBit | (fraction << 40));
-    } else if (field == 0) {
-        *this = RoundToExtended(negative, fraction, -126 - 23);
-    } else {
-        *this = RoundToExtended(negative, fraction | (std::uint64_t { 1 } << 23), field - 127 - 23);
-    }
+    *this = WidenIeee(bits, 8, 23);
 }
 
 SoftExtended SoftExtended::Infinity(bool negative)
