@@ -11,6 +11,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-deb # the preset "deb"
 bash "$root/scripts/install-deps.sh" package
 
+# The web folder first: the package installs it as it is in /usr/share/quadrivia/web, so the
+# deb build itself never needs Emscripten. It is built before Debian's flags are exported below:
+# they are the desktop compiler's (some mean nothing to WebAssembly), and the folder must be the
+# one the web tests check.
+WEB_BUILD_ONLY=1 bash "$root/scripts/web.sh"
+
 # Debian's own compiler and linker flags (fortify, stack protector, relro, bindnow), so the
 # package is built the way Debian builds its own. CMake takes them from the environment when it
 # first configures build-deb.
@@ -18,10 +24,6 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
-
-# The web folder first: the package installs it as it is in /usr/share/quadrivia/web, so the
-# deb build itself never needs Emscripten.
-WEB_BUILD_ONLY=1 bash "$root/scripts/web.sh"
 
 cd "$root"
 cmake --preset deb -DQUADRIVIA_WEB_SITE="$root/build-web/site"
