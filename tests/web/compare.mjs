@@ -15,7 +15,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { inflateSync } from 'node:zlib';
+import { decodePng } from './png.mjs';
 
 const [modulePath, cliArg, sourceArg] = process.argv.slice(2);
 const cli = cliArg && resolve(cliArg);
@@ -143,50 +143,6 @@ function addLanguage(file) {
 }
 
 // The plot's pixels against the PNG the tool writes for a client area twice as wide.
-function decodePng(file) {
-  const png = readFileSync(file);
-  let at = 8;
-  let width = 0;
-  let height = 0;
-  const data = [];
-  while (at < png.length) {
-    const length = png.readUInt32BE(at);
-    const type = png.toString('latin1', at + 4, at + 8);
-    const body = png.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-    } else if (type === 'IDAT') {
-      data.push(body);
-    }
-    at += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(data));
-  const stride = width * 3;
-  const rgb = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    for (let x = 0; x < stride; ++x) {
-      const value = raw[y * (stride + 1) + 1 + x];
-      const a = x >= 3 ? rgb[y * stride + x - 3] : 0;
-      const b = y > 0 ? rgb[(y - 1) * stride + x] : 0;
-      const c = x >= 3 && y > 0 ? rgb[(y - 1) * stride + x - 3] : 0;
-      let predictor = 0;
-      if (filter === 1) predictor = a;
-      else if (filter === 2) predictor = b;
-      else if (filter === 3) predictor = (a + b) >> 1;
-      else if (filter === 4) {
-        const p = a + b - c;
-        const pa = Math.abs(p - a);
-        const pb = Math.abs(p - b);
-        const pc = Math.abs(p - c);
-        predictor = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      }
-      rgb[y * stride + x] = (value + predictor) & 0xff;
-    }
-  }
-  return { width, height, rgb };
-}
 {
   const differences = [];
   const sizes = [[512, 700], [333, 251]];
@@ -196,13 +152,13 @@ function decodePng(file) {
       const [a, b, c] = i === 0 ? ['1', '-2', '-3'] : [coefficient(), coefficient(), coefficient()];
       const file = join(work, 'plot.png');
       run(['plot', a, b, c, '--size', `${2 * width}x${height}`, '-o', file]);
-      const desktop = decodePng(file);
+      const desktop = decodePng(readFileSync(file));
       const pointer = plot(a, b, c, width, height);
       const web = Module.HEAPU8.subarray(pointer, pointer + width * height * 4);
       let wrong = 0;
       for (let p = 0; p < width * height; ++p) {
-        if (web[p * 4] !== desktop.rgb[p * 3] || web[p * 4 + 1] !== desktop.rgb[p * 3 + 1]
-          || web[p * 4 + 2] !== desktop.rgb[p * 3 + 2] || web[p * 4 + 3] !== 255) {
+        if (web[p * 4] !== desktop.rgba[p * 4] || web[p * 4 + 1] !== desktop.rgba[p * 4 + 1]
+          || web[p * 4 + 2] !== desktop.rgba[p * 4 + 2] || web[p * 4 + 3] !== desktop.rgba[p * 4 + 3]) {
           ++wrong;
         }
       }
