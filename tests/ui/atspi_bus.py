@@ -81,8 +81,10 @@ def wait_for(what, probe, timeout):
             value = probe()
             if value:
                 return value
-        except GLib.Error as error:  # an object that went away while we looked
-            last_error = error
+        except (GLib.Error, NotImplementedError) as error:
+            # An object that went away while we looked, or one the bus lists before it offers its
+            # interfaces (pyatspi says NotImplementedError): both are looked at again.
+            last_error = repr(error)
         if time.monotonic() > deadline:
             detail = " (last error: %s)" % last_error if last_error else ""
             raise Failure("timed out after %.0f s waiting for %s%s" % (timeout, what, detail))
