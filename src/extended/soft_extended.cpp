@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,15 +221,25 @@ bool EitherInvalid(const Parts& a, const Parts& b)
     return a.kind == Kind::Invalid || b.kind == Kind::Invalid;
 }
 
-SoftExtended Sum(SoftExtended a, SoftExtended b, bool subtract)
+// The result of an operation with an invalid encoding or a NaN among its operands, as the unit
+// gives it; nothing when both are numbers.
+std::optional<SoftExtended> NaNOperand(SoftExtended a, const Parts& pa, SoftExtended b, const Parts& pb)
 {
-    Parts pa = Unpack(a);
-    Parts pb = Unpack(b);
     if (EitherInvalid(pa, pb)) {
         return SoftExtended::DefaultNaN();
     }
     if (EitherNaN(pa, pb)) {
         return PropagateNaN(a, pa, b, pb);
+    }
+    return std::nullopt;
+}
+
+SoftExtended Sum(SoftExtended a, SoftExtended b, bool subtract)
+{
+    Parts pa = Unpack(a);
+    Parts pb = Unpack(b);
+    if (const std::optional<SoftExtended> r = NaNOperand(a, pa, b, pb)) {
+        return *r;
     }
     pb.negative = pb.negative != subtract;
     if (pa.kind == Kind::Infinity || pb.kind == Kind::Infinity) {
@@ -424,11 +435,8 @@ SoftExtended operator*(SoftExtended a, SoftExtended b)
 {
     const Parts pa = Unpack(a);
     const Parts pb = Unpack(b);
-    if (EitherInvalid(pa, pb)) {
-        return SoftExtended::DefaultNaN();
-    }
-    if (EitherNaN(pa, pb)) {
-        return PropagateNaN(a, pa, b, pb);
+    if (const std::optional<SoftExtended> r = NaNOperand(a, pa, b, pb)) {
+        return *r;
     }
     const bool negative = pa.negative != pb.negative;
     if (pa.kind == Kind::Infinity || pb.kind == Kind::Infinity) {
@@ -447,11 +455,8 @@ SoftExtended operator/(SoftExtended a, SoftExtended b)
 {
     Parts pa = Unpack(a);
     Parts pb = Unpack(b);
-    if (EitherInvalid(pa, pb)) {
-        return SoftExtended::DefaultNaN();
-    }
-    if (EitherNaN(pa, pb)) {
-        return PropagateNaN(a, pa, b, pb);
+    if (const std::optional<SoftExtended> r = NaNOperand(a, pa, b, pb)) {
+        return *r;
     }
     const bool negative = pa.negative != pb.negative;
     if (pa.kind == Kind::Infinity) {
