@@ -23,6 +23,9 @@ function(quadrivia_core_library target)
   endif()
   target_include_directories(${target} PUBLIC ${root})
   target_compile_features(${target} PUBLIC cxx_std_20)
+  # At the end of the folder's file, once its sources' own options are set.
+  # (A deferred call reads its arguments' variables when it runs: the name is written in now.)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL quadrivia_unity [[${target}]])")
 endfunction()
 
 # A test program of ours: warnings on, and the build's extra options for test sources

@@ -16,6 +16,9 @@ add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${CMAKE_CURRENT_LI
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
+# The web preset runs emcc with Debian's own Python (EMSDK_PYTHON): through a version manager's
+# shim in the PATH every call of emcc started a few shell scripts first, a third of a second each.
+
 # Node.js 20 runs Emscripten 3.1.6 output only without its own fetch (the output tries to fetch
 # the .wasm with it and fails on a file path).
 find_program(QUADRIVIA_NODE NAMES node nodejs REQUIRED)

@@ -119,8 +119,9 @@ fuzz_stage() {
   for source in "$root"/fuzz/fuzz_*.cpp; do
     target=$(basename "$source" .cpp)
     targets+=("$target")
-    # fuzz.sh takes the fuzz preset's sanitizer options.
-    QUADRIVIA_FUZZ_NO_BUILD=1 nice -n 10 bash "$root/scripts/fuzz.sh" "$target" "$fuzz_seconds" \
+    # fuzz.sh takes the fuzz preset's sanitizer options. At the lowest priority: a fuzzer spends
+    # whatever it is given for its time, so it takes only what the tests and the web build leave.
+    QUADRIVIA_FUZZ_NO_BUILD=1 nice -n 19 bash "$root/scripts/fuzz.sh" "$target" "$fuzz_seconds" \
       >"$logs/$target.log" 2>&1 &
     pids+=($!)
   done

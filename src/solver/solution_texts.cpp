@@ -27,7 +27,7 @@ constexpr std::size_t kNumberTextCapacity = 9;
 constexpr std::size_t kPieceCapacity = 9;
 
 // A coefficient is stored in single precision, like every result of the window's arithmetic.
-float Store(Extended value)
+float StoreCoefficient(Extended value)
 {
     return static_cast<float>(value);
 }
@@ -38,7 +38,7 @@ float CoefficientFromPosition(int position)
 {
     // The quotient is formed in extended precision and then stored in single precision; for
     // every position of the range that gives the nearest float to position / 100.
-    return Store(static_cast<Extended>(position) / 100);
+    return StoreCoefficient(static_cast<Extended>(position) / 100);
 }
 
 std::optional<int> PositionFromText(std::string_view text)

@@ -42,7 +42,7 @@ const TextTables& TablesFor(std::uint8_t language)
     return found->second;
 }
 
-WorkedSolution Work(int pa, int pb, int pc, std::uint8_t language = English)
+WorkedSolution Worked(int pa, int pb, int pc, std::uint8_t language = English)
 {
     return BuildWorkedSolution(
         InputFromPositions(pa, pb, pc), TablesFor(language), WindowWordsColumn(language));
@@ -85,7 +85,7 @@ TEST(TrinomialText, AsATeacherWritesIt)
         { 125, 0, 0, "1.25x\u00B2" },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TrinomialText(Work(c.pa, c.pb, c.pc)), c.expected) << c.pa << " " << c.pb << " " << c.pc;
+        EXPECT_EQ(TrinomialText(Worked(c.pa, c.pb, c.pc)), c.expected) << c.pa << " " << c.pb << " " << c.pc;
     }
 }
 
@@ -130,7 +130,7 @@ TEST(BuildExplanation, StepsOfEachCase)
     };
     for (const Case& c : cases) {
         for (const std::uint8_t language : kEveryLanguage) {
-            const ExplainDocument doc = BuildExplanation(Work(c.pa, c.pb, c.pc, language), language);
+            const ExplainDocument doc = BuildExplanation(Worked(c.pa, c.pb, c.pc, language), language);
             std::vector<std::string> headings;
             std::vector<std::string> expected;
             for (const Block& block : doc.blocks) {
@@ -151,7 +151,7 @@ TEST(BuildExplanation, StepsOfEachCase)
 // The explanation ends with the window's own lines, blanks evened out.
 TEST(BuildExplanation, EndsWithTheProgramsLines)
 {
-    const WorkedSolution w = Work(100, -200, -300, Italian);
+    const WorkedSolution w = Worked(100, -200, -300, Italian);
     const ExplainDocument doc = BuildExplanation(w, Italian);
     ASSERT_EQ(doc.blocks.back().kind, Block::Kind::ProgramLines);
     EXPECT_EQ(doc.blocks.back().lines,
@@ -166,7 +166,7 @@ TEST(BuildExplanation, AConstantQuotesNoProgramWords)
 {
     for (const int pc : { 300, -400, 0, 1, -600 }) {
         for (const std::uint8_t language : kEveryLanguage) {
-            const ExplainDocument doc = BuildExplanation(Work(0, 0, pc, language), language);
+            const ExplainDocument doc = BuildExplanation(Worked(0, 0, pc, language), language);
             SCOPED_TRACE("c " + std::to_string(pc) + ", language " + std::to_string(language));
             EXPECT_EQ(FindBlock(doc, Block::Kind::ProgramLines), nullptr);
             for (const Block& block : doc.blocks) {
@@ -179,7 +179,7 @@ TEST(BuildExplanation, AConstantQuotesNoProgramWords)
     }
     // Every other case still quotes them, announced.
     for (const std::uint8_t language : kEveryLanguage) {
-        const ExplainDocument doc = BuildExplanation(Work(0, -200, 300, language), language);
+        const ExplainDocument doc = BuildExplanation(Worked(0, -200, 300, language), language);
         ASSERT_NE(FindBlock(doc, Block::Kind::ProgramLines), nullptr);
         EXPECT_EQ(Joined(doc.blocks[doc.blocks.size() - 2].spans), Say(Sentence::ProgramWords, language));
     }
@@ -220,7 +220,7 @@ TEST(BuildExplanation, ShippedLanguagesQuoteTheirFileAndWriteTheirIntervals)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(LanguageCode(c.language)) + " " + std::to_string(c.pa) + " "
             + std::to_string(c.pb) + " " + std::to_string(c.pc));
-        const ExplainDocument doc = BuildExplanation(Work(c.pa, c.pb, c.pc, c.language), c.language);
+        const ExplainDocument doc = BuildExplanation(Worked(c.pa, c.pb, c.pc, c.language), c.language);
         EXPECT_EQ(doc.lang, LanguageCode(c.language));
         const Block* lines = FindBlock(doc, Block::Kind::ProgramLines);
         ASSERT_NE(lines, nullptr);
@@ -240,7 +240,7 @@ TEST(BuildExplanation, NoGapLeftUnfilled)
         for (const int pa : steps) {
             for (const int pb : steps) {
                 for (const int pc : steps) {
-                    const ExplainDocument doc = BuildExplanation(Work(pa, pb, pc, language), language);
+                    const ExplainDocument doc = BuildExplanation(Worked(pa, pb, pc, language), language);
                     for (const Block& block : doc.blocks) {
                         const std::string text = Joined(block.spans);
                         ASSERT_FALSE(std::regex_search(text, unfilled))

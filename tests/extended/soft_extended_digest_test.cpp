@@ -30,13 +30,13 @@ private:
     std::uint64_t m_value = 1469598103934665603u;
 };
 
-ExtendedBits BitsOf(SoftExtended v)
+ExtendedBits DigestBitsOf(SoftExtended v)
 {
     return v.Bits();
 }
 
 #if QUADRIVIA_HOST_X87
-ExtendedBits BitsOf(long double v)
+ExtendedBits DigestBitsOf(long double v)
 {
     ExtendedBits b;
     std::memcpy(&b.significand, &v, sizeof b.significand);
@@ -83,7 +83,7 @@ template <typename Real> std::uint64_t DigestOf(int operation)
     std::mt19937_64 rng(7);
     Digest digest;
     auto add = [&](Real v) {
-        const ExtendedBits b = BitsOf(v);
+        const ExtendedBits b = DigestBitsOf(v);
         digest.Add(b.significand);
         digest.Add(b.signExponent);
     };

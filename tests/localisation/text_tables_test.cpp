@@ -45,7 +45,7 @@ struct CommonRow {
     const char* french;
 };
 
-class BuiltInCommon : public testing::TestWithParam<CommonRow>
+class BuiltInCommon : public ::testing::TestWithParam<CommonRow>
 {
 };
 
@@ -75,8 +75,8 @@ const CommonRow kCommonRows_[] = {
     { Common::VisitSiteText, "VisitSiteText", "Visitate il sito:", "Visit the site:", "Visitez le site:" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, BuiltInCommon, testing::ValuesIn(kCommonRows_),
-    [](const testing::TestParamInfo<CommonRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, BuiltInCommon, ::testing::ValuesIn(kCommonRows_),
+    [](const ::testing::TestParamInfo<CommonRow>& info) { return info.param.name; });
 
 struct MenuRow {
     Menu row;
@@ -86,7 +86,7 @@ struct MenuRow {
     const char* french;
 };
 
-class BuiltInMenu : public testing::TestWithParam<MenuRow>
+class BuiltInMenu : public ::testing::TestWithParam<MenuRow>
 {
 };
 
@@ -122,8 +122,8 @@ const MenuRow kMenuRows_[] = {
         "L&angue de defaut" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, BuiltInMenu, testing::ValuesIn(kMenuRows_),
-    [](const testing::TestParamInfo<MenuRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, BuiltInMenu, ::testing::ValuesIn(kMenuRows_),
+    [](const ::testing::TestParamInfo<MenuRow>& info) { return info.param.name; });
 
 TEST(BuiltInTexts, LettersBeyondAsciiAreWindows1252Bytes)
 {
