@@ -25,7 +25,7 @@ launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
   if [ -x "$candidate" ]; then launcher=$candidate; break; fi
 done
-for tool in xvfb-run dbus-run-session; do
+for tool in xvfb-run dbus-run-session xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "atspi_bus: '$tool' is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 [ -n "$launcher" ] || { echo "atspi_bus: at-spi-bus-launcher is missing (package at-spi2-core)" >&2; exit 1; }
@@ -59,6 +59,21 @@ if [ -z "$run_dir" ]; then
   mkdir -p "$run_dir"
 fi
 cd "$run_dir"
+# xvfb-run starts the command once the server says it is ready; on a loaded machine the program
+# still once found nobody answering on the display. It starts when the display answers.
+answered=0
+for _ in $(seq 100); do
+  if xdpyinfo >/dev/null 2>&1; then
+    answered=1
+    break
+  fi
+  sleep 0.2
+done
+if [ $answered -eq 0 ]; then
+  echo "atspi_bus: FAILED: nothing answered on the display $DISPLAY within 20 s; the X server said:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
   "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -72,6 +87,8 @@ if [ $status -ne 0 ]; then
   fi
   echo "--- program output:" >&2
   tail -n 40 "$work/app.log" >&2
+  echo "--- X server output:" >&2
+  tail -n 20 "$work/xvfb.log" >&2
 fi
 exit $status
 INSIDE
@@ -79,7 +96,7 @@ INSIDE
 export NO_AT_BRIDGE=0
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" \
+xvfb-run -a -e "$work/xvfb.log" -s "-screen 0 1024x768x24" \
   dbus-run-session -- bash "$work/inside.sh" "$app" "$cli" "$python" "$launcher" "$here/atspi_bus.py" "$work" "$run_dir" \
   2>"$work/stderr.log" || status=$?
 # The bus daemons' complaints about limits they may not raise in a container are noise.
