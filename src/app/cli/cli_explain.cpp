@@ -45,7 +45,7 @@ constexpr const char* kExplainHelp
       "used (nothing is printed on standard output then, and the error goes to standard\n"
       "error), 3 when standard output cannot be written (a full disk, for one).\n";
 
-int UsageError(const std::string& message)
+int ExplainUsageError(const std::string& message)
 {
     return cli::UsageError("explain", message);
 }
@@ -66,31 +66,32 @@ int RunExplain(const Args& args)
         }
         if (IsValueOption(arg, "--lang")) {
             if (const auto error = ReadLanguageOption(args, i, language, true)) {
-                return UsageError(*error);
+                return ExplainUsageError(*error);
             }
         } else if (IsValueOption(arg, "--format")) {
             const std::optional<std::string> value = OptionValue(args, i, "--format");
             if (!value) {
-                return UsageError("--format needs a format: text, markdown or html");
+                return ExplainUsageError("--format needs a format: text, markdown or html");
             }
             const std::optional<ExplainFormat> chosen = ExplainFormatFromName(*value);
             if (!chosen) {
-                return UsageError("unknown format '" + *value + "' for --format: use text, markdown or html");
+                return ExplainUsageError(
+                    "unknown format '" + *value + "' for --format: use text, markdown or html");
             }
             format = *chosen;
         } else if (const auto error = coefficients.Add(arg)) {
-            return UsageError(*error);
+            return ExplainUsageError(*error);
         }
     }
     std::array<int, 3> positions {};
     if (const auto error = coefficients.Positions(positions)) {
-        return UsageError(*error);
+        return ExplainUsageError(*error);
     }
 
     const std::uint8_t chosenLanguage = language.value_or(LanguageFromEnvironment());
     TextTables tables;
     if (const auto error = LoadClassroomLanguage(chosenLanguage, tables)) {
-        return UsageError(*error);
+        return ExplainUsageError(*error);
     }
     const std::string out = ExplainOutput(positions, tables, chosenLanguage, format);
     std::fwrite(out.data(), 1, out.size(), stdout);

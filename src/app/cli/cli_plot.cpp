@@ -43,7 +43,7 @@ constexpr const char* kPlotHelp
 
 constexpr int kMaxSide = 8192;
 
-int UsageError(const std::string& message)
+int PlotUsageError(const std::string& message)
 {
     return cli::UsageError("plot", message);
 }
@@ -75,7 +75,7 @@ int RunPlot(const Args& args)
         if (IsValueOption(arg, "--size")) {
             const std::optional<std::string> given = OptionValue(args, i, "--size");
             if (!given) {
-                return UsageError("--size needs a size such as 1024x700");
+                return PlotUsageError("--size needs a size such as 1024x700");
             }
             const std::string& value = *given;
             const std::size_t x = value.find_first_of("xX");
@@ -84,29 +84,29 @@ int RunPlot(const Args& args)
             const auto h
                 = x == std::string::npos ? std::nullopt : ParseSide(std::string_view(value).substr(x + 1));
             if (!w || !h) {
-                return UsageError("size '" + value + "' is not WxH with each side from 2 to 8192");
+                return PlotUsageError("size '" + value + "' is not WxH with each side from 2 to 8192");
             }
             width = *w;
             height = *h;
         } else if (arg == "-o" || arg == "--output") {
             if (i + 1 >= args.size()) {
-                return UsageError("-o needs a file name");
+                return PlotUsageError("-o needs a file name");
             }
             output = args[++i];
         } else if (const auto error = coefficients.Add(arg)) {
-            return UsageError(*error);
+            return PlotUsageError(*error);
         }
     }
     if (const auto error = coefficients.MissingError()) {
-        return UsageError(*error);
+        return PlotUsageError(*error);
     }
     if (output.empty()) {
-        return UsageError("no output file: give -o FILE.png");
+        return PlotUsageError("no output file: give -o FILE.png");
     }
 
     std::array<int, 3> positions {};
     if (const auto error = coefficients.Positions(positions)) {
-        return UsageError(*error);
+        return PlotUsageError(*error);
     }
 
     PlotState plot;

@@ -44,7 +44,7 @@ constexpr const char* kSolveHelp
       "output then, and the error goes to standard error), 3 when standard output cannot be\n"
       "written (a full disk, for one).\n";
 
-int UsageError(const std::string& message)
+int SolveUsageError(const std::string& message)
 {
     return cli::UsageError("solve", message);
 }
@@ -67,15 +67,15 @@ int RunSolve(const Args& args)
             json = true;
         } else if (IsValueOption(arg, "--lang")) {
             if (const auto error = ReadLanguageOption(args, i, language)) {
-                return UsageError(*error);
+                return SolveUsageError(*error);
             }
         } else if (const auto error = coefficients.Add(arg)) {
-            return UsageError(*error);
+            return SolveUsageError(*error);
         }
     }
     std::array<int, 3> positions {};
     if (const auto error = coefficients.Positions(positions)) {
-        return UsageError(*error);
+        return SolveUsageError(*error);
     }
 
     const TextTables tables;

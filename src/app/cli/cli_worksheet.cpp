@@ -49,7 +49,7 @@ constexpr const char* kWorksheetHelp
       "3 when the file cannot be written;\n"
       "in both cases nothing is written and an existing FILE is left as it was.\n";
 
-int UsageError(const std::string& message)
+int WorksheetUsageError(const std::string& message)
 {
     return cli::UsageError("worksheet", message);
 }
@@ -83,27 +83,27 @@ int RunWorksheet(const Args& args)
             const std::optional<std::string> value = OptionValue(args, i, "--count");
             count = value ? ParseCount(*value) : std::nullopt;
             if (!count) {
-                return UsageError("--count needs a whole number from 1 to 100"
+                return WorksheetUsageError("--count needs a whole number from 1 to 100"
                     + (value ? ", not '" + *value + "'" : std::string()));
             }
         } else if (IsValueOption(arg, "--seed")) {
             const std::optional<std::string> value = OptionValue(args, i, "--seed");
             const std::optional<std::uint64_t> parsed = value ? ParseWholeNumber(*value, 20) : std::nullopt;
             if (!parsed) {
-                return UsageError("--seed needs a whole number from 0 to 18446744073709551615"
+                return WorksheetUsageError("--seed needs a whole number from 0 to 18446744073709551615"
                     + (value ? ", not '" + *value + "'" : std::string()));
             }
             seed = *parsed;
         } else if (IsValueOption(arg, "--lang")) {
             if (const auto error = ReadLanguageOption(args, i, language, true)) {
-                return UsageError(*error);
+                return WorksheetUsageError(*error);
             }
         } else if (IsValueOption(arg, "--level")) {
             const std::optional<std::string> value = OptionValue(args, i, "--level");
             const std::optional<WorksheetLevel> parsed
                 = value ? WorksheetLevelFromName(*value) : std::nullopt;
             if (!parsed) {
-                return UsageError(value
+                return WorksheetUsageError(value
                         ? "unknown level '" + *value + "' for --level: use easy, mixed or hard"
                         : std::string("--level needs a level: easy, mixed or hard"));
             }
@@ -113,26 +113,26 @@ int RunWorksheet(const Args& args)
                 ? (i + 1 < args.size() ? std::optional<std::string>(args[++i]) : std::nullopt)
                 : OptionValue(args, i, "--output");
             if (!value || value->empty()) {
-                return UsageError("-o needs a file name");
+                return WorksheetUsageError("-o needs a file name");
             }
             output = *value;
         } else {
-            return UsageError(arg.size() > 1 && arg[0] == '-'
+            return WorksheetUsageError(arg.size() > 1 && arg[0] == '-'
                     ? "unknown option '" + std::string(arg) + "'"
                     : "unexpected argument '" + std::string(arg) + "'");
         }
     }
     if (!count) {
-        return UsageError("how many exercises? give --count N, from 1 to 100");
+        return WorksheetUsageError("how many exercises? give --count N, from 1 to 100");
     }
     if (output.empty()) {
-        return UsageError("no output file: give -o FILE.html");
+        return WorksheetUsageError("no output file: give -o FILE.html");
     }
 
     const std::uint8_t chosenLanguage = language.value_or(LanguageFromEnvironment());
     TextTables tables;
     if (const auto error = LoadClassroomLanguage(chosenLanguage, tables)) {
-        return UsageError(*error);
+        return WorksheetUsageError(*error);
     }
     const std::string sheet = WorksheetPage(*count, seed, level, chosenLanguage, tables);
     return WriteOutputFile("worksheet", output, sheet) ? 0 : kOutputNotWritten;
