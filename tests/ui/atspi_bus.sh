@@ -95,10 +95,21 @@ INSIDE
 
 export NO_AT_BRIDGE=0
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+run_on_new_display() {
+  xvfb-run -a -e "$work/xvfb.log" -s "-screen 0 1024x768x24" \
+    dbus-run-session -- bash "$work/inside.sh" "$app" "$cli" "$python" "$launcher" "$here/atspi_bus.py" "$work" "$run_dir" \
+    2>"$work/stderr.log"
+}
 status=0
-xvfb-run -a -e "$work/xvfb.log" -s "-screen 0 1024x768x24" \
-  dbus-run-session -- bash "$work/inside.sh" "$app" "$cli" "$python" "$launcher" "$here/atspi_bus.py" "$work" "$run_dir" \
-  2>"$work/stderr.log" || status=$?
+run_on_new_display || status=$?
+# Twice in cold runs of the whole suite on a loaded machine the program found no X server on a
+# display that had just answered (the cause is not ours to see); a new server, once.
+if [ $status -ne 0 ] && grep -q 'could not connect to display' "$work/app.log" 2>/dev/null; then
+  grep -v -e 'Failed to set fd limit' -e 'XDG_RUNTIME_DIR' "$work/stderr.log" >&2 || true
+  echo "atspi_bus: the program could not reach the X server; once more on a new one" >&2
+  status=0
+  run_on_new_display || status=$?
+fi
 # The bus daemons' complaints about limits they may not raise in a container are noise.
 grep -v -e 'Failed to set fd limit' -e 'XDG_RUNTIME_DIR' "$work/stderr.log" >&2 || true
 exit $status

@@ -51,8 +51,18 @@ echo "cwd=$found_cwd"
 echo "title=$title"
 INSIDE
 
-report=$(env -u XDG_CONFIG_HOME HOME="$home" LANG=es_ES.UTF-8 LC_ALL= LC_MESSAGES= \
-  xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$folder" "${words[@]}")
+start_from_menu() {
+  env -u XDG_CONFIG_HOME HOME="$home" LANG=es_ES.UTF-8 LC_ALL= LC_MESSAGES= \
+    xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$folder" "${words[@]}"
+}
+report=$(start_from_menu)
+# Twice in cold runs of the whole suite on a loaded machine a program found no X server on the
+# display xvfb-run had just started (the cause is not ours to see); a new server, once.
+if grep -q 'could not connect to display' "$work/stderr" 2>/dev/null; then
+  echo "desktop_entry: the program could not reach the X server; once more on a new one" >&2
+  cat "$work/stderr" >&2
+  report=$(start_from_menu)
+fi
 echo "$report"
 status=0
 if [ "$(sed -n 's/^cwd=//p' <<<"$report")" != "$folder" ]; then
