@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that one purpose needs, and only those that are missing, so a
-# second call is quick. One list per purpose; a purpose includes the ones it builds on:
+# second call is quick. Each purpose takes the groups of packages below that it needs:
 #   run      build the program and start it (scripts/run.sh)
 #   test     everything the test command checks, the web build's tests included: the sanitizer and fuzz builds, the window,
 #            Xvfb and accessibility-bus tests, the formatting check (scripts/test.sh, fuzz.sh,
@@ -8,18 +8,31 @@
 #   package  the Debian package and lintian (scripts/package.sh), with the web folder it installs
 #   web      the core as WebAssembly and the page's folder (scripts/web.sh), its tests under
 #            Node.js and in Debian's Chromium (scripts/web-test.sh)
-#   all      every list
+#   all      every group
 #   scripts/install-deps.sh [run|test|package|web|all]...   (default: all)
 set -euo pipefail
 
-# Building and starting the program. ccache makes a second build of the same sources quick;
-# lld links faster than ld.bfd. The window's fonts are substituted by fontconfig from these two.
+# Each package stands in one group; a purpose is made of groups, so nothing is listed twice.
+
+# Compiling anything of ours, the program or the web build. ccache makes a second build of the
+# same sources quick; lld links faster than ld.bfd.
+build_packages=(
+  build-essential cmake ninja-build ccache lld zlib1g-dev
+)
+
+# The program's window. The window's fonts are substituted by fontconfig from these two.
 # Without a display, run.sh starts the program under xvfb-run.
-run_packages=(
-  build-essential cmake ninja-build ccache lld
-  qt6-base-dev qt6-qpa-plugins libgl-dev zlib1g-dev
+window_packages=(
+  qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
+)
+
+# What the core's tests need natively and as WebAssembly: GoogleTest (the web build compiles it
+# from Debian's sources), and python3, which runs emcc, serves the web folder and runs the
+# command-line tool's mathematics check and the bus test.
+check_packages=(
+  libgtest-dev python3
 )
 
 # The checks of the test command, the fuzz targets and the benchmarks. libgmock-dev: nothing of
@@ -29,20 +42,18 @@ run_packages=(
 # ImageMagick for their pictures; the bus test the accessibility bus and its Python bindings.
 test_packages=(
   git clang-format clang libclang-rt-14-dev pkg-config
-  qt6-base-dev-tools libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libxcb1-dev
+  qt6-base-dev-tools libgmock-dev libbenchmark-dev libmuparser-dev libxcb1-dev
   x11-utils imagemagick openbox xclip xdotool
-  at-spi2-core dbus-x11 python3 python3-pyatspi qt6-gtk-platformtheme
+  at-spi2-core dbus-x11 python3-pyatspi qt6-gtk-platformtheme
 )
 
 # The web build: Debian's Emscripten (it brings its clang, lld, binaryen and Node.js's acorn),
 # Node.js to run the core's tests and compare the module with the command-line tool, npm for the
-# browser test's puppeteer-core, driving Debian's Chromium. The core's tests compile GoogleTest
-# from Debian's sources (libgtest-dev); the zlib sources come from Debian's archive through apt
-# (scripts/web-zlib.sh, bzip2 for their tar file). python3 serves the folder; brotli measures
-# what a server sends.
+# browser test's puppeteer-core, driving Debian's Chromium. The zlib sources come from Debian's
+# archive through apt (scripts/web-zlib.sh, bzip2 for their tar file); brotli measures what a
+# server sends.
 web_packages=(
-  build-essential cmake ninja-build ccache zlib1g-dev
-  emscripten nodejs npm libgtest-dev bzip2 python3 brotli chromium
+  emscripten nodejs npm bzip2 brotli chromium
 )
 
 # Making the Debian package: dpkg-shlibdeps reads the programs' dependencies, lintian checks it.
@@ -57,16 +68,20 @@ fi
 packages=()
 for purpose in "${purposes[@]}"; do
   case $purpose in
-    run) packages+=("${run_packages[@]}") ;;
-    test) packages+=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}") ;;
-    package) packages+=("${run_packages[@]}" "${package_packages[@]}" "${web_packages[@]}") ;;
-    web) packages+=("${web_packages[@]}") ;;
-    all) packages+=("${run_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" "${web_packages[@]}") ;;
+    run) groups=(build window) ;;
+    web) groups=(build check web) ;;
+    test) groups=(build window check test web) ;;
+    package) groups=(build window check web package) ;;
+    all) groups=(build window check test web package) ;;
     *)
       echo "usage: $0 [run|test|package|web|all]..." >&2
       exit 2
       ;;
   esac
+  for group in "${groups[@]}"; do
+    list="${group}_packages[@]"
+    packages+=("${!list}")
+  done
 done
 
 # What the installed packages provide counts as installed: a Node.js from elsewhere that
