@@ -6,6 +6,7 @@
 #include "localisation/localisation_state.h"
 #include "localisation/startup.h"
 #include "localisation/text_tables.h"
+#include "source_dir.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -35,7 +36,7 @@ const TextTables& TablesFor(std::uint8_t language)
         LocalisationState state;
         state.LanguageIndex = language;
         const LanguageFileOutcome outcome
-            = StartupLanguageLoad(state, std::string(QUADRIVIA_SOURCE_DIR) + "/lang", DiskFiles());
+            = StartupLanguageLoad(state, quadrivia::TestSourceDir() + "/lang", DiskFiles());
         EXPECT_TRUE(outcome.accepted()) << outcome.reason();
         found = loaded.emplace(language, state.tables).first;
     }

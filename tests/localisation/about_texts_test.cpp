@@ -4,6 +4,7 @@
 #include "localisation/localisation_state.h"
 #include "localisation/startup_files.h"
 #include "localisation/text_tables.h"
+#include "source_dir.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -148,7 +149,7 @@ protected:
         return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
     }
 
-    std::string base() const { return std::string(QUADRIVIA_SOURCE_DIR) + "/lang/" + GetParam().name; }
+    std::string base() const { return quadrivia::TestSourceDir() + "/lang/" + GetParam().name; }
 
     // Lines as the file holds them; every line must end with CR LF, the last one included.
     std::vector<std::string> lines() const
@@ -243,8 +244,7 @@ TEST_P(ShippedLanguageFile, IsAcceptedByTheLoaderWithItsFlag)
     quadrivia::LocalisationState state;
     state.LanguageFileName = GetParam().name1252;
     const quadrivia::DiskFiles disk;
-    const auto outcome
-        = quadrivia::LoadLanguageFile(state, std::string(QUADRIVIA_SOURCE_DIR) + "/lang", disk);
+    const auto outcome = quadrivia::LoadLanguageFile(state, quadrivia::TestSourceDir() + "/lang", disk);
     ASSERT_TRUE(outcome.accepted()) << outcome.reason();
     EXPECT_TRUE(std::filesystem::is_regular_file(outcome.picturePath)) << outcome.picturePath;
     EXPECT_EQ(state.tables.otherLanguageCaption(quadrivia::Loaded), GetParam().ownCaption);

@@ -2,6 +2,7 @@
 // slip in a shipped book fails here instead of showing a "damaged help file" message to a
 // student.
 #include "localisation/help_book.h"
+#include "source_dir.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -202,7 +203,7 @@ const char* const kShippedBooks[] = { "Quadrivia.hlp", "Quadriway.hlp", "Quadriv
 
 std::string ShippedBook(const char* name)
 {
-    return ReadFile(std::string(QUADRIVIA_SOURCE_DIR) + "/resources/help/" + name);
+    return ReadFile(quadrivia::TestSourceDir() + "/resources/help/" + name);
 }
 
 TEST(ShippedBooks, AreCompleteAndWellFormed)

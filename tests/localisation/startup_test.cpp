@@ -2,6 +2,7 @@
 #include "localisation/lang_dirs.h"
 #include "localisation/locale_table.h"
 #include "localisation/startup.h"
+#include "source_dir.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -391,7 +392,7 @@ TEST(LanguageFolders, InstalledBesideTheProgram)
 
 TEST(LanguageFolders, TheFirstExistingCandidateWins)
 {
-    const std::filesystem::path source = QUADRIVIA_SOURCE_DIR;
+    const std::filesystem::path source = quadrivia::TestSourceDir();
     EXPECT_EQ(LanguageFolder({ "/nonexistent/quadrivia/lang", source / "src", source }), source / "src");
     EXPECT_EQ(LanguageFolder({ "", "/nonexistent" }), std::filesystem::path());
     EXPECT_EQ(LanguageFolder({ source / "CMakeLists.txt", source }), source) << "a file is no folder";

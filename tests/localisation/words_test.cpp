@@ -2,6 +2,7 @@
 #include "localisation/help_book.h"
 #include "localisation/picture_texts.h"
 #include "localisation/words.h"
+#include "source_dir.h"
 
 #include <algorithm>
 #include <fstream>
@@ -171,7 +172,7 @@ class ShippedBookWords : public ::testing::TestWithParam<const char*>
 
 TEST_P(ShippedBookWords, EveryWordIsGivenAndShown)
 {
-    const std::string path = std::string(QUADRIVIA_SOURCE_DIR) + "/resources/help/" + GetParam();
+    const std::string path = quadrivia::TestSourceDir() + "/resources/help/" + GetParam();
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -2,6 +2,7 @@
 // every rounding written out (golden/make_solution_golden.py), for 3000 position triples.
 #include "localisation/cp1252.h"
 #include "solver/solution_texts.h"
+#include "source_dir.h"
 
 #include <array>
 #include <fstream>
@@ -29,7 +30,7 @@ std::vector<std::string> SplitTabs(const std::string& line)
 
 TEST(SolutionGolden, EveryLineMatches)
 {
-    const std::string path = std::string(QUADRIVIA_SOURCE_DIR) + "/tests/solver/golden/solution_texts.golden";
+    const std::string path = quadrivia::TestSourceDir() + "/tests/solver/golden/solution_texts.golden";
     std::ifstream file(path);
     ASSERT_TRUE(file) << "cannot open " << path;
 

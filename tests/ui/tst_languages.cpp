@@ -219,7 +219,7 @@ private slots:
     // The Portuguese file we ship, with its flag, beside the program in a Brazilian locale.
     void aBrazilianLocaleStartsInTheShippedPortuguese()
     {
-        const QString lang = QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/");
+        const QString lang = QString::fromStdString(quadrivia::TestSourceDir()) + QStringLiteral("/lang/");
         const QString name = QStringLiteral("qdvportugu\u00eas");
         for (const char* extension : { ".lng", ".bmp" }) {
             QVERIFY(QFile::copy(lang + name + QLatin1String(extension), name + QLatin1String(extension)));
@@ -267,7 +267,7 @@ private slots:
         if (schoolFile) {
             QVERIFY(WriteFile(file + QStringLiteral(".lng"), LanguageFileBytes("School")));
         }
-        const std::filesystem::path shipped = std::filesystem::path(QUADRIVIA_SOURCE_DIR) / "lang";
+        const std::filesystem::path shipped = std::filesystem::path(quadrivia::TestSourceDir()) / "lang";
         start(locale.constData(), { "/nonexistent/quadrivia/lang", shipped });
         QCOMPARE(int(m_localisation->LanguageIndex), int(Loaded));
         QCOMPARE(m_window->windowTitle(), title);
@@ -378,7 +378,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, book);
         start("en_US");
-        loadFromMenu(QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/") + file);
+        loadFromMenu(QString::fromStdString(quadrivia::TestSourceDir()) + QStringLiteral("/lang/") + file);
         QCOMPARE(int(m_localisation->LanguageIndex), int(Loaded));
         QCOMPARE(m_platform->helpFile, book);
 
@@ -386,7 +386,7 @@ private slots:
         QStringList messages;
         engine.setReporter([&messages](const QString& message) { messages.append(message); });
         const std::filesystem::path shipped
-            = std::filesystem::path(QUADRIVIA_SOURCE_DIR) / "resources" / "help";
+            = std::filesystem::path(quadrivia::TestSourceDir()) / "resources" / "help";
         engine.setBookFolders({ shipped });
         const HelpEngine::Lookup found = HelpEngine::Find(m_platform->helpFile, { shipped });
         QVERIFY2(found.book, qPrintable(found.message));
@@ -406,7 +406,7 @@ private slots:
     // The real dialog: our filter, starting in the first language folder that exists.
     void theOpenDialogStartsInTheLanguageFolder()
     {
-        const std::filesystem::path lang = std::filesystem::path(QUADRIVIA_SOURCE_DIR) / "lang";
+        const std::filesystem::path lang = std::filesystem::path(quadrivia::TestSourceDir()) / "lang";
         start("en_US", { "/no/such/folder", lang });
         bool seen = false;
         uitest::ExpectModal([&](QWidget* modal) {
@@ -675,4 +675,5 @@ private slots:
 };
 
 UITEST_MAIN(TestLanguages)
+#include "source_dir.h"
 #include "tst_languages.moc"

@@ -435,7 +435,8 @@ private slots:
         working(localeName.constData());
         if (loadGerman) {
             m_window->setOpenDialog([](QWidget*, const QString&) {
-                return QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/qdvdeutsch.lng");
+                return QString::fromStdString(quadrivia::TestSourceDir())
+                    + QStringLiteral("/lang/qdvdeutsch.lng");
             });
             item("Caricaunaltraversione1")->trigger();
             QCOMPARE(m_localisation->LanguageIndex, std::uint8_t(Loaded));
@@ -467,7 +468,8 @@ private slots:
         QCOMPARE(captions(),
             QStringList({ QStringLiteral("&Copier l'image"), QStringLiteral("&Enregistrer l'image\u2026") }));
         m_window->setOpenDialog([](QWidget*, const QString&) {
-            return QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/qdvdeutsch.lng");
+            return QString::fromStdString(quadrivia::TestSourceDir())
+                + QStringLiteral("/lang/qdvdeutsch.lng");
         });
         item("Caricaunaltraversione1")->trigger();
         QCOMPARE(m_localisation->LanguageIndex, std::uint8_t(Loaded));
@@ -600,4 +602,5 @@ private slots:
 };
 
 UITEST_MAIN(TestPlotMenu)
+#include "source_dir.h"
 #include "tst_plot_menu.moc"

@@ -17,6 +17,7 @@
 #include "platform/fake_platform_services.h"
 #include "platform/platform_services.h"
 #include "riguardo/riguardo.h"
+#include "source_dir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -163,7 +164,7 @@ void Help(const QString& folder)
         QDir::setCurrent(empty.path());
         const QString& file = book;
         HelpEngine engine;
-        engine.setBookFolders({ std::filesystem::path(QUADRIVIA_SOURCE_DIR) / "resources" / "help" });
+        engine.setBookFolders({ std::filesystem::path(quadrivia::TestSourceDir()) / "resources" / "help" });
         engine.setLanguage(language);
         engine.setReporter(
             [file](const QString& message) { Problem(file + QStringLiteral(": ") + message); });
@@ -253,7 +254,7 @@ void Menus(const QString& folder)
         const char* tag;
         QString file;
     };
-    const QString lang = QStringLiteral(QUADRIVIA_SOURCE_DIR "/lang/");
+    const QString lang = QString::fromStdString(quadrivia::TestSourceDir()) + QStringLiteral("/lang/");
     const Language languages[] = {
         { "Italiano1", "it", {} },
         { "Inglese1", "en", {} },
