@@ -11,6 +11,7 @@
 #include "mat/mat.h"
 #include "platform/fake_platform_services.h"
 #include "platform/text_bridge.h"
+#include "source_dir.h"
 #include "uitest.h"
 
 #include <QAction>
@@ -675,5 +676,4 @@ private slots:
 };
 
 UITEST_MAIN(TestLanguages)
-#include "source_dir.h"
 #include "tst_languages.moc"

@@ -10,6 +10,7 @@
 #include "platform/fake_platform_services.h"
 #include "solver/plot.h"
 #include "solver/png_writer.h"
+#include "source_dir.h"
 #include "uitest.h"
 
 #include <QAction>
@@ -602,5 +603,4 @@ private slots:
 };
 
 UITEST_MAIN(TestPlotMenu)
-#include "source_dir.h"
 #include "tst_plot_menu.moc"

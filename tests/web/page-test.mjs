@@ -274,6 +274,13 @@ async function main() {
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await new Promise((r) => setTimeout(r, 300));
     await comparePlot(page, 'phone 390x844 @3');
+    const sets = await page.evaluate(() => {
+      const parts = [...document.querySelectorAll('#text-greater .keep, #text-less .keep')];
+      return { parts: parts.length, broken: parts.filter((e) => e.getClientRects().length !== 1
+        || e.getBoundingClientRect().right > innerWidth).map((e) => e.textContent) };
+    });
+    report(sets.parts >= 6 && sets.broken.length === 0, 'phone 390x844: no solution set broken or cut at the edge',
+      JSON.stringify(sets));
     await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });
     await new Promise((r) => setTimeout(r, 300));
     await comparePlot(page, 'screen 1920x1080');
