@@ -297,13 +297,34 @@
   const TEXT_IDS = [['equation', 'text-equation'], ['value_a', 'text-value-a'],
     ['discriminant', 'text-discriminant'], ['greater', 'text-greater'], ['less', 'text-less']];
 
+  // A solution line is its inequality, a word and the set, set apart by runs of blanks; a narrow
+  // screen breaks it only there or after a set's ';', never inside "-1.0000 <  x  < 3.0000".
+  // The text itself, every blank included, stays the core's (textContent is unchanged).
+  function showUnbroken(el, text) {
+    el.replaceChildren();
+    for (const part of text.split(/( {3,}|(?<=;) +)/)) {
+      if (part === '') continue;
+      if (/^ +$/.test(part)) {
+        el.append(part);
+      } else {
+        const keep = document.createElement('span');
+        keep.className = 'keep';
+        keep.textContent = part;
+        el.append(keep);
+      }
+    }
+  }
+
   function showTexts() {
     const texts = core.solve(coefficientText(state.a), coefficientText(state.b), coefficientText(state.c), state.lang);
     if (texts.error) {
       $('status').textContent = texts.error;
       return false;
     }
-    for (const [key, id] of TEXT_IDS) $(id).textContent = texts[key];
+    for (const [key, id] of TEXT_IDS) {
+      if (key === 'greater' || key === 'less') showUnbroken($(id), texts[key]);
+      else $(id).textContent = texts[key];
+    }
     canvas.setAttribute('aria-label', texts.equation ? say('graph', { y: texts.equation.trim() }) : say('graphNone'));
     return true;
   }
