@@ -2,9 +2,9 @@
 # Installs the Debian 12 packages that one purpose needs, and only those that are missing, so a
 # second call is quick. Each purpose takes the groups of packages below that it needs:
 #   run      build the program and start it (scripts/run.sh)
-#   test     everything the test command checks, the web build's tests included: the sanitizer and fuzz builds, the window,
-#            Xvfb and accessibility-bus tests, the formatting check (scripts/test.sh, fuzz.sh,
-#            soak.sh, bench.sh)
+#   test     everything the test command checks, the web build's tests included: the sanitizer
+#            and fuzz builds, the window, Xvfb and accessibility-bus tests, the formatting check
+#            (scripts/test.sh, fuzz.sh, soak.sh, bench.sh)
 #   package  the Debian package and lintian (scripts/package.sh), with the web folder it installs
 #   web      the core as WebAssembly and the page's folder (scripts/web.sh), its tests under
 #            Node.js and in Debian's Chromium (scripts/web-test.sh)
@@ -38,8 +38,9 @@ check_packages=(
 # The checks of the test command, the fuzz targets and the benchmarks. libgmock-dev: nothing of
 # ours uses gmock, but Debian's GoogleTest CMake package checks that its files are there.
 # clang-format is the formatting check; clang and its runtimes build the fuzz targets; git lists
-# the files to check; pkg-config finds xcb for the start-up benchmark. The Xvfb tests need a window manager, the clipboard and window tools, and
-# ImageMagick for their pictures; the bus test the accessibility bus and its Python bindings.
+# the files to check; pkg-config finds xcb for the start-up benchmark. The Xvfb tests need a
+# window manager, the clipboard and window tools, and ImageMagick for their pictures; the bus
+# test the accessibility bus and its Python bindings.
 test_packages=(
   git clang-format clang libclang-rt-14-dev pkg-config
   qt6-base-dev-tools libgmock-dev libbenchmark-dev libmuparser-dev libxcb1-dev
