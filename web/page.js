@@ -294,8 +294,9 @@
     return true;
   }
 
+  // The third field marks the solution lines, which a narrow screen may break only between parts.
   const TEXT_IDS = [['equation', 'text-equation'], ['value_a', 'text-value-a'],
-    ['discriminant', 'text-discriminant'], ['greater', 'text-greater'], ['less', 'text-less']];
+    ['discriminant', 'text-discriminant'], ['greater', 'text-greater', true], ['less', 'text-less', true]];
 
   // A solution line is its inequality, a word and the set, set apart by runs of blanks; a narrow
   // screen breaks it only there or after a set's ';', never inside "-1.0000 <  x  < 3.0000".
@@ -321,8 +322,8 @@
       $('status').textContent = texts.error;
       return false;
     }
-    for (const [key, id] of TEXT_IDS) {
-      if (key === 'greater' || key === 'less') showUnbroken($(id), texts[key]);
+    for (const [key, id, solution] of TEXT_IDS) {
+      if (solution) showUnbroken($(id), texts[key]);
       else $(id).textContent = texts[key];
     }
     canvas.setAttribute('aria-label', texts.equation ? say('graph', { y: texts.equation.trim() }) : say('graphNone'));
