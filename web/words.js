@@ -1,0 +1,134 @@
+// The page's languages and its own words. Where the desktop program or the worksheet already
+// has a word (the program's name, the calculator, degrees and radians, level and seed) it is
+// the same word here; every text of the solver itself comes from the core.
+
+// The languages of the page's two menus, in their order: the three the core has built in, then
+// the three it learns from the language files we ship, as the desktop does. `name` is the
+// language's name in itself as the menus show it.
+export const LANGUAGES = Object.freeze([
+  { code: 'it', name: 'Italiano' },
+  { code: 'en', name: 'English' },
+  { code: 'fr', name: 'Français' },
+  { code: 'es', name: 'Español', file: 'qdvespañol.lng' },
+  { code: 'pt', name: 'Português', file: 'qdvportuguês.lng' },
+  { code: 'de', name: 'Deutsch', file: 'qdvdeutsch.lng' },
+]);
+export const LANGUAGE_CODES = Object.freeze(LANGUAGES.map((l) => l.code));
+// The language file of each language that needs one.
+export const LANGUAGE_FILES = Object.freeze(
+  Object.fromEntries(LANGUAGES.filter((l) => l.file).map((l) => [l.code, l.file])),
+);
+
+export const WORDS = {
+  it: {
+    name: 'Quadrivia', language: 'Lingua', solver: 'Disequazione di secondo grado',
+    coefficients: 'Coefficienti', decrease: 'Diminuisci {k}', increase: 'Aumenta {k}',
+    badCoefficient: 'Scrivi per {k} un numero da -6 a 6, con al più due decimali.',
+    graph: 'Grafico di {y}', graphNone: 'Grafico della parabola',
+    calculator: 'Calcolatrice', expression: 'Espressione', angles: 'Angoli', degrees: 'Gradi',
+    radians: 'Radianti', result: 'Risultato', worksheet: 'Scheda di esercizi',
+    count: 'Numero di esercizi', level: 'Livello', easy: 'facile', mixed: 'misto', hard: 'difficile',
+    seed: 'Seme', sheetLanguage: 'Lingua della scheda', download: 'Scarica la scheda',
+    badCount: 'Il numero di esercizi va da 1 a 100.',
+    badSeed: 'Il seme è un numero intero da 0 a 18446744073709551615.',
+    loading: 'Caricamento…', loadFailed: 'Non è stato possibile caricare il programma.',
+    languageFailed: 'Non è stato possibile caricare la lingua scelta.',
+    sheetFailed: 'Non è stato possibile preparare la scheda.',
+  },
+  en: {
+    name: 'Quadriway', language: 'Language', solver: 'Second-degree inequality',
+    coefficients: 'Coefficients', decrease: 'Decrease {k}', increase: 'Increase {k}',
+    badCoefficient: 'Type for {k} a number from -6 to 6 with at most two decimals.',
+    graph: 'Graph of {y}', graphNone: 'Graph of the parabola',
+    calculator: 'Calculator', expression: 'Expression', angles: 'Angles', degrees: 'Degrees',
+    radians: 'Radians', result: 'Result', worksheet: 'Worksheet',
+    count: 'Number of exercises', level: 'Level', easy: 'easy', mixed: 'mixed', hard: 'hard',
+    seed: 'Seed', sheetLanguage: 'Language of the sheet', download: 'Download the worksheet',
+    badCount: 'The number of exercises goes from 1 to 100.',
+    badSeed: 'The seed is a whole number from 0 to 18446744073709551615.',
+    loading: 'Loading…', loadFailed: 'The program could not be loaded.',
+    languageFailed: 'The chosen language could not be loaded.',
+    sheetFailed: 'The worksheet could not be made.',
+  },
+  fr: {
+    name: 'Quadrivoie', language: 'Langue', solver: 'Inéquation du second degré',
+    coefficients: 'Coefficients', decrease: 'Diminuer {k}', increase: 'Augmenter {k}',
+    badCoefficient: 'Tapez pour {k} un nombre de -6 à 6 avec au plus deux décimales.',
+    graph: 'Graphique de {y}', graphNone: 'Graphique de la parabole',
+    calculator: 'Calculatrice', expression: 'Expression', angles: 'Angles', degrees: 'Degrés',
+    radians: 'Radians', result: 'Résultat', worksheet: 'Fiche d’exercices',
+    count: 'Nombre d’exercices', level: 'Niveau', easy: 'facile', mixed: 'mixte', hard: 'difficile',
+    seed: 'Graine', sheetLanguage: 'Langue de la fiche', download: 'Télécharger la fiche',
+    badCount: 'Le nombre d’exercices va de 1 à 100.',
+    badSeed: 'La graine est un nombre entier de 0 à 18446744073709551615.',
+    loading: 'Chargement…', loadFailed: 'Le programme n’a pas pu être chargé.',
+    languageFailed: 'La langue choisie n’a pas pu être chargée.',
+    sheetFailed: 'La fiche n’a pas pu être préparée.',
+  },
+  es: {
+    name: 'Cuadrivía', language: 'Idioma', solver: 'Inecuación de segundo grado',
+    coefficients: 'Coeficientes', decrease: 'Disminuir {k}', increase: 'Aumentar {k}',
+    badCoefficient: 'Escriba para {k} un número de -6 a 6 con dos decimales como máximo.',
+    graph: 'Gráfica de {y}', graphNone: 'Gráfica de la parábola',
+    calculator: 'Calculadora', expression: 'Expresión', angles: 'Ángulos', degrees: 'Grados',
+    radians: 'Radianes', result: 'Resultado', worksheet: 'Ficha de ejercicios',
+    count: 'Número de ejercicios', level: 'Nivel', easy: 'fácil', mixed: 'mixto', hard: 'difícil',
+    seed: 'Semilla', sheetLanguage: 'Idioma de la ficha', download: 'Descargar la ficha',
+    badCount: 'El número de ejercicios va de 1 a 100.',
+    badSeed: 'La semilla es un número entero de 0 a 18446744073709551615.',
+    loading: 'Cargando…', loadFailed: 'No se pudo cargar el programa.',
+    languageFailed: 'No se pudo cargar el idioma elegido.',
+    sheetFailed: 'No se pudo preparar la ficha.',
+  },
+  pt: {
+    name: 'Quadrívio', language: 'Idioma', solver: 'Inequação do segundo grau',
+    coefficients: 'Coeficientes', decrease: 'Diminuir {k}', increase: 'Aumentar {k}',
+    badCoefficient: 'Digite para {k} um número de -6 a 6 com no máximo duas casas decimais.',
+    graph: 'Gráfico de {y}', graphNone: 'Gráfico da parábola',
+    calculator: 'Calculadora', expression: 'Expressão', angles: 'Ângulos', degrees: 'Graus',
+    radians: 'Radianos', result: 'Resultado', worksheet: 'Ficha de exercícios',
+    count: 'Número de exercícios', level: 'Nível', easy: 'fácil', mixed: 'misto', hard: 'difícil',
+    seed: 'Semente', sheetLanguage: 'Idioma da ficha', download: 'Baixar a ficha',
+    badCount: 'O número de exercícios vai de 1 a 100.',
+    badSeed: 'A semente é um número inteiro de 0 a 18446744073709551615.',
+    loading: 'Carregando…', loadFailed: 'Não foi possível carregar o programa.',
+    languageFailed: 'Não foi possível carregar o idioma escolhido.',
+    sheetFailed: 'Não foi possível preparar a ficha.',
+  },
+  de: {
+    name: 'Quadriweg', language: 'Sprache', solver: 'Quadratische Ungleichung',
+    coefficients: 'Koeffizienten', decrease: '{k} verringern', increase: '{k} erhöhen',
+    badCoefficient: 'Geben Sie für {k} eine Zahl von -6 bis 6 mit höchstens zwei Nachkommastellen ein.',
+    graph: 'Graph von {y}', graphNone: 'Graph der Parabel',
+    calculator: 'Rechner', expression: 'Ausdruck', angles: 'Winkel', degrees: 'Grad',
+    radians: 'Bogenmaß', result: 'Ergebnis', worksheet: 'Arbeitsblatt',
+    count: 'Anzahl der Aufgaben', level: 'Niveau', easy: 'leicht', mixed: 'gemischt', hard: 'schwer',
+    seed: 'Startwert', sheetLanguage: 'Sprache des Arbeitsblatts', download: 'Arbeitsblatt herunterladen',
+    badCount: 'Die Anzahl der Aufgaben geht von 1 bis 100.',
+    badSeed: 'Der Startwert ist eine ganze Zahl von 0 bis 18446744073709551615.',
+    loading: 'Wird geladen…', loadFailed: 'Das Programm konnte nicht geladen werden.',
+    languageFailed: 'Die gewählte Sprache konnte nicht geladen werden.',
+    sheetFailed: 'Das Arbeitsblatt konnte nicht erstellt werden.',
+  },
+};
+
+// A word of the page in `lang`, with each {name} filled from `fill`.
+export function say(lang, key, fill) {
+  let text = WORDS[lang][key];
+  for (const name in fill || {}) {
+    text = text.split('{' + name + '}').join(fill[name]);
+  }
+  return text;
+}
+
+// The first of the browser's languages (its list of tags, most wanted first) that the page
+// speaks; English when none is.
+export function preferredLanguage(tags) {
+  for (const tag of tags) {
+    const code = String(tag).slice(0, 2).toLowerCase();
+    if (LANGUAGE_CODES.includes(code)) {
+      return code;
+    }
+  }
+  return 'en';
+}
