@@ -56,7 +56,12 @@ export function createCore(Module) {
       let code;
       try {
         Module.HEAPU8.set(bytes, ptr);
-        code = call('qv_add_language', 'string', ['string', 'number', 'number'], [fileName, ptr, bytes.length]);
+        code = call(
+          'qv_add_language',
+          'string',
+          ['string', 'number', 'number'],
+          [fileName, ptr, bytes.length],
+        );
       } finally {
         Module._free(ptr);
       }

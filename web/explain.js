@@ -3,8 +3,30 @@
 // page: any other element is left out with all it holds, any other attribute is dropped, and
 // comments and processing instructions are not copied.
 
-export const EXPLAIN_TAGS = new Set(['SECTION', 'H1', 'H2', 'H3', 'H4', 'P', 'SPAN', 'TABLE', 'THEAD',
-  'TBODY', 'TR', 'TH', 'TD', 'PRE', 'EM', 'STRONG', 'SUB', 'SUP', 'UL', 'OL', 'LI', 'BR']);
+export const EXPLAIN_TAGS = new Set([
+  'SECTION',
+  'H1',
+  'H2',
+  'H3',
+  'H4',
+  'P',
+  'SPAN',
+  'TABLE',
+  'THEAD',
+  'TBODY',
+  'TR',
+  'TH',
+  'TD',
+  'PRE',
+  'EM',
+  'STRONG',
+  'SUB',
+  'SUP',
+  'UL',
+  'OL',
+  'LI',
+  'BR',
+]);
 export const EXPLAIN_ATTRIBUTES = Object.freeze(['class', 'lang', 'scope', 'colspan', 'rowspan']);
 // The page's headings are h1 and h2: the document's own headings move two levels down.
 export const HEADING_SHIFT = Object.freeze({ H1: 'h3', H2: 'h3', H3: 'h4', H4: 'h5' });

@@ -3,7 +3,8 @@
 // A line breaks only there, never inside "-1.0000 <  x  < 3.0000".
 
 // The line as parts in order: { text, keep: true } a part to keep on one line, { text, keep:
-// false } the blanks between two. The parts joined give the line again, every blank included.
+// false } blanks, between two parts or at either end. The parts joined give the line again,
+// every blank included.
 // The ";" stays with the part before it. (No look-behind: Safari before 16.4 cannot parse one.)
 export function solutionParts(line) {
   const parts = [];
@@ -11,7 +12,8 @@ export function solutionParts(line) {
   let from = 0;
   const keep = (end) => {
     if (end > from) {
-      parts.push({ text: line.slice(from, end), keep: true });
+      const text = line.slice(from, end);
+      parts.push({ text, keep: !/^ +$/.test(text) }); // blanks alone, as at either end, stay blanks
     }
   };
   for (let m = gaps.exec(line); m !== null; m = gaps.exec(line)) {

@@ -2,7 +2,14 @@
 // (quadrivia.wasm, through core.js); this script only moves values between the controls, the
 // address and the core.
 import { createCore } from './core.js';
-import { LIMIT, NAMES, addressQuery, coefficientText, parseCoefficient, readAddress } from './coefficients.js';
+import {
+  LIMIT,
+  NAMES,
+  addressQuery,
+  coefficientText,
+  parseCoefficient,
+  readAddress,
+} from './coefficients.js';
 import { copySafely } from './explain.js';
 import { solutionParts } from './lines.js';
 import { LANGUAGES, LANGUAGE_CODES, LANGUAGE_FILES, WORDS, preferredLanguage, say } from './words.js';
@@ -36,7 +43,8 @@ function record(mode) {
 }
 
 function browserLanguage() {
-  const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+  const wanted =
+    navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
   return preferredLanguage(wanted);
 }
 

@@ -29,7 +29,9 @@ export function serveFolder(root) {
       const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
       const wanted = path.join(base, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
       const real = realpathSync(wanted);
-      if ((real === base || real.startsWith(base + path.sep)) && statSync(real).isFile()) file = real;
+      if ((real === base || real.startsWith(base + path.sep)) && statSync(real).isFile()) {
+        file = real;
+      }
     } catch {
       file = null;
     }
@@ -46,8 +48,11 @@ export function serveFolder(root) {
       'Content-Length': info.size,
       'Last-Modified': info.mtime.toUTCString(),
     });
-    if (request.method === 'HEAD') response.end();
-    else createReadStream(file).pipe(response);
+    if (request.method === 'HEAD') {
+      response.end();
+    } else {
+      createReadStream(file).pipe(response);
+    }
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -93,7 +98,9 @@ export function argumentsOf(argv, names) {
   const out = {};
   for (let i = 0; i < argv.length; i++) {
     const name = argv[i].replace(/^--/, '');
-    if (argv[i].startsWith('--') && names.includes(name) && i + 1 < argv.length) out[name] = argv[++i];
+    if (argv[i].startsWith('--') && names.includes(name) && i + 1 < argv.length) {
+      out[name] = argv[++i];
+    }
   }
   return out;
 }

@@ -25,13 +25,21 @@ function writings(p) {
   const bodies = [];
   for (const point of ['.', ',']) {
     bodies.push(whole + point + cents);
-    if (cents.endsWith('0')) bodies.push(whole + point + cents[0]);
-    if (cents === '00') bodies.push(whole, whole + point);
-    if (whole === '0' && cents !== '00') bodies.push(point + cents);
+    if (cents.endsWith('0')) {
+      bodies.push(whole + point + cents[0]);
+    }
+    if (cents === '00') {
+      bodies.push(whole, whole + point);
+    }
+    if (whole === '0' && cents !== '00') {
+      bodies.push(point + cents);
+    }
   }
   const out = [];
   for (const sign of signs) {
-    for (const body of bodies) out.push(sign + body, ` ${sign}${body}\t`);
+    for (const body of bodies) {
+      out.push(sign + body, ` ${sign}${body}\t`);
+    }
   }
   return out;
 }
@@ -50,22 +58,71 @@ describe('parseCoefficient', () => {
 
   const cases = [
     // Without a sign: the first digit is part of the number, never a sign.
-    ['2.5', 250], ['12', null], ['1', 100], ['3', 300], ['5', 500], ['6', 600], ['0', 0],
-    ['4,75', 475], ['0,05', 5], ['.5', 50], [',07', 7], ['6.', 600], ['06', 600], ['000', 0],
+    ['2.5', 250],
+    ['12', null],
+    ['1', 100],
+    ['3', 300],
+    ['5', 500],
+    ['6', 600],
+    ['0', 0],
+    ['4,75', 475],
+    ['0,05', 5],
+    ['.5', 50],
+    [',07', 7],
+    ['6.', 600],
+    ['06', 600],
+    ['000', 0],
     // Signs: "+", "-" and the minus sign U+2212; a zero is never negative.
-    ['+2.5', 250], ['-2.5', -250], ['\u22122.5', -250], ['-0', 0], ['\u22120.00', 0], ['+0,0', 0],
-    ['-6', -600], ['\u22126,00', -600], ['+6.00', 600],
+    ['+2.5', 250],
+    ['-2.5', -250],
+    ['\u22122.5', -250],
+    ['-0', 0],
+    ['\u22120.00', 0],
+    ['+0,0', 0],
+    ['-6', -600],
+    ['\u22126,00', -600],
+    ['+6.00', 600],
     // Out of range, or more than two decimals: refused, never rounded or clamped.
-    ['6.01', null], ['-6.01', null], ['7', null], ['-600', null], ['1.234', null], ['0.001', null],
+    ['6.01', null],
+    ['-6.01', null],
+    ['7', null],
+    ['-600', null],
+    ['1.234', null],
+    ['0.001', null],
     // Not a number of the window at all.
-    ['', null], ['  ', null], ['+', null], ['-', null], ['\u2212', null], ['.', null], [',', null],
-    ['+-1', null], ['--1', null], ['1-', null], ['1.2.3', null], ['1,2,3', null], ['1e0', null],
-    ['0x1', null], ['Infinity', null], ['NaN', null], ['1 2', null], ['- 1', null], ['1.5x', null],
+    ['', null],
+    ['  ', null],
+    ['+', null],
+    ['-', null],
+    ['\u2212', null],
+    ['.', null],
+    [',', null],
+    ['+-1', null],
+    ['--1', null],
+    ['1-', null],
+    ['1.2.3', null],
+    ['1,2,3', null],
+    ['1e0', null],
+    ['0x1', null],
+    ['Infinity', null],
+    ['NaN', null],
+    ['1 2', null],
+    ['- 1', null],
+    ['1.5x', null],
     // Digits and signs of other scripts and look-alikes: refused.
-    ['\u0663', null], ['\uff13', null], ['\u2013' + '1', null], ['\u2010' + '1', null], ['\u00b11', null],
-    ['1\u066b5', null], ['1\u00b75', null],
+    ['\u0663', null],
+    ['\uff13', null],
+    ['\u2013' + '1', null],
+    ['\u2010' + '1', null],
+    ['\u00b11', null],
+    ['1\u066b5', null],
+    ['1\u00b75', null],
     // The characters between "+" and U+2212 that a range of them would let in.
-    ['/1', null], ['*1', null], ['=1', null], ['a1', null], ['\u00e91', null],
+    ['/1', null],
+    ['*1', null],
+    ['=1', null],
+    ['a1', null],
+    ['\u00e91', null],
   ];
   for (const [text, expected] of cases) {
     it(`reads ${JSON.stringify(text)} as ${expected}`, () => {
@@ -117,7 +174,12 @@ describe('readAddress', () => {
 
   it('reads back every value the page writes, in every language', () => {
     for (const p of EVERY) {
-      const state = { a: p, b: p === 0 ? 0 : -p, c: (p * 7) % (LIMIT + 1), lang: LANGUAGES[Math.abs(p) % LANGUAGES.length] };
+      const state = {
+        a: p,
+        b: p === 0 ? 0 : -p,
+        c: (p * 7) % (LIMIT + 1),
+        lang: LANGUAGES[Math.abs(p) % LANGUAGES.length],
+      };
       const query = addressQuery(state);
       assert.deepEqual(readAddress(query, LANGUAGES), state, query);
     }
