@@ -177,6 +177,25 @@ async function compareExplain(page, label) {
   );
 }
 
+// Waits until the canvas has followed its box to the box's device pixels after a change of the
+// window's size (what comparePlot checks), 10 s at most; comparePlot reports it if not.
+async function plotFollowsBox(page) {
+  await page
+    .waitForFunction(
+      () => {
+        const canvas = document.getElementById('plot');
+        const box = document.getElementById('plot-box').getBoundingClientRect();
+        const dpr = window.devicePixelRatio;
+        return (
+          Math.abs(Math.round(box.width * dpr) - canvas.width) <= 1 &&
+          Math.abs(Math.round(box.height * dpr) - canvas.height) <= 1
+        );
+      },
+      { timeout: 10000 },
+    )
+    .catch(() => {});
+}
+
 async function waitForState(page, wanted) {
   await page.waitForFunction(
     (w) => {
@@ -359,17 +378,21 @@ async function typeValue(page, k, p) {
   return text;
 }
 
-// Runs `work` on each item with `pages` pages side by side.
+// Runs `work` on each item with `pages` pages side by side. Each page is replaced by a fresh one
+// after 100 items: a tab that has loaded the page thousands of times runs out of the browser's
+// resources for it (net::ERR_INSUFFICIENT_RESOURCES), which says nothing about the page.
 async function onPages(browser, pages, items, work) {
   let next = 0;
   await Promise.all(
     Array.from({ length: pages }, async () => {
-      const page = await newPage(browser);
-      await page.setViewport({ width: 1280, height: 900 });
       while (next < items.length) {
-        await work(page, items[next++]);
+        const page = await newPage(browser);
+        await page.setViewport({ width: 1280, height: 900 });
+        for (let done = 0; done < 100 && next < items.length; done++) {
+          await work(page, items[next++]);
+        }
+        await page.close();
       }
-      await page.close();
     }),
   );
 }
@@ -394,7 +417,7 @@ async function everyValue(browser, site) {
       items.push({ k, p });
     }
   }
-  await onPages(browser, 4, items, async (page, { k, p }) => {
+  await onPages(browser, 3, items, async (page, { k, p }) => {
     const s = { a: drawValue(), b: drawValue(), c: drawValue(), lang: pick(['it', 'en', 'fr']), [k]: p };
     await openAddress(page, site, s);
   });
@@ -630,15 +653,19 @@ async function wholePage(browser, site) {
     await compareTexts(page, 'back in fr');
 
     // Holding + steps like the window's spin button: 0.01 for ten steps, then 0.05; one history
-    // entry for the whole hold.
+    // entry for the whole hold. Held until it has gone past the tenth step by two more (-2.80),
+    // however slowly a busy machine runs the page's timer.
     const plus = await page.$('.coefficient[data-name="c"] button[data-step="1"]');
     const box = await plus.boundingBox();
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     await page.mouse.down();
-    await new Promise((r) => setTimeout(r, 1500));
+    await page
+      .waitForFunction(() => Number(document.getElementById('coef-c').value) >= -2.8, { timeout: 20000 })
+      .catch(() => {}); // what it reached is reported below
     await page.mouse.up();
     const held = await pageState(page);
     const steps = Math.round(Number(held.c) * 100) + 300;
+    report(steps >= 20, 'holding + keeps stepping while held', `c went from -3.00 to ${held.c}`);
     report(
       steps >= 1 && (steps <= 10 || (steps - 10) % 5 === 0),
       'holding + moves 0.01 ten times, then 0.05',
@@ -672,7 +699,7 @@ async function wholePage(browser, site) {
 
     // Phone and projector sizes: the canvas follows its box, still at device pixels.
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await new Promise((r) => setTimeout(r, 300));
+    await plotFollowsBox(page);
     await comparePlot(page, 'phone 390x844 @3');
     const sets = await page.evaluate(() => {
       const parts = [...document.querySelectorAll('#text-greater .keep, #text-less .keep')];
@@ -689,7 +716,7 @@ async function wholePage(browser, site) {
       JSON.stringify(sets),
     );
     await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor: 1 });
-    await new Promise((r) => setTimeout(r, 300));
+    await plotFollowsBox(page);
     await comparePlot(page, 'screen 1920x1080');
 
     // The calculator line, in degrees and then in radians, against `quadrivia-cli eval`.
@@ -767,8 +794,9 @@ async function wholePage(browser, site) {
       rmSync(downloads, { recursive: true, force: true });
       await page.click('#download');
       let file = null;
-      for (let i = 0; i < 100 && !file; i++) {
-        await new Promise((r) => setTimeout(r, 100));
+      // The download is a file the browser writes: looked for until it is complete, 20 s at most.
+      for (const deadline = Date.now() + 20000; !file && Date.now() < deadline;) {
+        await new Promise((r) => setTimeout(r, 50));
         let names = [];
         try {
           names = readdirSync(downloads);

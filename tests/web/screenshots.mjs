@@ -37,7 +37,8 @@ try {
         document.activeElement.blur();
         window.scrollTo(0, 0);
       });
-      await new Promise((r) => setTimeout(r, 200));
+      // The picture is taken once the page has drawn the frame after these changes.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       for (const full of [false, true]) {
         const file = path.join(options.out, `quadrivia-${lang}-${screen.name}${full ? '-full' : ''}.png`);
         await page.screenshot({ path: file, fullPage: full });
