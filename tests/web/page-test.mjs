@@ -235,7 +235,8 @@ async function expectState(page, label, wanted, search) {
 // each coefficient, typed and in an address, instead of a sample.
 
 const RANGE = 600; // hundredths each way
-const WAIT = { timeout: 10000 };
+// A load of the page on a busy machine may take seconds: the deadline is far beyond that.
+const WAIT = { timeout: 30000 };
 let seed = Number(options.seed ?? process.env.QUADRIVIA_PAGE_SEED ?? 20270103) >>> 0 || 1;
 const random = () => {
   seed ^= seed << 13;
@@ -349,9 +350,11 @@ async function expectShown(page, way, s, what) {
     );
   } catch {
     const got = await pageState(page);
+    const ready = await page.evaluate(() => document.documentElement.dataset.ready === 'true');
     tally(
       way,
-      `${what}: the page shows ${got.a} ${got.b} ${got.c} ${got.search}, ` +
+      `${what}: the page ${ready ? 'shows' : 'has not drawn yet, and shows'} ` +
+        `${got.a} ${got.b} ${got.c} ${got.search}, ` +
         `expected ${wanted.a} ${wanted.b} ${wanted.c} ${wanted.search}`,
     );
     return;
