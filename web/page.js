@@ -11,13 +11,12 @@ import {
   readAddress,
 } from './coefficients.js';
 import { copySafely } from './explain.js';
+import { createLanguageFiles } from './language-files.js';
 import { solutionParts } from './lines.js';
 import { LANGUAGES, LANGUAGE_CODES, LANGUAGE_FILES, WORDS, preferredLanguage, say } from './words.js';
+import { LEVELS, readWorksheetFields, worksheetFileName } from './worksheet.js';
 
-// A language file is 118 short lines; anything much larger is not one of ours.
-const LANGUAGE_FILE_LIMIT = 64 * 1024;
 const MAX_SIDE = 4096; // device pixels each way; the core takes up to 8192 for the client area
-const SEED_MAX = 18446744073709551615n;
 
 const $ = (id) => document.getElementById(id);
 const state = { a: 0, b: 0, c: 0, lang: 'en' };
@@ -50,34 +49,8 @@ function browserLanguage() {
 
 // ---- language files ----------------------------------------------------------------------------
 
-const languageBytes = {};
-const languageLoads = {};
-
-// Each shipped language file is fetched once; a failed fetch may be tried again later.
-function fetchLanguage(code) {
-  if (!languageLoads[code]) {
-    languageLoads[code] = (async () => {
-      const response = await fetch('lang/' + encodeURIComponent(LANGUAGE_FILES[code]));
-      if (!response.ok) {
-        throw new Error('language file ' + response.status);
-      }
-      const declared = Number(response.headers.get('Content-Length') || 0);
-      if (declared > LANGUAGE_FILE_LIMIT) {
-        throw new Error('language file too large');
-      }
-      const bytes = new Uint8Array(await response.arrayBuffer());
-      if (bytes.length > LANGUAGE_FILE_LIMIT) {
-        throw new Error('language file too large');
-      }
-      languageBytes[code] = bytes;
-      return bytes;
-    })();
-    languageLoads[code].catch(() => {
-      delete languageLoads[code];
-    });
-  }
-  return languageLoads[code];
-}
+const languageFiles = createLanguageFiles(LANGUAGE_FILES, (url) => fetch(url));
+const fetchLanguage = (code) => languageFiles.load(code);
 
 // Makes sure the core speaks `code` before a call that names it: the built-in three always,
 // the others from their file, handed over again whenever another file took its place.
@@ -85,7 +58,7 @@ function use(code) {
   if (!LANGUAGE_FILES[code] || core.loaded === code) {
     return true;
   }
-  const bytes = languageBytes[code];
+  const bytes = languageFiles.bytes(code);
   return Boolean(bytes) && core.addLanguage(LANGUAGE_FILES[code], bytes) === code;
 }
 
@@ -379,21 +352,15 @@ function wireWorksheet() {
     }
     const error = $('worksheet-error');
     error.textContent = '';
-    const count = Number($('sheet-count').value);
-    const seedText = $('sheet-seed').value.trim();
-    if (!Number.isInteger(count) || count < 1 || count > 100) {
-      error.textContent = word('badCount');
-      $('sheet-count').focus();
-      return;
-    }
-    if (!/^\d{1,20}$/.test(seedText) || BigInt(seedText) > SEED_MAX) {
-      error.textContent = word('badSeed');
-      $('sheet-seed').focus();
+    const fields = readWorksheetFields($('sheet-count').value, $('sheet-seed').value);
+    if (fields.error) {
+      error.textContent = word(fields.error);
+      $(fields.field).focus();
       return;
     }
     const level = $('sheet-level').value;
     const lang = $('sheet-language').value;
-    if (!['easy', 'mixed', 'hard'].includes(level) || !LANGUAGE_CODES.includes(lang)) {
+    if (!LEVELS.includes(level) || !LANGUAGE_CODES.includes(lang)) {
       return;
     }
     try {
@@ -404,7 +371,7 @@ function wireWorksheet() {
       error.textContent = word('languageFailed');
       return;
     }
-    const bytes = use(lang) ? core.worksheet(count, level, seedText, lang) : null;
+    const bytes = use(lang) ? core.worksheet(fields.count, level, fields.seed, lang) : null;
     use(state.lang); // the page's language file back in place for the next step
     if (!bytes || bytes.length === 0 || bytes[0] !== 0x3c /* '<' */) {
       error.textContent = word('sheetFailed');
@@ -413,7 +380,7 @@ function wireWorksheet() {
     const url = URL.createObjectURL(new Blob([bytes], { type: 'text/html' }));
     const link = document.createElement('a');
     link.href = url;
-    link.download = 'worksheet-' + lang + '-' + level + '-' + seedText + '.html';
+    link.download = worksheetFileName(lang, level, fields.seed);
     document.body.appendChild(link);
     link.click();
     link.remove();

@@ -5,7 +5,8 @@ file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR}/lang ${SITE_DIR}/help)
 # The page's files by name: web/ also holds what only the tests read (its package.json, which
 # makes Node.js read the modules as modules), and nothing unlisted is served.
-set(page_files index.html page.css page.js core.js coefficients.js words.js explain.js lines.js)
+set(page_files index.html page.css page.js core.js coefficients.js words.js explain.js lines.js
+               language-files.js worksheet.js)
 foreach(page_file IN LISTS page_files)
   file(COPY ${SOURCE_DIR}/web/${page_file} DESTINATION ${SITE_DIR})
 endforeach()
