@@ -12,6 +12,7 @@ import {
 } from './coefficients.js';
 import { copySafely } from './explain.js';
 import { createLanguageFiles } from './language-files.js';
+import { keepOffline } from './offline.js';
 import { solutionParts } from './lines.js';
 import { LANGUAGES, LANGUAGE_CODES, LANGUAGE_FILES, WORDS, preferredLanguage, say } from './words.js';
 import { LEVELS, readWorksheetFields, worksheetFileName } from './worksheet.js';
@@ -478,6 +479,11 @@ async function start() {
     update();
   }
   record('replace');
+  keepOffline().then((kept) => {
+    if (kept) {
+      document.documentElement.dataset.kept = 'everything';
+    }
+  });
   // The other language files come along while the page is idle, so it keeps working offline.
   setTimeout(() => {
     Promise.allSettled(Object.keys(LANGUAGE_FILES).map(fetchLanguage)).then((all) => {

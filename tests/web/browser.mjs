@@ -14,14 +14,15 @@ const TYPES = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.ico': 'image/x-icon',
 };
 
-// Serves the files under `root` and nothing else: a path that leaves the folder, through ".." or
+// Serves the files under `root` (on `port`, or on any free one) and nothing else: a path that leaves the folder, through ".." or
 // through a link, is answered 404 like a missing file.
-export function serveFolder(root) {
+export function serveFolder(root, port = 0) {
   const base = realpathSync(root);
   const server = createServer((request, response) => {
     let file = null;
@@ -56,7 +57,7 @@ export function serveFolder(root) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
+    server.listen(port, '127.0.0.1', () => {
       const { port } = server.address();
       resolve({ url: `http://127.0.0.1:${port}/`, close: () => new Promise((done) => server.close(done)) });
     });
