@@ -41,7 +41,15 @@ const position = () => Math.floor(random() * 1201) - 600;
 const decimal = (p) => (p / 100).toFixed(2);
 
 function cliTexts(a, b, c, lang) {
-  const out = execFileSync(options.cli, ['solve', decimal(a), decimal(b), decimal(c), '--lang', lang, '--json']);
+  const out = execFileSync(options.cli, [
+    'solve',
+    decimal(a),
+    decimal(b),
+    decimal(c),
+    '--lang',
+    lang,
+    '--json',
+  ]);
   return JSON.parse(out.toString('utf8'));
 }
 
@@ -69,7 +77,11 @@ async function expectTexts(page, what, a, b, c, lang) {
     shown = await shownTexts(page);
   }
   const differ = Object.keys(shown).filter((k) => shown[k] !== wanted[k]);
-  report(differ.length === 0, what, differ.map((k) => `${k}: ${JSON.stringify(shown[k])} against ${JSON.stringify(wanted[k])}`).join('; '));
+  report(
+    differ.length === 0,
+    what,
+    differ.map((k) => `${k}: ${JSON.stringify(shown[k])} against ${JSON.stringify(wanted[k])}`).join('; '),
+  );
 }
 
 async function visitAndKeep(browser, url) {
@@ -95,15 +107,24 @@ async function main() {
 
     // A triple in German, as the page shows it online: its words come from the language file.
     const german = [position(), position(), position()];
-    const germanAddress = `${origin}?a=${decimal(german[0])}&b=${decimal(german[1])}&c=${decimal(german[2])}&lang=de`;
+    const query = german.map((p, i) => `${'abc'[i]}=${decimal(p)}`).join('&');
+    const germanAddress = `${origin}?${query}&lang=de`;
     const page = await visitAndKeep(browser, germanAddress);
     await page.waitForFunction(() => document.documentElement.lang === 'de', { timeout: DEADLINE });
     const germanOnline = await shownTexts(page);
     const client = await page.target().createCDPSession();
     const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
-    report(installabilityErrors.length === 0, 'Chromium finds the page installable', JSON.stringify(installabilityErrors));
+    report(
+      installabilityErrors.length === 0,
+      'Chromium finds the page installable',
+      JSON.stringify(installabilityErrors),
+    );
     const manifest = await client.send('Page.getAppManifest');
-    report(Boolean(manifest.data) && manifest.errors.length === 0, 'the manifest reads without errors', JSON.stringify(manifest.errors));
+    report(
+      Boolean(manifest.data) && manifest.errors.length === 0,
+      'the manifest reads without errors',
+      JSON.stringify(manifest.errors),
+    );
 
     // The server goes away: everything now comes from the device. (The same port stays closed.)
     await server.close();
@@ -112,7 +133,14 @@ async function main() {
       const [a, b, c] = [position(), position(), position()];
       const lang = ['it', 'en', 'fr'][Math.floor(random() * 3)];
       await offline.goto(`${origin}?a=${decimal(a)}&b=${decimal(b)}&c=${decimal(c)}&lang=${lang}`);
-      await expectTexts(offline, `offline, from the address, in ${lang}: ${decimal(a)} ${decimal(b)} ${decimal(c)}`, a, b, c, lang);
+      await expectTexts(
+        offline,
+        `offline, from the address, in ${lang}: ${decimal(a)} ${decimal(b)} ${decimal(c)}`,
+        a,
+        b,
+        c,
+        lang,
+      );
     }
     // A language from its file, chosen while offline: the same words as online.
     await offline.goto(germanAddress.replace('lang=de', 'lang=en'));
@@ -128,7 +156,8 @@ async function main() {
     const germanOffline = await shownTexts(offline);
     const english = cliTexts(...german, 'en');
     report(
-      JSON.stringify(germanOffline) === JSON.stringify(germanOnline) && germanOnline.greater !== english.greater,
+      JSON.stringify(germanOffline) === JSON.stringify(germanOnline) &&
+        germanOnline.greater !== english.greater,
       'offline, German from its language file as online',
       `${JSON.stringify(germanOffline)} against ${JSON.stringify(germanOnline)}`,
     );
@@ -145,18 +174,31 @@ async function main() {
     const css = path.join(folder, 'page.css');
     writeFileSync(css, readFileSync(css, 'utf8') + '\n/* the next version */\n');
     const worker = path.join(folder, 'sw.js');
-    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'next-version'"));
+    writeFileSync(
+      worker,
+      readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'next-version'"),
+    );
     server = await serveFolder(folder, new URL(origin).port);
     const again = await browser.newPage();
     await again.goto(origin);
-    await again.waitForFunction(
-      async () => (await caches.keys()).includes('quadrivia-next-version') && (await caches.keys()).filter((n) => n.startsWith('quadrivia-')).length === 1,
-      { timeout: DEADLINE, polling: 200 },
-    ).catch(() => {});
+    await again
+      .waitForFunction(
+        async () =>
+          (await caches.keys()).includes('quadrivia-next-version') &&
+          (await caches.keys()).filter((n) => n.startsWith('quadrivia-')).length === 1,
+        { timeout: DEADLINE, polling: 200 },
+      )
+      .catch(() => {});
     const after = await cacheNames(again);
-    report(before.length === 1 && after.length === 1 && after[0] === 'quadrivia-next-version', 'a new version replaces the old cache', `${before} then ${after}`);
+    report(
+      before.length === 1 && after.length === 1 && after[0] === 'quadrivia-next-version',
+      'a new version replaces the old cache',
+      `${before} then ${after}`,
+    );
     await again.reload();
-    const served = await again.evaluate(async () => (await (await fetch('page.css')).text()).includes('the next version'));
+    const served = await again.evaluate(async () =>
+      (await (await fetch('page.css')).text()).includes('the next version'),
+    );
     report(served, 'the new version is what the page gets');
     await server.close();
   } finally {
