@@ -21,8 +21,7 @@ const TYPES = {
 };
 
 // Serves the files under `root` (on `port`, or on any free one) and nothing else: a path that
-// leaves the folder, through ".." or
-// through a link, is answered 404 like a missing file.
+// leaves the folder, through ".." or through a link, is answered 404 like a missing file.
 export function serveFolder(root, port = 0) {
   const base = realpathSync(root);
   const server = createServer((request, response) => {
