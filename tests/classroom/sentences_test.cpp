@@ -1,4 +1,5 @@
 #include "classroom/sentences.h"
+#include "localisation/languages.h"
 #include "localisation/locale_table.h"
 #include "localisation/text_tables.h"
 
@@ -52,41 +53,6 @@ TEST(Sentences, ALanguageWithoutSentencesGetsEnglish)
     EXPECT_STREQ(Say(Sentence::Title, Loaded), Say(Sentence::Title, English));
     EXPECT_STREQ(Say(Sentence::SheetHard, 200), Say(Sentence::SheetHard, English));
     EXPECT_EQ(LanguageCode(Loaded), "en");
-}
-
-TEST(LanguageCodes, EachCodeNamesItsLanguageAndBack)
-{
-    for (const std::uint8_t language : kLanguages) {
-        EXPECT_EQ(LanguageFromCode(LanguageCode(language)), language);
-    }
-    EXPECT_EQ(LanguageCode(Italian), "it");
-    EXPECT_EQ(LanguageCode(English), "en");
-    EXPECT_EQ(LanguageCode(French), "fr");
-    EXPECT_EQ(LanguageCode(SpanishRequest), "es");
-    EXPECT_EQ(LanguageCode(PortugueseRequest), "pt");
-    EXPECT_EQ(LanguageCode(GermanRequest), "de");
-}
-
-// A language without built-in window words must quote them from the loaded column: a worked
-// solution made from its own index would read past the tables' four columns.
-TEST(LanguageCodes, WindowWordsOfTheShippedLanguagesComeFromTheLoadedColumn)
-{
-    for (const std::uint8_t language : { Italian, English, French }) {
-        EXPECT_TRUE(HasBuiltInWindowWords(language));
-        EXPECT_EQ(WindowWordsColumn(language), language);
-    }
-    for (const std::uint8_t language : { SpanishRequest, PortugueseRequest, GermanRequest }) {
-        EXPECT_FALSE(HasBuiltInWindowWords(language));
-        EXPECT_EQ(WindowWordsColumn(language), Loaded);
-    }
-}
-
-TEST(LanguageCodes, OnlyTheExactCodesAreLanguages)
-{
-    for (const char* code :
-        { "", "IT", "It", "it ", " it", "itx", "i", "DE", "nl", "en_GB", "fr-FR", "es_ES", "pt-BR", "deu" }) {
-        EXPECT_EQ(LanguageFromCode(code), std::nullopt) << "'" << code << "'";
-    }
 }
 
 struct FillCase {

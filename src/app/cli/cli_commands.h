@@ -14,7 +14,11 @@ using Args = std::vector<std::string>;
 
 struct Command {
     std::string_view name;
-    std::string_view arguments; // as the usage text shows them after the name
+    // The arguments, written once for both the usage text and the command's own help. A value
+    // written "<L:choices>" is L in the usage text and its choices in the help; a line break
+    // is a space in the usage text and starts an indented line in the help; the languages are
+    // filled in (WithLanguages).
+    std::string_view syntax;
     std::string_view summary; // one line of the usage text
     int (*run)(const Args& args);
 };
@@ -24,5 +28,9 @@ const Command* FindCommand(std::string_view name);
 
 // The usage text of `quadrivia-cli --help`, one line a command.
 std::string UsageText();
+
+// The help of the command `name` (one of the table's): its usage line, made from its syntax,
+// then `details`, with the languages filled in.
+std::string HelpText(std::string_view name, std::string_view details);
 
 } // namespace quadrivia::cli
