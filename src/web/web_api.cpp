@@ -248,4 +248,16 @@ QV_EXPORT const char* qv_languages(void)
     return Keep(out, json + "]");
 }
 
+QV_EXPORT const char* qv_language_table(void)
+{
+    static std::string out;
+    std::string json = "[";
+    for (const Language& language : LanguageTable()) {
+        json += std::string(json.size() > 1 ? ", " : "") + "{\"code\": " + JsonString(language.code)
+            + ", \"name\": " + JsonString(language.ownName)
+            + ", \"file\": " + JsonString(Cp1252ToUtf8(language.fileName)) + "}";
+    }
+    return Keep(out, json + "]");
+}
+
 } // extern "C"
