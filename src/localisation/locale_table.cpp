@@ -17,17 +17,21 @@ constexpr std::array kOtherTags = {
     LanguageLocale { 0x0413, "nl_NL" },
 };
 
-// The language a locale belongs to, and which of its locales it is; nullptr for none of ours.
-template <typename Matches> const Language* LanguageOfLocale(Matches matches, const LanguageLocale** locale)
+struct FoundLocale {
+    const Language* language = nullptr;
+    const LanguageLocale* locale = nullptr;
+};
+
+// The first locale of our languages that `matches`, with its language; nothing found when none.
+template <typename Matches> FoundLocale FindLocale(Matches matches)
 {
     for (const Language& language : LanguageTable()) {
         const auto found = std::find_if(language.locales.begin(), language.locales.end(), matches);
         if (found != language.locales.end()) {
-            *locale = &*found;
-            return &language;
+            return { &language, &*found };
         }
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -40,9 +44,8 @@ std::optional<std::uint32_t> LocaleIdFromTag(std::string_view tag)
     std::replace(normal.begin(), normal.end(), '-', '_');
     // A tag that is empty names nothing, not the locales that have no tag.
     const auto matches = [&](const LanguageLocale& l) { return !l.tag.empty() && l.tag == normal; };
-    const LanguageLocale* locale = nullptr;
-    if (LanguageOfLocale(matches, &locale) != nullptr) {
-        return locale->id;
+    if (const FoundLocale found = FindLocale(matches); found.locale != nullptr) {
+        return found.locale->id;
     }
     const auto other = std::find_if(kOtherTags.begin(), kOtherTags.end(), matches);
     if (other == kOtherTags.end()) {
@@ -53,13 +56,11 @@ std::optional<std::uint32_t> LocaleIdFromTag(std::string_view tag)
 
 std::optional<std::uint8_t> LanguageForLocaleId(std::uint32_t localeId)
 {
-    const LanguageLocale* locale = nullptr;
-    const Language* language
-        = LanguageOfLocale([&](const LanguageLocale& l) { return l.id == localeId; }, &locale);
-    if (language == nullptr) {
+    const FoundLocale found = FindLocale([&](const LanguageLocale& l) { return l.id == localeId; });
+    if (found.language == nullptr) {
         return std::nullopt;
     }
-    return language->index;
+    return found.language->index;
 }
 
 void LanguageFromLocale(LocalisationState& state, std::uint32_t localeId)

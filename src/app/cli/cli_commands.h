@@ -1,8 +1,8 @@
 #pragma once
-// The sub-commands of quadrivia-cli, one row each in one table from which both the dispatch and
-// the usage text are made. Each command lives in its own file and is handed the arguments that
-// follow its name. Exit status: 0 success, 1 a computed failure, 2 a usage error, 3 output that
-// could not be written (cli_output.h).
+// The sub-commands of quadrivia-cli, one row each in one table from which the dispatch, the
+// usage text and the usage line of each command's own help are made. Each command lives in its own file and
+// is handed the arguments that follow its name. Exit status: 0 success, 1 a computed failure, 2 a usage
+// error, 3 output that could not be written (cli_output.h).
 #include <string>
 #include <string_view>
 #include <vector>
