@@ -55,6 +55,23 @@ TEST(Sentences, ALanguageWithoutSentencesGetsEnglish)
     EXPECT_EQ(LanguageCode(Loaded), "en");
 }
 
+// A language added to the table of languages without its own column of sentences would get the
+// English ones without a word of warning: every language but English must say something its own way.
+TEST(Sentences, EveryLanguageOfTheTableHasItsOwnSentences)
+{
+    for (const Language& language : LanguageTable()) {
+        if (language.index == English) {
+            continue;
+        }
+        std::size_t own = 0;
+        for (std::size_t k = 0; k < kSentenceCount; ++k) {
+            const auto sentence = static_cast<Sentence>(k);
+            own += std::string(Say(sentence, language.index)) != Say(sentence, English) ? 1 : 0;
+        }
+        EXPECT_GT(own, kSentenceCount / 2) << language.code;
+    }
+}
+
 struct FillCase {
     const char* name;
     const char* pattern;

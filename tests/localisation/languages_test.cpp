@@ -109,7 +109,8 @@ TEST(LanguageLocales, EachLocaleLeadsToItsLanguage)
 }
 
 // The package installs every *.lng of lang/ and the program asks for the table's names: the two
-// must be the same files, and each file must call its language what the table calls it.
+// must be the same files, each calling its language what the table calls it, each with the
+// flag and the help book that make up a language beside its row.
 TEST(LanguageFiles, TheShippedLanguagesAreTheFilesInLang)
 {
     const std::filesystem::path folder = TestSourceDir() + "/lang";
@@ -132,6 +133,11 @@ TEST(LanguageFiles, TheShippedLanguagesAreTheFilesInLang)
         std::string caption = Cp1252ToUtf8(state.tables.otherLanguageCaption(Loaded));
         caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
         EXPECT_EQ(caption, language.ownName) << language.code;
+        // The rest of a language's data: its flag beside the file, and the help book the window
+        // opens for it, named after the file's window title.
+        EXPECT_TRUE(std::filesystem::is_regular_file(outcome.picturePath)) << outcome.picturePath;
+        const std::string book = Cp1252ToUtf8(state.tables.common(Common::WindowTitle, Loaded)) + ".hlp";
+        EXPECT_TRUE(std::filesystem::is_regular_file(TestSourceDir() + "/resources/help/" + book)) << book;
     }
     EXPECT_EQ(onDisk, inTable);
 }
