@@ -524,13 +524,6 @@ consteval bool EveryRowInPlaceAndWhole()
 static_assert(
     EveryRowInPlaceAndWhole(), "a sentence row out of its enum's order, or a language missing or empty");
 
-struct Language {
-    std::uint8_t index;
-    std::string_view code;
-};
-constexpr std::array<Language, 6> kLanguages = { { { Italian, "it" }, { English, "en" }, { French, "fr" },
-    { SpanishRequest, "es" }, { PortugueseRequest, "pt" }, { GermanRequest, "de" } } };
-
 } // namespace
 
 const char* Say(Sentence sentence, std::uint8_t language)
@@ -550,36 +543,6 @@ const char* Say(Sentence sentence, std::uint8_t language)
     default:
         return row.en;
     }
-}
-
-bool HasBuiltInWindowWords(std::uint8_t language)
-{
-    return language == Italian || language == English || language == French;
-}
-
-std::uint8_t WindowWordsColumn(std::uint8_t language)
-{
-    return HasBuiltInWindowWords(language) ? language : static_cast<std::uint8_t>(Loaded);
-}
-
-std::string_view LanguageCode(std::uint8_t language)
-{
-    for (const Language& known : kLanguages) {
-        if (known.index == language) {
-            return known.code;
-        }
-    }
-    return "en";
-}
-
-std::optional<std::uint8_t> LanguageFromCode(std::string_view code)
-{
-    for (const Language& known : kLanguages) {
-        if (known.code == code) {
-            return known.index;
-        }
-    }
-    return std::nullopt;
 }
 
 std::string Fill(std::string_view pattern, const Values& values)

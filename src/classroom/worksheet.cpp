@@ -5,6 +5,7 @@
 #include "classroom/explain_render.h"
 #include "classroom/sentences.h"
 #include "classroom/worked_solution.h"
+#include "localisation/languages.h"
 #include "localisation/text_tables.h"
 #include "solver/plot.h"
 #include "solver/png_writer.h"

@@ -3,22 +3,20 @@
 #include "web_api.h"
 
 #include "classroom/explain_render.h"
-#include "classroom/sentences.h"
 #include "classroom/worksheet.h"
 #include "classroom/worksheet_exercises.h"
+#include "decimal/whole_number.h"
 #include "generale/evaluator.h"
 #include "localisation/cp1252.h"
 #include "localisation/language_file.h"
-#include "localisation/locale_table.h"
+#include "localisation/languages.h"
 #include "localisation/localisation_state.h"
-#include "localisation/startup.h"
 #include "localisation/text_tables.h"
 #include "solver/plot.h"
 #include "solver/solution_output.h"
 #include "solver/solution_texts.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -82,20 +80,6 @@ std::optional<std::array<int, 3>> Positions(const char* a, const char* b, const 
     return positions;
 }
 
-// As the command-line tool reads a seed: decimal digits only, at most 20, within 64 bits.
-std::optional<std::uint64_t> ParseSeed(std::string_view text)
-{
-    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (status != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // A caption as the menu shows it: the "&" before an access key dropped, "&&" read as "&".
 std::string CaptionText(std::string_view caption)
 {
@@ -117,10 +101,9 @@ std::optional<std::uint8_t> ShippedLanguageOfName(std::string_view name)
 {
     name = FilePart(name);
     const std::string spelled = Utf8ToCp1252(name).value_or(std::string(name));
-    for (const std::uint8_t request : { SpanishRequest, PortugueseRequest, GermanRequest }) {
-        const std::optional<std::string_view> fixed = LocaleLanguageFileName(request);
-        if (fixed && (spelled == *fixed || name == *fixed)) {
-            return request;
+    for (const Language& language : LanguageTable()) {
+        if (!language.builtIn() && (spelled == language.fileName || name == language.fileName)) {
+            return language.index;
         }
     }
     return std::nullopt;
@@ -172,7 +155,8 @@ QV_EXPORT const char* qv_worksheet(int count, const char* level, const char* see
 {
     static std::string out;
     const std::optional<WorksheetLevel> chosenLevel = WorksheetLevelFromName(View(level));
-    const std::optional<std::uint64_t> chosenSeed = ParseSeed(View(seed));
+    // As the command-line tool reads --seed.
+    const std::optional<std::uint64_t> chosenSeed = ParseWholeNumber(View(seed), 20);
     const std::optional<std::uint8_t> language = AvailableLanguage(lang);
     if (count < kMinExercises || count > kMaxExercises || !chosenLevel || !chosenSeed || !language) {
         return Keep(out, std::string());
@@ -246,11 +230,12 @@ QV_EXPORT const char* qv_languages(void)
         std::uint8_t language;
         std::string caption;
     };
-    std::vector<Row> rows = {
-        { Italian, tables.menu(Menu::Italiano1, Italian) },
-        { English, tables.menu(Menu::Inglese1, English) },
-        { French, tables.menu(Menu::Francese1, French) },
-    };
+    std::vector<Row> rows;
+    for (const Language& language : LanguageTable()) {
+        if (language.menuItem) {
+            rows.push_back({ language.index, tables.menu(*language.menuItem, language.index) });
+        }
+    }
     if (Languages().loaded) {
         rows.push_back({ *Languages().loaded, tables.otherLanguageCaption(Loaded) });
     }
@@ -259,6 +244,18 @@ QV_EXPORT const char* qv_languages(void)
         json += std::string(json.size() > 1 ? ", " : "")
             + "{\"code\": " + JsonString(LanguageCode(row.language))
             + ", \"name\": " + JsonString(Cp1252ToUtf8(CaptionText(row.caption))) + "}";
+    }
+    return Keep(out, json + "]");
+}
+
+QV_EXPORT const char* qv_language_table(void)
+{
+    static std::string out;
+    std::string json = "[";
+    for (const Language& language : LanguageTable()) {
+        json += std::string(json.size() > 1 ? ", " : "") + "{\"code\": " + JsonString(language.code)
+            + ", \"name\": " + JsonString(language.ownName)
+            + ", \"file\": " + JsonString(Cp1252ToUtf8(language.fileName)) + "}";
     }
     return Keep(out, json + "]");
 }

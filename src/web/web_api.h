@@ -37,6 +37,11 @@
 //   qv_languages()
 //       a JSON list of the languages available now, each {"code": "it", "name": "Italiana"}
 //       with the language's name in itself as the program's language menu writes it.
+//   qv_language_table()
+//       a JSON list of every language the program knows, loaded or not, in the order of its
+//       table of languages, each {"code": "es", "name": "Español", "file": "qdvespañol.lng"}:
+//       its name in itself as a menu of languages shows it, and the language file we ship for
+//       it (what qv_add_language takes), "" for a built-in one. The same every call.
 
 #ifdef __cplusplus
 extern "C" {
@@ -49,6 +54,7 @@ const char* qv_eval(const char* expression, int radians);
 int qv_plot(const char* a, const char* b, const char* c, int width, int height);
 const char* qv_add_language(const char* fileName, const unsigned char* bytes, int size);
 const char* qv_languages(void);
+const char* qv_language_table(void);
 
 #ifdef __cplusplus
 }

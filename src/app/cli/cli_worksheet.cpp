@@ -5,6 +5,7 @@
 #include "cli_args.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "decimal/whole_number.h"
 #include "localisation/text_tables.h"
 
 #include <cstdint>
@@ -18,10 +19,9 @@ namespace quadrivia::cli
 namespace
 {
 
-constexpr const char* kWorksheetHelp
-    = "Usage: quadrivia-cli worksheet --count N [--seed S] [--lang it|en|fr|es|pt|de]\n"
-      "                                [--level easy|mixed|hard] -o FILE.html\n"
-      "\n"
+// The help below its usage line, which HelpText makes from the command's syntax.
+constexpr const char* kWorksheetDetails
+    = "\n"
       "Writes a printable A4 page of N second-degree inequalities to solve, each with room to\n"
       "work, and an answer key that starts on a new page: for each exercise its worked solution\n"
       "(as 'quadrivia-cli explain' gives it) and its parabola drawn as the main window draws it.\n"
@@ -34,7 +34,7 @@ constexpr const char* kWorksheetHelp
       "Options:\n"
       "  --count N        how many exercises, 1 to 100 (required)\n"
       "  --seed S         any whole number from 0 to 18446744073709551615; default 1\n"
-      "  --lang L         the language of the sheet: it, en, fr, es, pt or de; without it your\n"
+      "  --lang L         the language of the sheet: {codes,}; without it your\n"
       "                   locale decides, as for 'solve' (Italian, French, else English)\n"
       "  --level L        easy: second degree, whole coefficients and whole or half roots;\n"
       "                   mixed (the default): whole coefficients, second degree in every case\n"
@@ -76,7 +76,7 @@ int RunWorksheet(const Args& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kWorksheetHelp, stdout);
+            std::fputs(HelpText("worksheet", kWorksheetDetails).c_str(), stdout);
             return 0;
         }
         if (IsValueOption(arg, "--count")) {
