@@ -11,8 +11,11 @@
 // letters while the typed words are folded to upper case first, so a code that the
 // substitution has put in can never be read as part of another word.
 //
-// A new function: one FunctionRow below, in the right place for its word (see the order of
-// the rows), and its computation in ApplyOperator (evaluate.cpp).
+// A new function: its code under a name in codes::, one FunctionRow in kCodeTable at the
+// right place for its word (a compile-time check below refuses a wrong one), and its
+// computation in ApplyOperator (evaluate.cpp). code_table_test.cpp then names, class by class,
+// the members that moved, to be confirmed there; the word also goes into the fuzzer's
+// dictionary (fuzz/evaluator.dict, which the same test checks) and into the help books.
 #include "generale/evaluator.h"
 
 #include <array>

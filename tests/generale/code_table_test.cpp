@@ -16,8 +16,8 @@ namespace quadrivia::detail
 namespace
 {
 
-// Each class exactly as the calculator has always had it. A new function changes these lists
-// on purpose: the failing assertion names the class whose members moved.
+// Each class against the exact list of its members. A new row changes some of these lists on
+// purpose: the failing assertion names each class whose members moved.
 static_assert(kEndForbiddenChars == CharClass("(*+,-./ABCDFGHJKLMNOPQRSTUVWYZabcdfghjklmnopqrsuvwz\xFB"));
 static_assert(kAllowedChars == CharClass("#()*+,-./0123456789^abcdefghloprsxy\xEC"));
 static_assert(kOperatorChars == CharClass("#*+-/^abcdfghlors"));
