@@ -244,7 +244,8 @@ constexpr bool LongerWordsComeFirst()
 static_assert(LongerWordsComeFirst(), "a word must come before every shorter word it holds");
 
 // Each code stands for one thing, and no code that a word produces occurs in any word: so a
-// replacement never makes or breaks a later word, which ReplaceAllWithCode relies on.
+// replacement never creates an occurrence of any word, which lets ReplaceAllWithCode do each
+// word in one pass.
 constexpr bool CodesAreDistinctAndApartFromWords()
 {
     for (std::size_t i = 0; i < std::size(kCodeTable); ++i) {
