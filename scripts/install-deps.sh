@@ -51,9 +51,9 @@ test_packages=(
 
 # The web build: Debian's Emscripten (it brings its clang, lld, binaryen and Node.js's acorn),
 # Node.js to run the core's tests and compare the module with the command-line tool, npm for the
-# browser test's puppeteer-core, driving Debian's Chromium. The zlib sources come from Debian's
-# archive through apt (scripts/web-zlib.sh, bzip2 for their tar file); brotli measures what a
-# server sends.
+# browser test's puppeteer-core, driving Debian's Chromium. The zlib and libqrencode sources come
+# from Debian's archive through apt (scripts/web-sources.sh, bzip2 for their tar files); brotli
+# measures what a server sends.
 web_packages=(
   emscripten nodejs npm bzip2 brotli chromium
 )

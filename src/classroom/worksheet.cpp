@@ -138,6 +138,47 @@ bool IsPageAddress(std::string_view address)
     return true;
 }
 
+bool IsSheetTitle(std::string_view text)
+{
+    if (text.empty() || text.size() > kMaxSheetTitle) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        std::uint32_t code = byte;
+        if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            code = byte & 0x07;
+        } else if (byte >= 0xE0) {
+            length = 3;
+            code = byte & 0x0F;
+        } else if (byte >= 0xC2 && byte < 0xE0) {
+            length = 2;
+            code = byte & 0x1F;
+        } else if (byte >= 0x80) {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code < 0x20
+            || (code >= 0x7F && code < 0xA0)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 std::string ExerciseAddress(std::string_view base, const ExercisePositions& e, std::uint8_t language)
 {
     // Whole hundredths as the page writes them in its address: no trailing zeros, no point alone.

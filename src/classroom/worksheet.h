@@ -25,7 +25,7 @@ struct WorksheetOptions {
     WorksheetLevel level = WorksheetLevel::Mixed;
     std::uint8_t language = 1; // a classroom language (sentences.h)
     int versions = 1; // kMinVersions..kMaxVersions, lettered A, B, ... when more than one
-    std::string title; // the teacher's own title (UTF-8); empty for the sheet's usual one
+    std::string title; // the teacher's own title (IsSheetTitle); empty for the sheet's usual one
     AnswerKey key = AnswerKey::Included;
     // The web page's address; each exercise gets a QR code of that page opened on it, so a pupil
     // can check the exercise at home. Empty: no codes. A plain http(s) address (IsPageAddress).
@@ -51,8 +51,10 @@ bool IsPageAddress(std::string_view address);
 // in its own address ("1.5", "-2", "0.25") and the sheet's language.
 std::string ExerciseAddress(std::string_view base, const ExercisePositions& e, std::uint8_t language);
 
-// The longest title a teacher may give, in bytes of UTF-8.
+// A title a teacher may give: 1 to kMaxSheetTitle bytes of valid UTF-8 without control
+// characters (it is printed as it is given, escaped).
 inline constexpr std::size_t kMaxSheetTitle = 120;
+bool IsSheetTitle(std::string_view text);
 
 // The whole page for `count` exercises (kMinExercises..kMaxExercises) in the classroom language
 // `language` (see sentences.h), the window's words quoted from `tables`: for Spanish, Portuguese

@@ -69,45 +69,6 @@ int WorksheetUsageError(const std::string& message)
     return cli::UsageError("worksheet", message);
 }
 
-// Valid UTF-8 without control characters: a title is printed as it is given.
-bool IsPlainUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        std::uint32_t code = byte;
-        if (byte >= 0xF0 && byte <= 0xF4) {
-            length = 4;
-            code = byte & 0x07;
-        } else if (byte >= 0xE0) {
-            length = 3;
-            code = byte & 0x0F;
-        } else if (byte >= 0xC2 && byte < 0xE0) {
-            length = 2;
-            code = byte & 0x1F;
-        } else if (byte >= 0x80) {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code < 0x20
-            || (code >= 0x7F && code < 0xA0)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 // "on" or "off" of an option; std::nullopt for anything else.
 std::optional<bool> OnOff(const std::optional<std::string>& value)
 {
@@ -193,7 +154,7 @@ int RunWorksheet(const Args& args)
             versions = static_cast<int>(*parsed);
         } else if (IsValueOption(arg, "--title")) {
             const std::optional<std::string> value = OptionValue(args, i, "--title");
-            if (!value || value->empty() || value->size() > kMaxSheetTitle || !IsPlainUtf8(*value)) {
+            if (!value || !IsSheetTitle(*value)) {
                 return WorksheetUsageError(
                     "--title needs a title of 1 to 120 bytes of UTF-8, without control characters");
             }
