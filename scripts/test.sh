@@ -146,10 +146,10 @@ web_stage() {
   local start=$SECONDS built cli=$root/build-core/src/app/quadrivia-cli
   echo "== the web build, at a lower priority ==" >&2
   export NODE_PATH=/usr/share/nodejs
-  if ! nice -n 10 bash "$root/scripts/web-zlib.sh" "$root/build-web-deps/zlib" >"$logs/web-zlib.log" 2>&1 \
+  if ! nice -n 10 bash "$root/scripts/web-sources.sh" "$root/build-web-deps" >"$logs/web-sources.log" 2>&1 \
     || ! nice -n 10 cmake --preset web >"$logs/configure-web.log" 2>&1 \
     || ! nice -n 10 cmake --build --preset web -j "$jobs" >"$logs/build-web.log" 2>&1; then
-    cat "$logs/web-zlib.log" "$logs/configure-web.log" "$logs/build-web.log" >&2 2>/dev/null
+    cat "$logs/web-sources.log" "$logs/configure-web.log" "$logs/build-web.log" >&2 2>/dev/null
     echo "web build|0|1|$((SECONDS - start))|the build failed"
     return
   fi

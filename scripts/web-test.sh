@@ -11,7 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${1:-2}
 cd "$root"
 bash scripts/install-deps.sh web test || exit 1
-bash scripts/web-zlib.sh "$root/build-web-deps/zlib" || exit 1
+bash scripts/web-sources.sh "$root/build-web-deps" || exit 1
 export NODE_PATH=/usr/share/nodejs
 
 failed=()

@@ -76,8 +76,12 @@ enum class Sentence : std::uint8_t {
     SheetEasy,
     SheetMixed,
     SheetHard,
+    SheetVersion, // "{v}" is the version's letter
+    SheetVersionWord, // the same word alone, for the foot of a sheet
+    SheetQrLabel, // "{n}" is the exercise's number
+    SheetQrNote,
 };
-inline constexpr std::size_t kSentenceCount = static_cast<std::size_t>(Sentence::SheetHard) + 1;
+inline constexpr std::size_t kSentenceCount = static_cast<std::size_t>(Sentence::SheetQrNote) + 1;
 
 // A classroom language is one of the indices the program's start-up knows: Italian, English and
 // French (the built-in columns of the text tables), and Spanish, Portuguese and German by the

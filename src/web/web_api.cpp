@@ -11,6 +11,7 @@
 #include "localisation/language_file.h"
 #include "localisation/languages.h"
 #include "localisation/localisation_state.h"
+#include "localisation/project_info.h"
 #include "localisation/text_tables.h"
 #include "solver/plot.h"
 #include "solver/solution_output.h"
@@ -161,7 +162,45 @@ QV_EXPORT const char* qv_worksheet(int count, const char* level, const char* see
     if (count < kMinExercises || count > kMaxExercises || !chosenLevel || !chosenSeed || !language) {
         return Keep(out, std::string());
     }
-    return Keep(out, WorksheetPage(count, *chosenSeed, *chosenLevel, *language, Languages().tables));
+    WorksheetOptions options;
+    options.count = count;
+    options.seed = *chosenSeed;
+    options.level = *chosenLevel;
+    options.language = *language;
+    options.pageAddress = project::kPageAddress;
+    return Keep(out, MakeWorksheet(options, Languages().tables).sheet);
+}
+
+QV_EXPORT const char* qv_class_worksheet(int count, const char* level, const char* seed, const char* lang,
+    int versions, const char* title, const char* key, const char* pageAddress, const char* part)
+{
+    static std::string out;
+    const std::optional<WorksheetLevel> chosenLevel = WorksheetLevelFromName(View(level));
+    const std::optional<std::uint64_t> chosenSeed = ParseWholeNumber(View(seed), 20);
+    const std::optional<std::uint8_t> language = AvailableLanguage(lang);
+    const std::string_view keyMode = View(key);
+    const std::string_view wanted = View(part);
+    const std::string_view address = View(pageAddress);
+    const std::string_view chosenTitle = View(title);
+    if (count < kMinExercises || count > kMaxExercises || !chosenLevel || !chosenSeed || !language
+        || versions < kMinVersions || versions > kMaxVersions
+        || (keyMode != "on" && keyMode != "off" && keyMode != "separate")
+        || (wanted != "sheet" && wanted != "key") || (!address.empty() && !IsPageAddress(address))
+        || (!chosenTitle.empty() && !IsSheetTitle(chosenTitle))) {
+        return Keep(out, std::string());
+    }
+    WorksheetOptions options;
+    options.count = count;
+    options.seed = *chosenSeed;
+    options.level = *chosenLevel;
+    options.language = *language;
+    options.versions = versions;
+    options.title = std::string(chosenTitle);
+    options.key = keyMode == "on" ? AnswerKey::Included
+                                  : (keyMode == "off" ? AnswerKey::Omitted : AnswerKey::Separate);
+    options.pageAddress = std::string(address);
+    WorksheetFiles files = MakeWorksheet(options, Languages().tables);
+    return Keep(out, wanted == "sheet" ? std::move(files.sheet) : std::move(files.key));
 }
 
 QV_EXPORT const char* qv_eval(const char* expression, int radians)

@@ -19,6 +19,11 @@
 //       the bytes `quadrivia-cli worksheet --count N --level L --seed S --lang L -o FILE`
 //       writes to FILE (count 1..100, level easy|mixed|hard, seed a whole number in decimal
 //       digits, 0..18446744073709551615); "" on a bad argument.
+//   qv_class_worksheet(count, level, seed, lang, versions, title, key, pageAddress, part)
+//       the same with the options for a class: `--versions V` (1..10), `--title T` ("" for
+//       none), key "on", "off" or "separate" (`--key on|off`, or `--key-file`), pageAddress
+//       `--page-address URL` ("" for `--qr off`); part "sheet" gives the bytes of FILE, "key"
+//       those of the key file (with key "separate"); "" on a bad argument.
 //   qv_eval(expression, radians)
 //       the one result line `quadrivia-cli eval [--radians] EXPR` prints, without its "\n",
 //       from a fresh calculator state each call.
@@ -50,6 +55,8 @@ extern "C" {
 const char* qv_solve(const char* a, const char* b, const char* c, const char* lang);
 const char* qv_explain(const char* a, const char* b, const char* c, const char* lang, const char* format);
 const char* qv_worksheet(int count, const char* level, const char* seed, const char* lang);
+const char* qv_class_worksheet(int count, const char* level, const char* seed, const char* lang, int versions,
+    const char* title, const char* key, const char* pageAddress, const char* part);
 const char* qv_eval(const char* expression, int radians);
 int qv_plot(const char* a, const char* b, const char* c, int width, int height);
 const char* qv_add_language(const char* fileName, const unsigned char* bytes, int size);

@@ -44,7 +44,7 @@ endforeach()
 expect_contains("usage text" "${usage}" "  solve A B C [--lang it|en|fr] [--json]   ")
 expect_contains("usage text" "${usage}" "  explain A B C [--lang L] [--format F]    ")
 expect_contains("usage text" "${usage}"
-  "  worksheet --count N [--seed S] [--lang L] [--level easy|mixed|hard] -o FILE.html\n")
+  "  worksheet --count N [--seed S] [--lang L] [--level easy|mixed|hard] [OPTIONS] -o FILE.html\n")
 run(${CLI} solve --help)
 expect_contains("solve --help" "${out}" "Usage: quadrivia-cli solve A B C [--lang it|en|fr] [--json]\n")
 expect_contains("solve --help" "${out}"
@@ -60,10 +60,12 @@ expect_contains("explain --help" "${out}" "${file_rule}")
 run(${CLI} worksheet --help)
 string(CONCAT worksheet_usage
   "Usage: quadrivia-cli worksheet --count N [--seed S] [--lang it|en|fr|es|pt|de]\n"
-  "                                [--level easy|mixed|hard] -o FILE.html\n\n")
+  "                                [--level easy|mixed|hard] [--versions V] [--title TEXT]\n"
+  "                                [--key on|off] [--key-file KEY.html]\n"
+  "                                [--qr on|off] [--page-address URL] -o FILE.html\n\n")
 string(FIND "${out}" "${worksheet_usage}" at)
 if(NOT at EQUAL 0)
-  fail("worksheet --help does not start with its two usage lines:\n${out}")
+  fail("worksheet --help does not start with its four usage lines:\n${out}")
 endif()
 expect_contains("worksheet --help" "${out}"
   "the language of the sheet: it, en, fr, es, pt or de; without it your\n")

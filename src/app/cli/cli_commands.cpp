@@ -37,7 +37,10 @@ constexpr std::array kCommands = {
         .summary = "the worked solution, as text, Markdown or HTML",
         .run = RunExplain },
     Command { .name = "worksheet",
-        .syntax = "--count N [--seed S] [--lang <L:{codes|}>]\n[--level easy|mixed|hard] -o FILE.html",
+        .syntax
+        = "--count N [--seed S] [--lang <L:{codes|}>]\n[--level easy|mixed|hard] <[OPTIONS]:[--versions V] "
+          "[--title TEXT]>\n<:[--key on|off] [--key-file KEY.html]>\n<:[--qr on|off] [--page-address URL]> "
+          "-o FILE.html",
         .summary = "a printable exercise sheet with its answer key",
         .run = RunWorksheet },
 };
@@ -71,14 +74,15 @@ std::string Syntax(const Command& command, bool brief, std::size_t indent)
     const std::string_view syntax = command.syntax;
     for (std::size_t i = 0; i < syntax.size(); ++i) {
         if (syntax[i] == '\n') {
-            out += brief ? std::string(" ") : "\n" + std::string(indent, ' ');
+            out += brief ? std::string(out.empty() || out.back() != ' ' ? " " : "")
+                         : "\n" + std::string(indent, ' ');
         } else if (syntax[i] == '<') {
             const std::size_t colon = syntax.find(':', i);
             const std::size_t close = syntax.find('>', i);
             out += brief ? syntax.substr(i + 1, colon - i - 1) : syntax.substr(colon + 1, close - colon - 1);
             i = close;
-        } else {
-            out += syntax[i];
+        } else if (!(brief && syntax[i] == ' ' && !out.empty() && out.back() == ' ')) {
+            out += syntax[i]; // a value with nothing to show in brief leaves one space, not two
         }
     }
     return WithLanguages(out);
