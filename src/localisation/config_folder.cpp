@@ -1,9 +1,11 @@
 #include "localisation/config_folder.h"
 
+#include "localisation/path_walk.h"
+
 #include <cerrno>
 #include <cstring>
 
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__unix__)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,16 +38,6 @@ std::string SystemError(const std::string& what, const std::filesystem::path& pa
     return what + " " + path.string() + ": " + std::strerror(error);
 }
 
-// mkdir of one folder; one that is already there (whatever it is) is checked afterwards.
-bool MakeFolder(const std::filesystem::path& path, std::string& problem)
-{
-    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
-        return true;
-    }
-    problem = SystemError("cannot create", path, errno);
-    return false;
-}
-
 } // namespace
 
 std::string EnterConfigFolder(const std::filesystem::path& folder)
@@ -53,22 +45,27 @@ std::string EnterConfigFolder(const std::filesystem::path& folder)
     if (folder.empty() || !folder.is_absolute()) {
         return "no configuration folder: neither XDG_CONFIG_HOME nor HOME names an absolute folder";
     }
-    std::string problem;
     // The folders above it as the user has them (a ~/.config that is a link to a dotfiles
-    // folder is the user's own choice); only the missing ones are made, private.
-    std::filesystem::path above;
-    for (const auto& part : folder.parent_path()) {
-        above /= part;
-        if (above != above.root_path() && !MakeFolder(above, problem)) {
-            return problem;
+    // folder is the user's own choice), under the one link rule: a link someone else planted on
+    // the way is not followed. Only the missing folders are made, private.
+    WalkOptions options;
+    options.followLast = false;
+    options.makeFolders = true;
+    const PathWalk walk = WalkPath(folder, options);
+    if (!walk.end) {
+        if (!walk.refusal.empty()) {
+            return "cannot use " + folder.string() + ": " + walk.refusal;
         }
+        return SystemError(walk.madeFolder ? "cannot create" : "cannot open", walk.at, walk.error);
     }
-    if (!MakeFolder(folder, problem)) {
-        return problem;
+    const PathEnd& end = *walk.end;
+    if (!end.exists && ::mkdirat(end.folder.get(), end.name.c_str(), 0700) != 0 && errno != EEXIST) {
+        return SystemError("cannot create", folder, errno);
     }
-    // O_NOFOLLOW: a link in the folder's place is refused, not followed.
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    // O_NOFOLLOW: a link in the folder's place is refused, not followed, whoever owns it.
+    const UniqueFd fd(
+        ::openat(end.folder.get(), end.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) {
         const int error = errno;
         if (error == ELOOP || error == ENOTDIR) {
             return folder.string() + " is a symbolic link or not a folder";
@@ -77,19 +74,24 @@ std::string EnterConfigFolder(const std::filesystem::path& folder)
     }
     struct stat info {
     };
-    if (::fstat(fd, &info) != 0) {
-        problem = SystemError("cannot examine", folder, errno);
-    } else if (!S_ISDIR(info.st_mode)) {
-        problem = folder.string() + " is not a folder";
-    } else if (info.st_uid != ::geteuid()) {
-        problem = folder.string() + " belongs to another user";
-    } else if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        problem = folder.string() + " may be written by other users";
-    } else if (::fchdir(fd) != 0) {
-        problem = SystemError("cannot enter", folder, errno);
+    if (::fstat(fd.get(), &info) != 0) {
+        return SystemError("cannot examine", folder, errno);
     }
-    ::close(fd);
-    return problem;
+    if (!S_ISDIR(info.st_mode)) {
+        return folder.string() + " is not a folder";
+    }
+    if (info.st_uid != ::geteuid()) {
+        return folder.string() + " belongs to another user";
+    }
+    // Private by the same test as a folder whose links we follow, and the user's own besides:
+    // root's folder is no place for this user's settings.
+    if (!FolderIsPrivate(info)) {
+        return folder.string() + " may be written by other users";
+    }
+    if (::fchdir(fd.get()) != 0) {
+        return SystemError("cannot enter", folder, errno);
+    }
+    return {};
 }
 
 #else
