@@ -9,6 +9,7 @@
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
 #include "localisation/settings_file.h"
+#include "localisation/settings_state.h"
 #include "localisation/startup.h"
 
 #include <cstddef>

@@ -41,54 +41,16 @@ std::optional<SettingsFileRecord> DecodeSettingsRecord(std::string_view bytes)
     return record;
 }
 
-bool LoadSettings(LocalisationState& state, const std::filesystem::path& workingDir, const FileAccess& files)
-{
-    const auto bytes = files.readShared(workingDir / kSettingsFileName, kSettingsRecordSize);
-    const auto record = bytes ? DecodeSettingsRecord(*bytes) : std::nullopt;
-    if (!record) {
-        state.SettingsRecord = SettingsFileRecord { static_cast<std::uint8_t>(state.ShowHintsFlag ? 1 : 0),
-            state.LanguageIndex, {} };
-        return false;
-    }
-    state.SettingsRecord = *record;
-    state.ShowHintsFlag = record->HintsOn != 0;
-    state.LanguageFileName = record->LanguageFile;
-    state.LanguageIndex = record->StartLanguage;
-    return true;
-}
-
-bool SettingsNeedSaving(const LocalisationState& state, bool defaultLanguageOn)
-{
-    return defaultLanguageOn || (state.ShowHintsFlag ? 1 : 0) != state.SettingsRecord.HintsOn;
-}
-
-void UpdateSettingsRecord(LocalisationState& state, bool defaultLanguageOn)
-{
-    state.SettingsRecord.HintsOn = state.ShowHintsFlag ? 1 : 0;
-    if (!defaultLanguageOn) {
-        return;
-    }
-    state.SettingsRecord.LanguageFile = state.LanguageIndex == Loaded
-        ? state.LanguageFileName.substr(0, kSettingsNameCapacity)
-        : std::string();
-    state.SettingsRecord.StartLanguage = state.LanguageIndex;
-}
-
-SettingsSaveOutcome SaveSettings(
-    LocalisationState& state, bool defaultLanguageOn, const std::filesystem::path& workingDir)
+SettingsSaveOutcome WriteSettingsFile(
+    const SettingsFileRecord& record, const std::filesystem::path& workingDir)
 {
     SettingsSaveOutcome outcome;
     outcome.file = workingDir / kSettingsFileName;
-    if (!SettingsNeedSaving(state, defaultLanguageOn)) {
-        return outcome;
-    }
-    UpdateSettingsRecord(state, defaultLanguageOn);
     WholeFileOptions options;
     options.what = "the settings file";
     options.inPlaceWhenStuck = true;
     options.linkedFileSize = kSettingsRecordSize;
-    WholeFileResult result
-        = WriteWholeFile(outcome.file, EncodeSettingsRecord(state.SettingsRecord), options);
+    WholeFileResult result = WriteWholeFile(outcome.file, EncodeSettingsRecord(record), options);
     outcome.written = result.ok();
     outcome.error = std::move(result.message);
     outcome.reason = std::move(result.reason);
