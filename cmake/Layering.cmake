@@ -1,7 +1,7 @@
 # The one-way rule between our libraries, enforced by the build rather than by review: data
 # flows from the windows (src/ui) to the core, and inside the core from each library to those it
 # links, never back:
-#   classroom -> solver -> localisation, decimal;  generale -> decimal -> extended
+#   classroom -> solver -> localisation -> storage;  solver, generale -> decimal -> extended
 #
 # A core library: its headers are included as "<folder>/<header>.h", and whoever links it sees
 # that one folder and nothing else of src/. So the rule holds by construction: a core source

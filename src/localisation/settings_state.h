@@ -1,10 +1,10 @@
 #pragma once
 // What the settings file means to the program's state: the start takes the user's two choices
 // from it, and the close of the main window writes them back when they changed. The file's
-// format and how it reaches the disk are in settings_file.h.
+// format and how it reaches the disk are in storage/settings_file.h.
 #include "localisation/localisation_state.h"
-#include "localisation/settings_file.h"
 #include "localisation/startup_files.h"
+#include "storage/settings_file.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "localisation/path_walk.h"
+#include "storage/path_walk.h"
 
 #if !defined(_WIN32)
 

@@ -1,8 +1,8 @@
 // The link rule on every link of a path, for the whole-file writer and reader: folders of every
 // kind, each holding links of both owners to the others, walked along random paths and compared
 // with a model of the same tree that applies the rule by hand; and the walk's own edges.
-#include "localisation/whole_file.h"
 #include "process_helpers.h"
+#include "storage/whole_file.h"
 
 #include <array>
 #include <filesystem>

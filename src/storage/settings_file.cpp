@@ -1,6 +1,6 @@
-#include "localisation/settings_file.h"
+#include "storage/settings_file.h"
 
-#include "localisation/whole_file.h"
+#include "storage/whole_file.h"
 
 namespace quadrivia
 {

@@ -1,4 +1,4 @@
-#include "localisation/config_folder.h"
+#include "storage/config_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

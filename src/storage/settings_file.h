@@ -4,7 +4,7 @@
 //   offset 1   StartLanguage  1 byte, a LanguageIndex (4..6 ask for a locale language file)
 //   offset 2   name length    1 byte, 0..200
 //   offset 3   name           200 bytes, Windows-1252; bytes after the name are zero
-#include "localisation/settings_file_record.h"
+#include "storage/settings_file_record.h"
 
 #include <cstddef>
 #include <filesystem>

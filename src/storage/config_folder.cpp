@@ -1,6 +1,6 @@
-#include "localisation/config_folder.h"
+#include "storage/config_folder.h"
 
-#include "localisation/path_walk.h"
+#include "storage/path_walk.h"
 
 #include <cerrno>
 #include <cstring>

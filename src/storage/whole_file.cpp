@@ -1,6 +1,6 @@
-#include "localisation/whole_file.h"
+#include "storage/whole_file.h"
 
-#include "localisation/path_walk.h"
+#include "storage/path_walk.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,8 +1,8 @@
 #include "language_file_samples.h"
-#include "localisation/settings_file.h"
 #include "localisation/startup.h"
-#include "localisation/whole_file.h"
 #include "process_helpers.h"
+#include "storage/settings_file.h"
+#include "storage/whole_file.h"
 
 #include <csignal>
 #include <fcntl.h>
