@@ -97,17 +97,31 @@ PathWalk WalkPath(const std::filesystem::path& path, const WalkOptions& options)
             continue;
         }
         const std::filesystem::path here = shown / part;
+        if (!last) {
+            // A folder on the way, opened as a folder (which also enters a file system mounted
+            // there on demand). A link or a file is refused here and looked at below.
+            constexpr int kFolder = O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC;
+            UniqueFd sub(::openat(folder.get(), part.c_str(), kFolder));
+            if (sub.get() < 0 && errno == ENOENT && options.makeFolders) {
+                if (::mkdirat(folder.get(), part.c_str(), 0700) != 0 && errno != EEXIST) {
+                    PathWalk walk = Stopped(errno, here);
+                    walk.madeFolder = true;
+                    return walk;
+                }
+                sub.reset(::openat(folder.get(), part.c_str(), kFolder));
+            }
+            if (sub.get() >= 0) {
+                folder = std::move(sub);
+                shown = here;
+                continue;
+            }
+            if (errno != ENOTDIR && errno != ELOOP) {
+                return Stopped(errno, here);
+            }
+        }
         // The entry itself, not followed: its kind, its owner and a link's text all come from
         // this one object, however the folder changes meanwhile.
         UniqueFd entry(::openat(folder.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (entry.get() < 0 && errno == ENOENT && !last && options.makeFolders) {
-            if (::mkdirat(folder.get(), part.c_str(), 0700) != 0 && errno != EEXIST) {
-                PathWalk walk = Stopped(errno, here);
-                walk.madeFolder = true;
-                return walk;
-            }
-            entry.reset(::openat(folder.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        }
         if (entry.get() < 0) {
             if (errno != ENOENT || !last) {
                 return Stopped(errno, here);
@@ -163,6 +177,7 @@ PathWalk WalkPath(const std::filesystem::path& path, const WalkOptions& options)
             continue;
         }
         if (!last) {
+            // Neither a folder nor a link a moment ago; a folder only if swapped in meanwhile.
             if (!S_ISDIR(info.st_mode)) {
                 return Stopped(ENOTDIR, here);
             }
