@@ -170,7 +170,7 @@ PathWalk WalkPath(const std::filesystem::path& path, const WalkOptions& options)
             }
             PutInFront(parts, next);
             throughLink = throughLink || last;
-            // A link to a folder named without its last part, "mine/": the same folder.
+            // A link to "/" itself, which names a folder, not a file.
             if (parts.empty()) {
                 return Stopped(EISDIR, here);
             }
