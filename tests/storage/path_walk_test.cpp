@@ -5,12 +5,16 @@
 #include "storage/whole_file.h"
 
 #include <array>
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -241,6 +245,64 @@ TEST_F(PathWalkTest, APlantedFolderLinkIsNamedAndNothingIsWritten)
     }
     EXPECT_EQ(Read(base / "mine" / "ws.html"), "mine");
     EXPECT_EQ(std::distance(fs::directory_iterator(base / "mine"), fs::directory_iterator()), 1);
+}
+
+// The planted link swapped in and out while we write: another thread exchanges, atomically, a
+// real folder of the user's and another user's link to the user's own folder under one name.
+// Each write must land in the real folder or be refused; were a folder checked by its name and
+// then opened by its name again, some write would go through the link in between.
+TEST_F(PathWalkTest, ALinkSwappedInDuringTheWalkIsNeverFollowed)
+{
+    const auto other = testing::OtherUserForTests();
+    if (!other) {
+        GTEST_SKIP() << "links and folders of another owner need root and a user 'nobody'";
+    }
+    fs::create_directory(base / "mine");
+    std::ofstream(base / "mine" / "f") << "mine";
+    const fs::path shared = base / "shared";
+    fs::create_directories(shared / "sub");
+    fs::create_symlink("../mine", shared / "alt");
+    ASSERT_EQ(::lchown((shared / "alt").c_str(), other->uid, other->gid), 0);
+    ASSERT_EQ(::chown(shared.c_str(), other->uid, other->gid), 0);
+    fs::permissions(shared, fs::perms::all);
+
+    std::atomic<bool> stop = false;
+    std::atomic<long> swaps = 0;
+    std::thread swapper([&] {
+        while (!stop) {
+            if (::renameat2(
+                    AT_FDCWD, (shared / "sub").c_str(), AT_FDCWD, (shared / "alt").c_str(), RENAME_EXCHANGE)
+                == 0) {
+                ++swaps;
+            }
+        }
+    });
+    int written = 0;
+    int refused = 0;
+    for (int round = 0; round < 1000; ++round) {
+        const std::string bytes = "round " + std::to_string(round);
+        const WholeFileResult result = WriteWholeFile(shared / "sub" / "f", bytes);
+        const std::optional<std::string> read = ReadWholeFile(shared / "sub" / "f", 100);
+        if (result.ok()) {
+            ++written;
+        } else if (result.error == std::errc::operation_not_permitted) {
+            ++refused;
+        } else {
+            // A rename of the folder between the walk's steps may leave no such file there.
+            EXPECT_TRUE(result.error == std::errc::no_such_file_or_directory) << result.message;
+        }
+        if (read) {
+            EXPECT_EQ(read->rfind("round ", 0), 0u) << "read through the link: " << *read;
+        }
+        if (Read(base / "mine" / "f") != "mine") {
+            ADD_FAILURE() << "written through the link in round " << round;
+            break;
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_GT(swaps, 0);
+    std::printf("%d written, %d refused, %ld swaps\n", written, refused, swaps.load());
 }
 
 // What the walk meets without another user: a loop of links, a link to a file used as a
