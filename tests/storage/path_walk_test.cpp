@@ -247,6 +247,8 @@ TEST_F(PathWalkTest, APlantedFolderLinkIsNamedAndNothingIsWritten)
     EXPECT_EQ(std::distance(fs::directory_iterator(base / "mine"), fs::directory_iterator()), 1);
 }
 
+// (The web build has neither threads nor renameat2: there the case is not compiled.)
+#if !defined(__EMSCRIPTEN__)
 // The planted link swapped in and out while we write: another thread exchanges, atomically, a
 // real folder of the user's and another user's link to the user's own folder under one name.
 // Each write must land in the real folder or be refused; were a folder checked by its name and
@@ -304,6 +306,7 @@ TEST_F(PathWalkTest, ALinkSwappedInDuringTheWalkIsNeverFollowed)
     EXPECT_GT(swaps, 0);
     std::printf("%d written, %d refused, %ld swaps\n", written, refused, swaps.load());
 }
+#endif
 
 // What the walk meets without another user: a loop of links, a link to a file used as a
 // folder, a path that names a folder.
