@@ -3,7 +3,7 @@
 // a language file chosen by the user, and the close of the main window.
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
-#include "localisation/settings_file.h"
+#include "localisation/settings_state.h"
 #include "localisation/startup_files.h"
 
 #include <filesystem>

@@ -3,12 +3,12 @@
 // picture `quadrivia-cli plot A B C --size WxH` draws for a client area of W x H pixels.
 #include "localisation/localisation_state.h"
 #include "localisation/picture_texts.h"
-#include "localisation/whole_file.h"
 #include "mat/mat.h"
 #include "mat/plot_view.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
 #include "solver/png_writer.h"
+#include "storage/whole_file.h"
 
 #include <QAction>
 #include <QClipboard>
