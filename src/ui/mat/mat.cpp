@@ -36,7 +36,6 @@ namespace
 
 const QColor kBlue(0, 0, 255);
 const QColor kCreditsColor(0, 255, 255);
-const QColor kNavy(0, 0, 128);
 
 // The solution lines of "> 0" and "< 0" wear the colours of the curve where the trinomial is
 // positive and where it is not.

@@ -14,6 +14,9 @@ namespace quadrivia
 // The classic palette's silver: the face of the secondary windows, their panels and the
 // working window's tool strip.
 inline const QColor kSilver(0xC0, 0xC0, 0xC0);
+// The classic palette's navy: the text of the working window's equation panel and the
+// background of the calculator's memory strip.
+inline const QColor kNavy(0x00, 0x00, 0x80);
 
 // The secondary windows' 11-pixel font: the family of the original design first; where it is
 // missing, a font of the same build keeps the captions as narrow as they were drawn.
