@@ -7,6 +7,7 @@
 #include "classroom/worksheet_exercises.h"
 #include "decimal/whole_number.h"
 #include "generale/evaluator.h"
+#include "localisation/access_key.h"
 #include "localisation/cp1252.h"
 #include "localisation/language_file.h"
 #include "localisation/languages.h"
@@ -79,21 +80,6 @@ std::optional<std::array<int, 3>> Positions(const char* a, const char* b, const 
         return std::nullopt;
     }
     return positions;
-}
-
-// A caption as the menu shows it: the "&" before an access key dropped, "&&" read as "&".
-std::string CaptionText(std::string_view caption)
-{
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) {
-            ++i;
-        } else if (caption[i] == '&') {
-            continue;
-        }
-        out += caption[i];
-    }
-    return out;
 }
 
 // The classroom language of one of our shipped file names, given as the page fetched it
@@ -282,7 +268,7 @@ QV_EXPORT const char* qv_languages(void)
     for (const Row& row : rows) {
         json += std::string(json.size() > 1 ? ", " : "")
             + "{\"code\": " + JsonString(LanguageCode(row.language))
-            + ", \"name\": " + JsonString(Cp1252ToUtf8(CaptionText(row.caption))) + "}";
+            + ", \"name\": " + JsonString(Cp1252ToUtf8(WithoutAccessKey(row.caption))) + "}";
     }
     return Keep(out, json + "]");
 }
