@@ -9,9 +9,10 @@
 // goes to a fresh temporary folder, removed at the end.
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
-#include "localisation/settings_file.h"
+#include "localisation/settings_state.h"
 #include "localisation/startup.h"
 #include "localisation/startup_files.h"
+#include "storage/settings_file.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -26,11 +26,11 @@ set(QUADRIVIA_NODE_COMMAND ${QUADRIVIA_NODE} --no-experimental-fetch)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${QUADRIVIA_NODE_COMMAND})
 
 # zlib deflates the PNG pictures inside a worksheet, and only the desktop's own zlib gives its
-# bytes: its Debian sources, laid out by scripts/web-zlib.sh, compiled here for WebAssembly.
-set(QUADRIVIA_ZLIB_SOURCE_DIR "" CACHE PATH "zlib sources of the desktop's zlib version (scripts/web-zlib.sh)")
+# bytes: its Debian sources, laid out by scripts/web-sources.sh, compiled here for WebAssembly.
+set(QUADRIVIA_ZLIB_SOURCE_DIR "" CACHE PATH "zlib sources of the desktop's zlib version (scripts/web-sources.sh)")
 if(NOT EXISTS "${QUADRIVIA_ZLIB_SOURCE_DIR}/deflate.c")
-  message(FATAL_ERROR "The web build needs the desktop zlib's sources: run scripts/web-zlib.sh FOLDER and "
-                      "configure with -DQUADRIVIA_ZLIB_SOURCE_DIR=FOLDER/zlib-VERSION (scripts/web.sh does both)")
+  message(FATAL_ERROR "The web build needs the desktop zlib's sources: run scripts/web-sources.sh FOLDER and "
+                      "configure with -DQUADRIVIA_ZLIB_SOURCE_DIR=FOLDER/zlib (scripts/web.sh does both)")
 endif()
 set(quadrivia_zlib_sources "")
 foreach(file adler32.c compress.c crc32.c deflate.c trees.c zutil.c)
@@ -42,6 +42,29 @@ target_include_directories(quadrivia_zlib SYSTEM PUBLIC ${QUADRIVIA_ZLIB_SOURCE_
 set_target_properties(quadrivia_zlib PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 target_compile_options(quadrivia_zlib PRIVATE -w)
 add_library(ZLIB::ZLIB ALIAS quadrivia_zlib)
+
+# The same for libqrencode, which draws the worksheets' QR codes: the desktop's version, built as
+# Debian builds it (its own CMake definitions, without threads, which one call at a time does not
+# need).
+set(QUADRIVIA_QRENCODE_SOURCE_DIR "" CACHE PATH "libqrencode sources of the desktop's version (scripts/web-sources.sh)")
+if(NOT EXISTS "${QUADRIVIA_QRENCODE_SOURCE_DIR}/qrencode.c")
+  message(FATAL_ERROR "The web build needs the desktop libqrencode's sources: run scripts/web-sources.sh FOLDER and "
+                      "configure with -DQUADRIVIA_QRENCODE_SOURCE_DIR=FOLDER/qrencode (scripts/web.sh does both)")
+endif()
+set(quadrivia_qrencode_sources "")
+foreach(file bitstream.c mask.c mmask.c mqrspec.c qrencode.c qrinput.c qrspec.c rsecc.c split.c)
+  list(APPEND quadrivia_qrencode_sources ${QUADRIVIA_QRENCODE_SOURCE_DIR}/${file})
+endforeach()
+add_library(quadrivia_qrencode STATIC ${quadrivia_qrencode_sources})
+target_include_directories(quadrivia_qrencode SYSTEM PUBLIC ${QUADRIVIA_QRENCODE_SOURCE_DIR})
+file(STRINGS ${QUADRIVIA_QRENCODE_SOURCE_DIR}/CMakeLists.txt quadrivia_qrencode_project REGEX "^project\\(QRencode VERSION ")
+string(REGEX MATCH "([0-9]+)\\.([0-9]+)\\.([0-9]+)" quadrivia_qrencode_version "${quadrivia_qrencode_project}")
+target_compile_definitions(quadrivia_qrencode PRIVATE MAJOR_VERSION=${CMAKE_MATCH_1} MINOR_VERSION=${CMAKE_MATCH_2}
+                                                      MICRO_VERSION=${CMAKE_MATCH_3} VERSION="${quadrivia_qrencode_version}"
+                                                      HAVE_SDL=0 HAVE_STRDUP=1 STATIC_IN_RELEASE=static)
+set_target_properties(quadrivia_qrencode PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+target_compile_options(quadrivia_qrencode PRIVATE -w)
+add_library(Qrencode::Qrencode ALIAS quadrivia_qrencode)
 
 if(QUADRIVIA_TESTS)
   # Debian ships GoogleTest as sources too; find_package(GTest) would find only the desktop's

@@ -8,6 +8,7 @@
 //  - every text survives the trip to UTF-8 and back byte for byte.
 #include "localisation/cp1252.h"
 #include "localisation/language_file.h"
+#include "localisation/languages.h"
 #include "localisation/locale_table.h"
 #include "localisation/localisation_state.h"
 #include "localisation/startup.h"
@@ -175,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const LanguageFileOutcome outcome = StartupLanguageLoad(state, folder, files);
         Require(outcome.accepted() == wellFormed);
         Require(state.LanguageIndex == (wellFormed ? Loaded : English));
-        Require(state.LanguageFileName == kSpanishFileName);
+        Require(state.LanguageFileName == LocaleLanguageFileName(SpanishRequest));
         if (wellFormed) {
             CheckLoadedColumn(state, lines);
         } else {

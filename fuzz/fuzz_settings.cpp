@@ -8,8 +8,9 @@
 //  - the record written on close is 203 bytes and reads back as what was meant to be saved.
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
-#include "localisation/settings_file.h"
+#include "localisation/settings_state.h"
 #include "localisation/startup.h"
+#include "storage/settings_file.h"
 
 #include <cstddef>
 #include <cstdint>

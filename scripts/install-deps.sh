@@ -30,9 +30,10 @@ window_packages=(
 
 # What the core's tests need natively and as WebAssembly: GoogleTest (the web build compiles it
 # from Debian's sources), and python3, which runs emcc, serves the web folder and runs the
-# command-line tool's mathematics check and the bus test.
+# command-line tool's mathematics check and the bus test. libqrencode draws the worksheets' QR
+# codes: the command-line tool links it, and the web build compiles the same version's sources.
 check_packages=(
-  libgtest-dev python3
+  libgtest-dev python3 libqrencode-dev
 )
 
 # The checks of the test command, the fuzz targets and the benchmarks. libgmock-dev: nothing of
@@ -40,19 +41,19 @@ check_packages=(
 # clang-format is the formatting check; clang and its runtimes build the fuzz targets; git lists
 # the files to check; pkg-config finds xcb for the start-up benchmark. The Xvfb tests need a
 # window manager, the clipboard and window tools, and ImageMagick for their pictures; the bus
-# test the accessibility bus and its Python bindings.
+# test the accessibility bus and its Python bindings. zbar scans the worksheets' QR codes back.
 test_packages=(
   git clang-format clang libclang-rt-14-dev pkg-config
   qt6-base-dev-tools libgmock-dev libbenchmark-dev libmuparser-dev libxcb1-dev
-  x11-utils imagemagick openbox xclip xdotool
+  x11-utils imagemagick openbox xclip xdotool zbar-tools
   at-spi2-core dbus-x11 python3-pyatspi qt6-gtk-platformtheme
 )
 
 # The web build: Debian's Emscripten (it brings its clang, lld, binaryen and Node.js's acorn),
 # Node.js to run the core's tests and compare the module with the command-line tool, npm for the
-# browser test's puppeteer-core, driving Debian's Chromium. The zlib sources come from Debian's
-# archive through apt (scripts/web-zlib.sh, bzip2 for their tar file); brotli measures what a
-# server sends.
+# browser test's puppeteer-core, driving Debian's Chromium. The zlib and libqrencode sources come
+# from Debian's archive through apt (scripts/web-sources.sh, bzip2 for their tar files); brotli
+# measures what a server sends.
 web_packages=(
   emscripten nodejs npm bzip2 brotli chromium
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web build's checks, in stages, the one path for them: the test command runs this too.
-#   1. the web build (preset web), with Debian's zlib sources laid out first (web-zlib.sh);
+#   1. the web build (preset web), with the Debian sources of zlib and libqrencode laid out first
+#      (web-sources.sh);
 #   2. the page's lint and format check (eslint, prettier: tests/web/package.json) and the
 #      tables of cases of the page's modules under Node's test runner (tests/web/unit/);
 #   3. the core's unit tests compiled to WebAssembly, under Node.js (ctest --preset web);
@@ -84,7 +85,7 @@ finish() {
 
 echo "== web build (preset web, $jobs jobs)"
 start=$SECONDS
-if bash scripts/web-zlib.sh "$root/build-web-deps/zlib" >"$logs/build.log" 2>&1 \
+if bash scripts/web-sources.sh "$root/build-web-deps" >"$logs/build.log" 2>&1 \
   && cmake --preset web >>"$logs/build.log" 2>&1 \
   && cmake --build --preset web -j "$jobs" >>"$logs/build.log" 2>&1; then
   built=$((SECONDS - start))

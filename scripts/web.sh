@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 port=${1:-8080}
 bash "$root/scripts/install-deps.sh" web
-bash "$root/scripts/web-zlib.sh" "$root/build-web-deps/zlib"
+bash "$root/scripts/web-sources.sh" "$root/build-web-deps"
 cd "$root"
 # Debian's emcc runs its optimiser under Node.js with Debian's acorn.
 export NODE_PATH=/usr/share/nodejs

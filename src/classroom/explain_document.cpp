@@ -2,6 +2,7 @@
 
 #include "classroom/sentences.h"
 #include "localisation/cp1252.h"
+#include "localisation/languages.h"
 
 #include <array>
 #include <string_view>

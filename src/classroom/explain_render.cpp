@@ -2,6 +2,7 @@
 
 #include "classroom/sentences.h"
 #include "classroom/worked_solution.h"
+#include "localisation/languages.h"
 #include "solver/solution_texts.h"
 
 #include <algorithm>

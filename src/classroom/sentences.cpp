@@ -504,6 +504,40 @@ constexpr std::array<Row, kSentenceCount> kRows = { {
         .es = "difícil",
         .pt = "difícil",
         .de = "schwer" },
+    { .key = Sentence::SheetVersion,
+        .it = "Versione {v}",
+        .en = "Version {v}",
+        .fr = "Version {v}",
+        .es = "Versión {v}",
+        .pt = "Versão {v}",
+        .de = "Version {v}" },
+    { .key = Sentence::SheetVersionWord,
+        .it = "versione",
+        .en = "version",
+        .fr = "version",
+        .es = "versión",
+        .pt = "versão",
+        .de = "Version" },
+    { .key = Sentence::SheetQrLabel,
+        .it = "Codice QR: l'esercizio {n} nella pagina di Quadrivia, per controllare la tua soluzione",
+        .en = "QR code: exercise {n} on the Quadrivia page, to check your solution",
+        .fr = "Code QR : l'exercice {n} sur la page de Quadrivia, pour vérifier ta solution",
+        .es = "Código QR: el ejercicio {n} en la página de Cuadrivía, para comprobar tu solución",
+        .pt = "Código QR: o exercício {n} na página do Quadrívio, para conferir a sua resolução",
+        .de = "QR-Code: Aufgabe {n} auf der Seite von Quadriweg, um deine Lösung zu prüfen" },
+    { .key = Sentence::SheetQrNote,
+        .it = "Il codice QR accanto a ogni esercizio apre l'esercizio nella pagina di Quadrivia: "
+              "a casa puoi controllare la tua soluzione.",
+        .en = "The QR code beside each exercise opens it on the Quadrivia page: at home you can check "
+              "your solution.",
+        .fr = "Le code QR à côté de chaque exercice l'ouvre sur la page de Quadrivia : à la maison, tu "
+              "peux vérifier ta solution.",
+        .es = "El código QR junto a cada ejercicio lo abre en la página de Cuadrivía: en casa puedes "
+              "comprobar tu solución.",
+        .pt = "O código QR ao lado de cada exercício abre esse exercício na página do Quadrívio: em casa "
+              "você pode conferir a sua resolução.",
+        .de = "Der QR-Code neben jeder Aufgabe öffnet sie auf der Seite von Quadriweg: Zu Hause kannst "
+              "du deine Lösung prüfen." },
 } };
 
 consteval bool EveryRowInPlaceAndWhole()
@@ -524,13 +558,6 @@ consteval bool EveryRowInPlaceAndWhole()
 static_assert(
     EveryRowInPlaceAndWhole(), "a sentence row out of its enum's order, or a language missing or empty");
 
-struct Language {
-    std::uint8_t index;
-    std::string_view code;
-};
-constexpr std::array<Language, 6> kLanguages = { { { Italian, "it" }, { English, "en" }, { French, "fr" },
-    { SpanishRequest, "es" }, { PortugueseRequest, "pt" }, { GermanRequest, "de" } } };
-
 } // namespace
 
 const char* Say(Sentence sentence, std::uint8_t language)
@@ -550,36 +577,6 @@ const char* Say(Sentence sentence, std::uint8_t language)
     default:
         return row.en;
     }
-}
-
-bool HasBuiltInWindowWords(std::uint8_t language)
-{
-    return language == Italian || language == English || language == French;
-}
-
-std::uint8_t WindowWordsColumn(std::uint8_t language)
-{
-    return HasBuiltInWindowWords(language) ? language : static_cast<std::uint8_t>(Loaded);
-}
-
-std::string_view LanguageCode(std::uint8_t language)
-{
-    for (const Language& known : kLanguages) {
-        if (known.index == language) {
-            return known.code;
-        }
-    }
-    return "en";
-}
-
-std::optional<std::uint8_t> LanguageFromCode(std::string_view code)
-{
-    for (const Language& known : kLanguages) {
-        if (known.code == code) {
-            return known.index;
-        }
-    }
-    return std::nullopt;
 }
 
 std::string Fill(std::string_view pattern, const Values& values)

@@ -76,8 +76,12 @@ enum class Sentence : std::uint8_t {
     SheetEasy,
     SheetMixed,
     SheetHard,
+    SheetVersion, // "{v}" is the version's letter
+    SheetVersionWord, // the same word alone, for the foot of a sheet
+    SheetQrLabel, // "{n}" is the exercise's number
+    SheetQrNote,
 };
-inline constexpr std::size_t kSentenceCount = static_cast<std::size_t>(Sentence::SheetHard) + 1;
+inline constexpr std::size_t kSentenceCount = static_cast<std::size_t>(Sentence::SheetQrNote) + 1;
 
 // A classroom language is one of the indices the program's start-up knows: Italian, English and
 // French (the built-in columns of the text tables), and Spanish, Portuguese and German by the
@@ -86,21 +90,6 @@ inline constexpr std::size_t kSentenceCount = static_cast<std::size_t>(Sentence:
 // The sentence in that language; any other index gets English, as the command-line tool's
 // languages do.
 const char* Say(Sentence sentence, std::uint8_t language);
-
-// The code of the language, "it", "en", "fr", "es", "pt" or "de", as the html lang attribute
-// and the --lang option write it; English for any other index.
-std::string_view LanguageCode(std::uint8_t language);
-
-// The language index of one of those codes exactly; std::nullopt for anything else.
-std::optional<std::uint8_t> LanguageFromCode(std::string_view code);
-
-// Whether the window's own words in the language are built in (Italian, English, French); the
-// others quote them from that language's file, loaded into the tables' loaded column.
-bool HasBuiltInWindowWords(std::uint8_t language);
-
-// The text-table column that holds the window's words for the language: its own column when
-// they are built in, else the loaded language file's.
-std::uint8_t WindowWordsColumn(std::uint8_t language);
 
 using Values = std::map<std::string, std::string, std::less<>>;
 

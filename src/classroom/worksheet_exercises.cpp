@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace quadrivia
 {
@@ -20,6 +21,7 @@ constexpr int kWholeLimit = 6;
 // coefficients single precision is exact, so the window's case is the true case.
 struct WholePools {
     std::vector<ExercisePositions> easy;
+    std::array<std::vector<ExercisePositions>, 5> easyByKind; // the easy ones again, by kind
     std::array<std::vector<ExercisePositions>, 5> byKind;
 };
 
@@ -50,6 +52,7 @@ WholePools MakeWholePools()
                     // Twice each root, (−b ± s) / a, is whole: the roots are whole or halves.
                     if (s >= 0 && s * s == D && (-b + s) % a == 0 && (-b - s) % a == 0) {
                         pools.easy.push_back(triple);
+                        pools.easyByKind[static_cast<std::size_t>(kind)].push_back(triple);
                     }
                 } else if (b != 0) {
                     kind = Kind::FirstDegree;
@@ -91,9 +94,74 @@ ExercisePositions PickFresh(SeededGenerator& rng, const std::vector<ExercisePosi
     return pick;
 }
 
+constexpr int kPositionLimit = 600;
+
 int HardPosition(SeededGenerator& rng)
 {
-    return static_cast<int>(rng.below(2 * 600 + 1)) - 600;
+    return static_cast<int>(rng.below(2 * kPositionLimit + 1)) - kPositionLimit;
+}
+
+// The true case of a triple of positions: a, b and c are whole hundredths, so 10000·Δ is the
+// whole number B² − 4AC of the positions and no rounding decides its sign.
+Kind ExactKind(const ExercisePositions& e)
+{
+    if (e.a == 0) {
+        return e.b == 0 ? Kind::Constant : Kind::FirstDegree;
+    }
+    const long long D = static_cast<long long>(e.b) * e.b - 4LL * e.a * e.c;
+    return D > 0 ? Kind::TwoRoots : (D == 0 ? Kind::DoubleRoot : Kind::NoRealRoots);
+}
+
+// Every second-degree triple of positions whose Δ is exactly zero: c = b² / 4a where that is a
+// whole number in range. A random triple is one of these about once in 200,000 draws, too seldom
+// to wait for.
+const std::vector<ExercisePositions>& HardDoubleRoots()
+{
+    static const std::vector<ExercisePositions> pool = [] {
+        std::vector<ExercisePositions> triples;
+        for (int a = -kPositionLimit; a <= kPositionLimit; ++a) {
+            for (int b = -kPositionLimit; a != 0 && b <= kPositionLimit; ++b) {
+                const long long square = static_cast<long long>(b) * b;
+                if (square % (4LL * a) == 0 && square / (4LL * a) >= -kPositionLimit
+                    && square / (4LL * a) <= kPositionLimit) {
+                    triples.push_back({ a, b, static_cast<int>(square / (4LL * a)) });
+                }
+            }
+        }
+        return triples;
+    }();
+    return pool;
+}
+
+int NonZeroHardPosition(SeededGenerator& rng)
+{
+    const int p = static_cast<int>(rng.below(2 * kPositionLimit)) - kPositionLimit;
+    return p >= 0 ? p + 1 : p;
+}
+
+// Any triple the spinners reach of the given kind.
+ExercisePositions HardOfKind(SeededGenerator& rng, Kind kind)
+{
+    switch (kind) {
+    case Kind::DoubleRoot: {
+        const std::vector<ExercisePositions>& pool = HardDoubleRoots();
+        return pool[rng.below(pool.size())];
+    }
+    case Kind::FirstDegree:
+        return { 0, NonZeroHardPosition(rng), HardPosition(rng) };
+    case Kind::Constant:
+        return { 0, 0, HardPosition(rng) };
+    case Kind::TwoRoots:
+    case Kind::NoRealRoots:
+        break;
+    }
+    // Each of the two is drawn about half the time: a few tries at most, as a rule.
+    for (;;) {
+        const ExercisePositions pick { NonZeroHardPosition(rng), HardPosition(rng), HardPosition(rng) };
+        if (ExactKind(pick) == kind) {
+            return pick;
+        }
+    }
 }
 
 } // namespace
@@ -167,6 +235,40 @@ std::vector<ExercisePositions> DrawExercises(int count, std::uint64_t seed, Work
         }
     }
     return drawn;
+}
+
+std::vector<std::vector<ExercisePositions>> DrawVersions(
+    int count, std::uint64_t seed, WorksheetLevel level, int versions)
+{
+    versions = std::clamp(versions, kMinVersions, kMaxVersions);
+    std::vector<std::vector<ExercisePositions>> sheets { DrawExercises(count, seed, level) };
+    std::vector<ExercisePositions> drawn = sheets.front();
+    // A generator of its own for the other versions, so the first stays the seed's plain sheet.
+    SeededGenerator rng(seed ^ 0x5EED5EED5EED5EEDu);
+    for (int v = 1; v < versions; ++v) {
+        std::vector<ExercisePositions> sheet;
+        sheet.reserve(sheets.front().size());
+        for (const ExercisePositions& model : sheets.front()) {
+            const Kind kind = ExactKind(model);
+            ExercisePositions pick {};
+            if (level == WorksheetLevel::Hard) {
+                for (int attempt = 0; attempt < kFreshTries; ++attempt) {
+                    pick = HardOfKind(rng, kind);
+                    if (std::find(drawn.begin(), drawn.end(), pick) == drawn.end()) {
+                        break;
+                    }
+                }
+            } else {
+                const std::size_t k = static_cast<std::size_t>(kind);
+                pick = PickFresh(
+                    rng, level == WorksheetLevel::Easy ? Pools().easyByKind[k] : Pools().byKind[k], drawn);
+            }
+            sheet.push_back(pick);
+            drawn.push_back(pick);
+        }
+        sheets.push_back(std::move(sheet));
+    }
+    return sheets;
 }
 
 } // namespace quadrivia

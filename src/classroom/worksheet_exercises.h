@@ -49,4 +49,13 @@ private:
 // drawn before it while the level has fresh ones of the kind wanted.
 std::vector<ExercisePositions> DrawExercises(int count, std::uint64_t seed, WorksheetLevel level);
 
+// Versions of one sheet for neighbours in a class: the first is DrawExercises' sheet for the
+// seed; every other has, exercise by exercise, the same kind (two roots, a double root, none, the
+// first degree, a constant; decided exactly, not as the window sees it) with other numbers. No
+// exercise repeats one of another version while the kind has fresh ones.
+inline constexpr int kMinVersions = 1;
+inline constexpr int kMaxVersions = 10;
+std::vector<std::vector<ExercisePositions>> DrawVersions(
+    int count, std::uint64_t seed, WorksheetLevel level, int versions);
+
 } // namespace quadrivia

@@ -176,6 +176,34 @@ bool OutsideExpLimits(Ext x)
     return x >= kUpperLimit || x <= kLowerLimit;
 }
 
+// What each rule of the table refuses (code_table.h); L is the argument or the left operand.
+bool Refuses(Refuse rule, Ext L, Ext R)
+{
+    switch (rule) {
+    case Refuse::Nothing:
+        return false;
+    case Refuse::ZeroRight:
+        return R == 0;
+    case Refuse::PowerBeyondLimits:
+        return OutsideExpLimits(L) || R >= kExponentLimit;
+    case Refuse::ExpBeyondLimits:
+        return OutsideExpLimits(L);
+    case Refuse::NegatedExpBeyondLimits:
+        return L <= -kUpperLimit || L >= -kLowerLimit;
+    case Refuse::NotAboveZero:
+        return L <= 0;
+    case Refuse::BelowZero:
+        return L < 0;
+    case Refuse::OutsideMinusOneToOne:
+        return L > 1 || L < -1;
+    }
+    return false;
+}
+
+// The exponent letter of a number text is the code of e: the normaliser leaves it joined to
+// what comes before only after a decimal point, so "1.e3" is 1000 while "1e3" is 1*e3.
+constexpr char kExponentLetter = codes::EulerE;
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -203,7 +231,7 @@ bool NumberValue(EvaluatorState& state, std::string_view token, Ext& value)
         ++i;
         mantissaDigits = true;
     }
-    if (i < token.size() && token[i] == '.') {
+    if (i < token.size() && token[i] == codes::DecimalPoint) {
         ++i;
         while (i < token.size() && IsDigit(token[i])) {
             ++i;
@@ -259,13 +287,13 @@ bool IsNumberToken(std::string_view token)
     while (i < token.size() && IsDigit(token[i])) {
         ++i;
     }
-    if (i < token.size() && token[i] == '.') {
+    if (i < token.size() && token[i] == codes::DecimalPoint) {
         ++i;
         while (i < token.size() && IsDigit(token[i])) {
             ++i;
         }
     }
-    if (i < token.size() && token[i] == 'e') {
+    if (i < token.size() && token[i] == kExponentLetter) {
         ++i;
         if (i == token.size()) {
             return false;
@@ -284,7 +312,7 @@ bool CheckOperandCount(EvaluatorState& state)
     const std::size_t n = StoredPostfixCount(state);
     for (std::size_t k = 0; k < n; ++k) {
         const std::string& t = state.PostfixTokens[k];
-        if (IsNumberToken(t) || t == "e" || t == "p" || t == "x" || t == "y" || t == "\xEC") {
+        if (IsNumberToken(t) || (t.size() == 1 && kValueCodes(t[0]))) {
             ++operands;
         } else if (kBinaryCodes(t[0])) {
             ++binaries;
@@ -311,67 +339,47 @@ Ext PopValue(EvaluatorState& state)
 
 Ext ApplyOperator(EvaluatorState& state, char code, Ext L, Ext R)
 {
+    // The argument first, by the code's rule in the table; then the computation.
+    const ArgumentRule& rule = kArgumentRules[static_cast<unsigned char>(code)];
+    if (Refuses(rule.refuse, L, R)) {
+        SetEvalError(state, rule.error);
+        return 0;
+    }
     switch (code) {
-    case '+':
+    case codes::Plus:
         return Add(L, R);
-    case '-':
+    case codes::Minus:
         return Sub(L, R);
-    case '*':
+    case codes::Times:
         return Mul(L, R);
-    case '/':
-        if (R == 0) {
-            SetEvalError(state, EvalError::DivisionByZero);
-            return 0;
-        }
+    case codes::Divide:
         return Div(L, R);
-    case '^':
-    case '#':
-        // The tests look at the exponent as written, also for "#".
-        if (OutsideExpLimits(L) || R >= kExponentLimit) {
-            SetEvalError(state, EvalError::Overflow);
-            return 0;
-        }
-        return Power(state, L, code == '^' ? R : -R, R);
-    case 'c':
-        if (OutsideExpLimits(L)) {
-            SetEvalError(state, EvalError::Overflow);
-            return 0;
-        }
+    case codes::Power:
+        return Power(state, L, R, R);
+    case codes::PowerOfNegated:
+        return Power(state, L, -R, R);
+    case codes::Exponential:
         return Exponential(L);
-    case 'f':
-        if (L <= -kUpperLimit || L >= -kLowerLimit) {
-            SetEvalError(state, EvalError::Overflow);
-            return 0;
-        }
+    case codes::ExponentialOfNegated:
         return Exponential(-L);
-    case 'l':
-    case 'g':
-        if (L <= 0) {
-            SetEvalError(state, EvalError::LogOutOfRange);
-            return 0;
-        }
-        return code == 'l' ? Ln(L) : Div(Ln(L), kLn10);
-    case 'r':
-        if (L < 0) {
-            SetEvalError(state, EvalError::RootOutOfRange);
-            return 0;
-        }
+    case codes::NaturalLog:
+        return Ln(L);
+    case codes::DecimalLog:
+        return Div(Ln(L), kLn10);
+    case codes::SquareRoot:
         return SquareRoot(L);
-    case 'h':
+    case codes::AbsoluteValue:
         return Fabs(L);
-    case 's':
+    case codes::Sine:
         return SinOrCos(state, L, true);
-    case 'o':
+    case codes::Cosine:
         return SinOrCos(state, L, false);
-    case 'a':
+    case codes::ArcTangent:
         return Div(ArcTan(L), Angle(state));
-    case 'b':
-    case 'd':
-        if (L > 1 || L < -1) {
-            SetEvalError(state, EvalError::ArcOutOfRange);
-            return 0;
-        }
-        return code == 'b' ? ArcSine(state, L) : ArcCosine(state, L);
+    case codes::ArcSine:
+        return ArcSine(state, L);
+    case codes::ArcCosine:
+        return ArcCosine(state, L);
     default:
         return 0;
     }
@@ -409,15 +417,15 @@ float EvaluatePostfix(EvaluatorState& state)
                 const Ext argument = PopValue(state);
                 PushValue(state, ApplyOperator(state, first, argument, 0));
             }
-        } else if (first == 'e') {
+        } else if (first == codes::EulerE) {
             PushValue(state, kEulerE);
-        } else if (first == 'p') {
+        } else if (first == codes::Pi) {
             PushValue(state, kPi);
-        } else if (first == 'x') {
+        } else if (first == codes::VariableX) {
             PushValue(state, static_cast<Ext>(state.VarX));
-        } else if (first == 'y') {
+        } else if (first == codes::VariableY) {
             PushValue(state, static_cast<Ext>(state.VarY));
-        } else if (first == kTenPow20Char) {
+        } else if (first == codes::TenPow20) {
             PushValue(state, kTenPow20);
         }
         // Any other first character: the token is skipped.

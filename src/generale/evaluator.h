@@ -10,7 +10,9 @@
 //                      computes them on a stack of 80-bit values; the value is narrowed to
 //                      a float at the very end and stored in ResultValue.
 // Each stage below is also callable alone, so the compact text, the postfix tokens and the
-// value can each be checked on their own.
+// value can each be checked on their own. The compact text's one-character codes, with the
+// words that produce them and the arguments each function refuses, are in one table:
+// code_table.h (codes::Sine is "s", codes::SquareRoot "r", codes::PowerOfNegated "#", ...).
 //
 // Errors of the text or of a numeric operation are reported as data: EvalOk goes false and
 // EvalMessage takes the code's fixed English message. Nothing here throws out of
@@ -202,7 +204,8 @@ std::size_t StoredPostfixCount(const EvaluatorState& state);
 bool CheckOperandCount(EvaluatorState& state); // false (and code 2) when unbalanced
 void PushValue(EvaluatorState& state, Extended value);
 Extended PopValue(EvaluatorState& state); // precondition: ValueStack not empty
-// For a function code L is the argument and R is 0. Returns 0 after raising a code.
+// code is one of codes:: (code_table.h); for a function L is the argument and R is 0. Returns
+// 0 after raising a code, and 0 for a character that is no operator or function.
 // Throws FloatingPointFault.
 Extended ApplyOperator(EvaluatorState& state, char code, Extended L, Extended R);
 // Throws FloatingPointFault.

@@ -4,8 +4,6 @@
 #include "generale/char_classes.h"
 #include "generale/evaluator.h"
 
-#include <cstdint>
-
 namespace quadrivia
 {
 
@@ -14,38 +12,10 @@ using namespace detail;
 namespace
 {
 
-struct Substitution {
-    std::string_view word;
-    char code;
-    // Bit m set: the row applies in EvalMode m.
-    std::uint8_t modes;
-};
-
-constexpr std::uint8_t kAllModes = 0xFF;
-
-// Order matters: the arc words before COS and SIN, "EXP-" before "EXP", both before "E", and
-// the variable letters after every word that contains X, T or Y.
-constexpr Substitution kSubstitutions[] = {
-    { ",", '.', kAllModes },
-    { "ABS", 'h', kAllModes },
-    { "ARCCOS", 'd', 0b0001 },
-    { "ARCSIN", 'b', 0b0001 },
-    { "ARCTAN", 'a', 0b0001 },
-    { "COS", 'o', kAllModes },
-    { "EXP-", 'f', kAllModes },
-    { "EXP", 'c', kAllModes },
-    { "E", 'e', kAllModes },
-    { "^-", '#', kAllModes },
-    { "LN", 'l', kAllModes },
-    { "LOG", 'g', kAllModes },
-    { "PI", 'p', kAllModes },
-    { "SIN", 's', kAllModes },
-    { "SQRT", 'r', kAllModes },
-    { "RAD", 'r', kAllModes },
-    { "X", 'x', 0b1010 },
-    { "T", 'x', 0b0100 },
-    { "Y", 'y', 0b1000 },
-};
+bool IsSign(char c)
+{
+    return c == codes::Plus || c == codes::Minus;
+}
 
 } // namespace
 
@@ -101,7 +71,7 @@ void NormaliseExpression(EvaluatorState& state)
     }
     state.ExprText = std::move(folded);
 
-    // Modes above 3 do not exist; they get the rows that hold in every mode.
+    // Modes above 3 do not exist; they get the words that hold in every mode.
     const unsigned modeBit = state.EvalMode < 4 ? 1u << state.EvalMode : 0x10u;
     for (const Substitution& row : kSubstitutions) {
         if (row.modes & modeBit) {
@@ -124,7 +94,7 @@ void NormaliseExpression(EvaluatorState& state)
     kept.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         kept += text[i];
-        if (kOperatorChars(text[i]) && i + 1 < text.size() && text[i + 1] == '+') {
+        if (kOperatorChars(text[i]) && i + 1 < text.size() && text[i + 1] == codes::Plus) {
             ++i; // skip the "+"; the next round looks at what followed it
         }
     }
@@ -152,7 +122,7 @@ void InsertImplicitOperators(EvaluatorState& state)
     std::string& text = state.ExprText;
 
     // A leading sign becomes a subtraction from 0.
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    if (!text.empty() && IsSign(text[0])) {
         text.insert(text.begin(), '0');
     }
 
@@ -162,7 +132,7 @@ void InsertImplicitOperators(EvaluatorState& state)
         out.reserve(text.size() + text.size() / 2);
         for (std::size_t i = 0; i < text.size(); ++i) {
             out += text[i];
-            if (text[i] == '(' && i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-')) {
+            if (text[i] == codes::OpenParen && i + 1 < text.size() && IsSign(text[i + 1])) {
                 out += '0';
             }
         }
@@ -181,7 +151,7 @@ void InsertImplicitOperators(EvaluatorState& state)
         out += text[0];
         for (std::size_t i = 1; i < text.size(); ++i) {
             if (target(text[i]) && !noStarAfter(text[i - 1])) {
-                out += '*';
+                out += codes::Times;
             }
             out += text[i];
         }
@@ -189,7 +159,7 @@ void InsertImplicitOperators(EvaluatorState& state)
     };
     starPass(kStarCodes, kNoStarBeforeCode);
     starPass(kDigits, kNoStarBeforeDigit);
-    starPass(CharClass { "(" }, kNoStarBeforeParen);
+    starPass(CharClass().Add(codes::OpenParen), kNoStarBeforeParen);
 }
 
 } // namespace quadrivia

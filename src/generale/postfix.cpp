@@ -24,26 +24,30 @@ enum class Action { Push, Pop, Drop, Fail, Done };
 // The whole precedence table: what an incoming character does against the stack's top.
 Action Decide(char incoming, char top)
 {
-    if (incoming == '#' || incoming == '^' || incoming == '(' || kFunctionCodes(incoming)) {
+    if (incoming == codes::PowerOfNegated || incoming == codes::Power || incoming == codes::OpenParen
+        || kFunctionCodes(incoming)) {
         return Action::Push;
     }
     switch (incoming) {
-    case ')':
-        if (top == '(') {
+    case codes::CloseParen:
+        if (top == codes::OpenParen) {
             return Action::Drop;
         }
-        return top == kEndMarker ? Action::Fail : Action::Pop;
-    case '*':
-    case '/':
-        return (top == '(' || top == '+' || top == '-' || top == kEndMarker) ? Action::Push : Action::Pop;
-    case '+':
-    case '-':
-        return (top == '(' || top == kEndMarker) ? Action::Push : Action::Pop;
-    case kEndMarker:
-        if (top == kEndMarker) {
+        return top == codes::EndMarker ? Action::Fail : Action::Pop;
+    case codes::Times:
+    case codes::Divide:
+        return (top == codes::OpenParen || top == codes::Plus || top == codes::Minus
+                   || top == codes::EndMarker)
+            ? Action::Push
+            : Action::Pop;
+    case codes::Plus:
+    case codes::Minus:
+        return (top == codes::OpenParen || top == codes::EndMarker) ? Action::Push : Action::Pop;
+    case codes::EndMarker:
+        if (top == codes::EndMarker) {
             return Action::Done;
         }
-        return top == '(' ? Action::Fail : Action::Pop;
+        return top == codes::OpenParen ? Action::Fail : Action::Pop;
     default:
         // Nothing else reaches the conversion through the pipeline; a stray character in a
         // text handed in directly is a defect of that text.
@@ -79,7 +83,7 @@ void ConvertToPostfix(EvaluatorState& state, std::string_view text)
 {
     state.EvalOk = true;
     if (state.OperatorStack.empty()) {
-        state.OperatorStack.push_back(kEndMarker);
+        state.OperatorStack.push_back(codes::EndMarker);
     }
     std::size_t i = 0;
     while (i < text.size()) {
@@ -142,9 +146,9 @@ std::vector<std::string> PostfixInEmissionOrder(const EvaluatorState& state)
 void BeginEvaluation(EvaluatorState& state, int slot)
 {
     if (slot >= 0 && slot < static_cast<int>(state.ExprSlots.size())) {
-        state.ExprSlots[static_cast<std::size_t>(slot)] += kEndMarker;
+        state.ExprSlots[static_cast<std::size_t>(slot)] += codes::EndMarker;
     }
-    state.OperatorStack.assign(1, kEndMarker);
+    state.OperatorStack.assign(1, codes::EndMarker);
     state.OutputList.clear();
     state.ValueStack.clear();
 }

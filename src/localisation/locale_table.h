@@ -1,9 +1,11 @@
 #pragma once
 // The user's locale decides the first language: Italian, English and French have built-in
-// tables, Spanish, Portuguese and German ask for a language file by its fixed name. Our table
-// is keyed by Windows locale identifiers (primary language in the low 10 bits, sub-language in
-// the next 6), because that is how the languages were catalogued for translators; on systems
-// that name locales by language-region tags we translate the tag first.
+// tables, Spanish, Portuguese and German ask for a language file by its fixed name. Each
+// language's locales are in the table of languages (languages.h), keyed by Windows locale
+// identifiers (primary language in the low 10 bits, sub-language in the next 6), because that
+// is how the languages were catalogued for translators; on systems that name locales by
+// language-region tags we translate the tag first.
+#include "localisation/languages.h"
 #include "localisation/localisation_state.h"
 
 #include <cstdint>
@@ -15,9 +17,6 @@ namespace quadrivia
 
 // The identifier we fall back to when the system names no locale we know: English (US).
 inline constexpr std::uint32_t kDefaultLocaleId = 0x0409;
-
-// LanguageIndex values that ask for a language file by its fixed name during start-up.
-enum LocaleRequest : std::uint8_t { SpanishRequest = 4, PortugueseRequest = 5, GermanRequest = 6 };
 
 // The Windows locale identifier of a language-region tag such as "it_CH" or "pt-BR" (as
 // QLocale::name() or the LANG variable give it; an encoding or modifier after "." or "@" is

@@ -1,9 +1,9 @@
 #pragma once
 // The localisation globals of the program, in one object that the program creates once and
 // hands to every window; tests make a fresh one each.
-#include "localisation/settings_file_record.h"
 #include "localisation/text_tables.h"
 #include "localisation/words.h"
+#include "storage/settings_file_record.h"
 
 #include <cstdint>
 #include <string>

@@ -11,6 +11,8 @@ extern const char* const kHomePage;
 extern const char* const kSite;
 extern const char* const kEmail;
 extern const char* const kMailtoLink;
+// Where the web page is served (QUADRIVIA_PAGE_ADDRESS): the worksheets' QR codes open it.
+extern const char* const kPageAddress;
 
 // Who wrote the program, as the intro's credit line and the About window name it, the same in
 // every language; its initials head the home-page command of the help menu. The school line

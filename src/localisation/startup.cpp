@@ -1,23 +1,10 @@
 #include "localisation/startup.h"
 
+#include "localisation/languages.h"
 #include "localisation/locale_table.h"
 
 namespace quadrivia
 {
-
-std::optional<std::string_view> LocaleLanguageFileName(std::uint8_t languageIndex)
-{
-    switch (languageIndex) {
-    case SpanishRequest:
-        return kSpanishFileName;
-    case PortugueseRequest:
-        return kPortugueseFileName;
-    case GermanRequest:
-        return kGermanFileName;
-    default:
-        return std::nullopt;
-    }
-}
 
 LanguageFileOutcome StartupLanguageLoad(LocalisationState& state, const std::filesystem::path& workingDir,
     const FileAccess& files, const std::vector<std::filesystem::path>& shippedFolders)

@@ -3,7 +3,7 @@
 // a language file chosen by the user, and the close of the main window.
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
-#include "localisation/settings_file.h"
+#include "localisation/settings_state.h"
 #include "localisation/startup_files.h"
 
 #include <filesystem>
@@ -15,18 +15,10 @@
 namespace quadrivia
 {
 
-// The language files asked for by locale (LanguageIndex 4, 5, 6), as Windows-1252 names
-// without directory.
-inline constexpr std::string_view kSpanishFileName = "qdvespa\xF1ol.lng";
-inline constexpr std::string_view kPortugueseFileName = "qdvportugu\xEAs.lng";
-inline constexpr std::string_view kGermanFileName = "qdvdeutsch.lng";
-
-// The fixed file name for a locale request 4..6; std::nullopt for any other value.
-std::optional<std::string_view> LocaleLanguageFileName(std::uint8_t languageIndex);
-
-// The start-up load, for a LanguageIndex above 2: a locale request takes its fixed name,
-// any other value keeps the name from the settings file. Leaves LanguageIndex at 3 when the
-// file is accepted and at 1 (English) otherwise, silently.
+// The start-up load, for a LanguageIndex above 2: a locale request takes its fixed name (the
+// table of languages gives it, LocaleLanguageFileName), any other value keeps the name from the
+// settings file. Leaves LanguageIndex at 3 when the file is accepted and at 1 (English)
+// otherwise, silently.
 //
 // A fixed name is looked for in `workingDir` first, so that a school's own corrected file
 // wins, and only when no such file is there in each of `shippedFolders` in turn (the language

@@ -1,7 +1,7 @@
 #include "localisation/startup_files.h"
 
 #include "localisation/cp1252.h"
-#include "localisation/whole_file.h"
+#include "storage/whole_file.h"
 
 #include <algorithm>
 #include <fstream>

@@ -3,22 +3,22 @@
 #include "web_api.h"
 
 #include "classroom/explain_render.h"
-#include "classroom/sentences.h"
 #include "classroom/worksheet.h"
 #include "classroom/worksheet_exercises.h"
+#include "decimal/whole_number.h"
 #include "generale/evaluator.h"
+#include "localisation/access_key.h"
 #include "localisation/cp1252.h"
 #include "localisation/language_file.h"
-#include "localisation/locale_table.h"
+#include "localisation/languages.h"
 #include "localisation/localisation_state.h"
-#include "localisation/startup.h"
+#include "localisation/project_info.h"
 #include "localisation/text_tables.h"
 #include "solver/plot.h"
 #include "solver/solution_output.h"
 #include "solver/solution_texts.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -82,45 +82,15 @@ std::optional<std::array<int, 3>> Positions(const char* a, const char* b, const 
     return positions;
 }
 
-// As the command-line tool reads a seed: decimal digits only, at most 20, within 64 bits.
-std::optional<std::uint64_t> ParseSeed(std::string_view text)
-{
-    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (status != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// A caption as the menu shows it: the "&" before an access key dropped, "&&" read as "&".
-std::string CaptionText(std::string_view caption)
-{
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) {
-            ++i;
-        } else if (caption[i] == '&') {
-            continue;
-        }
-        out += caption[i];
-    }
-    return out;
-}
-
 // The classroom language of one of our shipped file names, given as the page fetched it
 // (UTF-8, perhaps with its folder) or in the Windows-1252 spelling of our tables.
 std::optional<std::uint8_t> ShippedLanguageOfName(std::string_view name)
 {
     name = FilePart(name);
     const std::string spelled = Utf8ToCp1252(name).value_or(std::string(name));
-    for (const std::uint8_t request : { SpanishRequest, PortugueseRequest, GermanRequest }) {
-        const std::optional<std::string_view> fixed = LocaleLanguageFileName(request);
-        if (fixed && (spelled == *fixed || name == *fixed)) {
-            return request;
+    for (const Language& language : LanguageTable()) {
+        if (!language.builtIn() && (spelled == language.fileName || name == language.fileName)) {
+            return language.index;
         }
     }
     return std::nullopt;
@@ -172,12 +142,51 @@ QV_EXPORT const char* qv_worksheet(int count, const char* level, const char* see
 {
     static std::string out;
     const std::optional<WorksheetLevel> chosenLevel = WorksheetLevelFromName(View(level));
-    const std::optional<std::uint64_t> chosenSeed = ParseSeed(View(seed));
+    // As the command-line tool reads --seed.
+    const std::optional<std::uint64_t> chosenSeed = ParseWholeNumber(View(seed), 20);
     const std::optional<std::uint8_t> language = AvailableLanguage(lang);
     if (count < kMinExercises || count > kMaxExercises || !chosenLevel || !chosenSeed || !language) {
         return Keep(out, std::string());
     }
-    return Keep(out, WorksheetPage(count, *chosenSeed, *chosenLevel, *language, Languages().tables));
+    WorksheetOptions options;
+    options.count = count;
+    options.seed = *chosenSeed;
+    options.level = *chosenLevel;
+    options.language = *language;
+    options.pageAddress = project::kPageAddress;
+    return Keep(out, MakeWorksheet(options, Languages().tables).sheet);
+}
+
+QV_EXPORT const char* qv_class_worksheet(int count, const char* level, const char* seed, const char* lang,
+    int versions, const char* title, const char* key, const char* pageAddress, const char* part)
+{
+    static std::string out;
+    const std::optional<WorksheetLevel> chosenLevel = WorksheetLevelFromName(View(level));
+    const std::optional<std::uint64_t> chosenSeed = ParseWholeNumber(View(seed), 20);
+    const std::optional<std::uint8_t> language = AvailableLanguage(lang);
+    const std::string_view keyMode = View(key);
+    const std::string_view wanted = View(part);
+    const std::string_view address = View(pageAddress);
+    const std::string_view chosenTitle = View(title);
+    if (count < kMinExercises || count > kMaxExercises || !chosenLevel || !chosenSeed || !language
+        || versions < kMinVersions || versions > kMaxVersions
+        || (keyMode != "on" && keyMode != "off" && keyMode != "separate")
+        || (wanted != "sheet" && wanted != "key") || (!address.empty() && !IsPageAddress(address))
+        || (!chosenTitle.empty() && !IsSheetTitle(chosenTitle))) {
+        return Keep(out, std::string());
+    }
+    WorksheetOptions options;
+    options.count = count;
+    options.seed = *chosenSeed;
+    options.level = *chosenLevel;
+    options.language = *language;
+    options.versions = versions;
+    options.title = std::string(chosenTitle);
+    options.key = keyMode == "on" ? AnswerKey::Included
+                                  : (keyMode == "off" ? AnswerKey::Omitted : AnswerKey::Separate);
+    options.pageAddress = std::string(address);
+    WorksheetFiles files = MakeWorksheet(options, Languages().tables);
+    return Keep(out, wanted == "sheet" ? std::move(files.sheet) : std::move(files.key));
 }
 
 QV_EXPORT const char* qv_eval(const char* expression, int radians)
@@ -246,11 +255,12 @@ QV_EXPORT const char* qv_languages(void)
         std::uint8_t language;
         std::string caption;
     };
-    std::vector<Row> rows = {
-        { Italian, tables.menu(Menu::Italiano1, Italian) },
-        { English, tables.menu(Menu::Inglese1, English) },
-        { French, tables.menu(Menu::Francese1, French) },
-    };
+    std::vector<Row> rows;
+    for (const Language& language : LanguageTable()) {
+        if (language.menuItem) {
+            rows.push_back({ language.index, tables.menu(*language.menuItem, language.index) });
+        }
+    }
     if (Languages().loaded) {
         rows.push_back({ *Languages().loaded, tables.otherLanguageCaption(Loaded) });
     }
@@ -258,7 +268,19 @@ QV_EXPORT const char* qv_languages(void)
     for (const Row& row : rows) {
         json += std::string(json.size() > 1 ? ", " : "")
             + "{\"code\": " + JsonString(LanguageCode(row.language))
-            + ", \"name\": " + JsonString(Cp1252ToUtf8(CaptionText(row.caption))) + "}";
+            + ", \"name\": " + JsonString(Cp1252ToUtf8(WithoutAccessKey(row.caption))) + "}";
+    }
+    return Keep(out, json + "]");
+}
+
+QV_EXPORT const char* qv_language_table(void)
+{
+    static std::string out;
+    std::string json = "[";
+    for (const Language& language : LanguageTable()) {
+        json += std::string(json.size() > 1 ? ", " : "") + "{\"code\": " + JsonString(language.code)
+            + ", \"name\": " + JsonString(language.ownName)
+            + ", \"file\": " + JsonString(Cp1252ToUtf8(language.fileName)) + "}";
     }
     return Keep(out, json + "]");
 }

@@ -19,6 +19,11 @@
 //       the bytes `quadrivia-cli worksheet --count N --level L --seed S --lang L -o FILE`
 //       writes to FILE (count 1..100, level easy|mixed|hard, seed a whole number in decimal
 //       digits, 0..18446744073709551615); "" on a bad argument.
+//   qv_class_worksheet(count, level, seed, lang, versions, title, key, pageAddress, part)
+//       the same with the options for a class: `--versions V` (1..10), `--title T` ("" for
+//       none), key "on", "off" or "separate" (`--key on|off`, or `--key-file`), pageAddress
+//       `--page-address URL` ("" for `--qr off`); part "sheet" gives the bytes of FILE, "key"
+//       those of the key file (with key "separate"); "" on a bad argument.
 //   qv_eval(expression, radians)
 //       the one result line `quadrivia-cli eval [--radians] EXPR` prints, without its "\n",
 //       from a fresh calculator state each call.
@@ -37,6 +42,11 @@
 //   qv_languages()
 //       a JSON list of the languages available now, each {"code": "it", "name": "Italiana"}
 //       with the language's name in itself as the program's language menu writes it.
+//   qv_language_table()
+//       a JSON list of every language the program knows, loaded or not, in the order of its
+//       table of languages, each {"code": "es", "name": "Español", "file": "qdvespañol.lng"}:
+//       its name in itself as a menu of languages shows it, and the language file we ship for
+//       it (what qv_add_language takes), "" for a built-in one. The same every call.
 
 #ifdef __cplusplus
 extern "C" {
@@ -45,10 +55,13 @@ extern "C" {
 const char* qv_solve(const char* a, const char* b, const char* c, const char* lang);
 const char* qv_explain(const char* a, const char* b, const char* c, const char* lang, const char* format);
 const char* qv_worksheet(int count, const char* level, const char* seed, const char* lang);
+const char* qv_class_worksheet(int count, const char* level, const char* seed, const char* lang, int versions,
+    const char* title, const char* key, const char* pageAddress, const char* part);
 const char* qv_eval(const char* expression, int radians);
 int qv_plot(const char* a, const char* b, const char* c, int width, int height);
 const char* qv_add_language(const char* fileName, const unsigned char* bytes, int size);
 const char* qv_languages(void);
+const char* qv_language_table(void);
 
 #ifdef __cplusplus
 }

@@ -2,6 +2,7 @@
 #include "classroom/sentences.h"
 #include "classroom/worked_solution.h"
 #include "localisation/cp1252.h"
+#include "localisation/languages.h"
 #include "localisation/locale_table.h"
 #include "localisation/localisation_state.h"
 #include "localisation/startup.h"

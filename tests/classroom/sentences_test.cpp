@@ -1,4 +1,5 @@
 #include "classroom/sentences.h"
+#include "localisation/languages.h"
 #include "localisation/locale_table.h"
 #include "localisation/text_tables.h"
 
@@ -54,38 +55,20 @@ TEST(Sentences, ALanguageWithoutSentencesGetsEnglish)
     EXPECT_EQ(LanguageCode(Loaded), "en");
 }
 
-TEST(LanguageCodes, EachCodeNamesItsLanguageAndBack)
+// A language added to the table of languages without its own column of sentences would get the
+// English ones without a word of warning: every language but English must say something its own way.
+TEST(Sentences, EveryLanguageOfTheTableHasItsOwnSentences)
 {
-    for (const std::uint8_t language : kLanguages) {
-        EXPECT_EQ(LanguageFromCode(LanguageCode(language)), language);
-    }
-    EXPECT_EQ(LanguageCode(Italian), "it");
-    EXPECT_EQ(LanguageCode(English), "en");
-    EXPECT_EQ(LanguageCode(French), "fr");
-    EXPECT_EQ(LanguageCode(SpanishRequest), "es");
-    EXPECT_EQ(LanguageCode(PortugueseRequest), "pt");
-    EXPECT_EQ(LanguageCode(GermanRequest), "de");
-}
-
-// A language without built-in window words must quote them from the loaded column: a worked
-// solution made from its own index would read past the tables' four columns.
-TEST(LanguageCodes, WindowWordsOfTheShippedLanguagesComeFromTheLoadedColumn)
-{
-    for (const std::uint8_t language : { Italian, English, French }) {
-        EXPECT_TRUE(HasBuiltInWindowWords(language));
-        EXPECT_EQ(WindowWordsColumn(language), language);
-    }
-    for (const std::uint8_t language : { SpanishRequest, PortugueseRequest, GermanRequest }) {
-        EXPECT_FALSE(HasBuiltInWindowWords(language));
-        EXPECT_EQ(WindowWordsColumn(language), Loaded);
-    }
-}
-
-TEST(LanguageCodes, OnlyTheExactCodesAreLanguages)
-{
-    for (const char* code :
-        { "", "IT", "It", "it ", " it", "itx", "i", "DE", "nl", "en_GB", "fr-FR", "es_ES", "pt-BR", "deu" }) {
-        EXPECT_EQ(LanguageFromCode(code), std::nullopt) << "'" << code << "'";
+    for (const Language& language : LanguageTable()) {
+        if (language.index == English) {
+            continue;
+        }
+        std::size_t own = 0;
+        for (std::size_t k = 0; k < kSentenceCount; ++k) {
+            const auto sentence = static_cast<Sentence>(k);
+            own += std::string(Say(sentence, language.index)) != Say(sentence, English) ? 1 : 0;
+        }
+        EXPECT_GT(own, kSentenceCount / 2) << language.code;
     }
 }
 

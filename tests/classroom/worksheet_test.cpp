@@ -1,5 +1,6 @@
 #include "classroom/sentences.h"
 #include "classroom/worksheet.h"
+#include "localisation/languages.h"
 #include "localisation/text_tables.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
   check_documents.py html FILE            a whole, well-formed, self-contained HTML page
   check_documents.py markdown FILE        Markdown whose code spans, fences and tables close
-  check_documents.py worksheet FILE N     a worksheet page of N exercises, answers and plots
+  check_documents.py worksheet FILE N [K] a worksheet page of N exercises, K answers and plots (K = N)
 
 Prints what is wrong and exits 1, or exits 0 silently.
 """
@@ -41,7 +41,9 @@ class Page(html.parser.HTMLParser):
             self.charset = attrs["charset"].lower()
         for name in ("src", "href", "action", "data"):
             value = attrs.get(name)
-            if value is not None and not value.startswith(("data:", "#")):
+            # A link the reader may follow is no fetch: a sheet's QR codes link to the web page.
+            followed = tag == "a" and name == "href" and value is not None and value.startswith("https://")
+            if value is not None and not value.startswith(("data:", "#")) and not followed:
                 problem(f"<{tag} {name}={value[:60]!r}> reaches outside the file")
         if tag == "img":
             self.images.append(attrs)
@@ -174,17 +176,18 @@ def png_pixels(data):
 WINDOW_COLOURS = {b"\x00\x00\x00", b"\xff\xff\xff", b"\x00\xff\xff", b"\xff\xff\x00"}
 
 
-def check_worksheet(path, count):
+def check_worksheet(path, count, answer_count=None):
     page = check_html(path)
     if page is None:
         return
+    answer_count = count if answer_count is None else answer_count
     exercises = sum(1 for tag, c in page.classes if c == "exercise")
     answers = sum(1 for tag, c in page.classes if c == "answer")
-    if exercises != count or answers != count:
-        problem(f"{exercises} exercises and {answers} answers instead of {count}")
-    if len(page.images) != count:
-        problem(f"{len(page.images)} pictures instead of {count}")
-    if not re.search(r"\.key\s*\{[^}]*break-before:\s*page", page.style):
+    if exercises != count or answers != answer_count:
+        problem(f"{exercises} exercises and {answers} answers instead of {count} and {answer_count}")
+    if len(page.images) != answer_count:
+        problem(f"{len(page.images)} pictures instead of {answer_count}")
+    if answer_count and not re.search(r"\.key\s*\{[^}]*break-before:\s*page", page.style):
         problem("the answer key does not start a new page")
     if not re.search(r"@page\s*\{[^}]*size:\s*A4", page.style):
         problem("the page is not A4")
@@ -213,7 +216,7 @@ def main():
     elif mode == "markdown":
         check_markdown(path)
     elif mode == "worksheet":
-        check_worksheet(path, int(sys.argv[3]))
+        check_worksheet(path, *(int(n) for n in sys.argv[3:5]))
     else:
         sys.exit(f"unknown mode {mode}")
     for text in PROBLEMS:

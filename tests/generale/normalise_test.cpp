@@ -178,7 +178,7 @@ TEST(Normalise, ReplaceAllWithCodeReplacesEveryOccurrence)
 
 TEST(Normalise, LongTextsAreHandledInFull)
 {
-    // No length limit of our own: 400 terms, far beyond what a short string held.
+    // No length limit: 400 terms, 1,601 characters once every "*" is in.
     std::string text = "1";
     for (int i = 0; i < 400; ++i) {
         text += "+2pi";

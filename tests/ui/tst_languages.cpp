@@ -5,13 +5,13 @@
 #include "help/help_engine.h"
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
-#include "localisation/settings_file.h"
 #include "localisation/startup_files.h"
 #include "mat/main_menu.h"
 #include "mat/mat.h"
 #include "platform/fake_platform_services.h"
 #include "platform/text_bridge.h"
 #include "source_dir.h"
+#include "storage/settings_file.h"
 #include "uitest.h"
 
 #include <QAction>

@@ -283,7 +283,8 @@ private slots:
         QCOMPARE(text("c"), QStringLiteral("-2.99"));
     }
 
-    // The tool strip's controls sit where the window design puts them, whole, inside the strip.
+    // The tool strip's controls sit at the pixels the window places them at, whole, inside the
+    // strip.
     void toolStripControlsSitAtTheirPixels()
     {
         working();

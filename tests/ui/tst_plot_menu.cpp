@@ -404,6 +404,39 @@ private slots:
         QVERIFY(QFileInfo(m_asked.proposed).absolutePath() != QFileInfo(path).absolutePath());
     }
 
+    // A folder link planted by another user in a folder others may write, on the way to the
+    // user's own folder: the save is refused with the link named, and the user's picture stays.
+    void aPlantedFolderLinkIsNotFollowed()
+    {
+        if (::geteuid() != 0) {
+            QSKIP("planting a link of another user (uid 65534) needs root");
+        }
+        working();
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("mine")));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("shared")));
+        const QByteArray old = "the user's own picture";
+        QVERIFY(WriteFile(folder.filePath(QStringLiteral("mine/plot.png")), old));
+        const QByteArray shared = QFile::encodeName(folder.filePath(QStringLiteral("shared")));
+        const QByteArray link = shared + "/sub";
+        QCOMPARE(::symlink("../mine", link.constData()), 0);
+        QCOMPARE(::lchown(link.constData(), 65534, 65534), 0);
+        QCOMPARE(::chown(shared.constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(shared.constData(), 0777), 0);
+
+        m_answer = folder.filePath(QStringLiteral("shared/sub/plot.png"));
+        item("Salvaimmagine1")->trigger();
+        QCOMPARE(m_platform->errors.size(), 1);
+        QCOMPARE(m_platform->errors.constFirst(),
+            QStringLiteral("Cannot write the picture \"%1\": it leads through the symbolic link \"%2\" that "
+                           "belongs to another user, in a folder others may write to; it is left as it is")
+                .arg(*m_answer, QFile::decodeName(link)));
+        QCOMPARE(ReadAll(folder.filePath(QStringLiteral("mine/plot.png"))), old);
+        QCOMPARE(QDir(folder.filePath(QStringLiteral("mine")))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { QStringLiteral("plot.png") });
+    }
+
     // The failed save speaks the interface language; a loaded language takes the words of its
     // help book, and English where the book has none.
     void failedSaveSpeaksTheInterfaceLanguage_data()

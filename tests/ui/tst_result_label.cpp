@@ -64,7 +64,7 @@ template <typename Label> std::unique_ptr<Label> Make(bool panel)
 {
     auto label = std::make_unique<Label>();
     label->setTextFormat(Qt::PlainText);
-    label->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
+    label->setFont(FamilyFont(QStringLiteral("MS Sans Serif"), 11, true));
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, panel ? QColor(0, 0, 128) : QColor(0, 255, 255));
     colours.setColor(QPalette::Window, panel ? QColor(192, 192, 192) : QColor(Qt::black));

@@ -1,17 +1,20 @@
 #include "cli_args.h"
 
-#include "classroom/sentences.h"
 #include "localisation/lang_dirs.h"
+#include "localisation/languages.h"
 #include "localisation/localisation_state.h"
 #include "localisation/startup.h"
 #include "localisation/text_tables.h"
 #include "solver/solution_output.h"
 #include "solver/solution_texts.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace quadrivia::cli
@@ -32,7 +35,68 @@ std::string_view LocaleLanguage(std::string_view locale)
     return locale.substr(0, locale.find_first_of("_-.@"));
 }
 
+enum class Which { All, BuiltIn, Shipped };
+
+// One field of each language of `which`, in the table's order, `separator` between two and
+// `last` between the last two: "it, en or fr" for the built-in codes with ", " and " or ".
+std::string JoinLanguages(
+    Which which, std::string_view Language::*field, std::string_view separator, std::string_view last)
+{
+    std::vector<std::string> parts;
+    for (const Language& language : LanguageTable()) {
+        if ((which == Which::BuiltIn && !language.builtIn())
+            || (which == Which::Shipped && language.builtIn())) {
+            continue;
+        }
+        // The file names are Windows-1252 bytes; help texts are UTF-8.
+        parts.push_back(
+            field == &Language::fileName ? DiskSpelling(language.*field) : std::string(language.*field));
+    }
+    std::string out;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) {
+            out += k + 1 == parts.size() ? last : separator;
+        }
+        out += parts[k];
+    }
+    return out;
+}
+
 } // namespace
+
+std::string WithLanguages(std::string_view text)
+{
+    const std::array<std::pair<std::string_view, std::string>, 8> fills = { {
+        { "{codes|}", JoinLanguages(Which::All, &Language::code, "|", "|") },
+        { "{codes,}", JoinLanguages(Which::All, &Language::code, ", ", " or ") },
+        { "{names,}", JoinLanguages(Which::All, &Language::englishName, ", ", " or ") },
+        { "{built-in codes|}", JoinLanguages(Which::BuiltIn, &Language::code, "|", "|") },
+        { "{built-in codes,}", JoinLanguages(Which::BuiltIn, &Language::code, ", ", " or ") },
+        { "{built-in names,}", JoinLanguages(Which::BuiltIn, &Language::englishName, ", ", " or ") },
+        { "{shipped names}", JoinLanguages(Which::Shipped, &Language::englishName, ", ", " and ") },
+        { "{shipped files}", JoinLanguages(Which::Shipped, &Language::fileName, ", ", ", ") },
+    } };
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t open = text.find('{', i);
+        if (open == std::string_view::npos) {
+            out.append(text.substr(i));
+            break;
+        }
+        out.append(text.substr(i, open - i));
+        const auto fill = std::find_if(fills.begin(), fills.end(),
+            [&](const auto& f) { return text.substr(open).starts_with(f.first); });
+        if (fill == fills.end()) {
+            out += '{';
+            i = open + 1;
+        } else {
+            out += fill->second;
+            i = open + fill->first.size();
+        }
+    }
+    return out;
+}
 
 // The same order of variables the desktop uses to name the user's locale: the first one set
 // and not empty wins.
@@ -91,7 +155,7 @@ std::optional<std::string> CoefficientArgs::Add(std::string_view arg)
 std::optional<std::string> ReadLanguageOption(
     const Args& args, std::size_t& i, std::optional<std::uint8_t>& language, bool shipped)
 {
-    const std::string choices = shipped ? "it, en, fr, es, pt or de" : "it, en or fr";
+    const std::string choices = WithLanguages(shipped ? "{codes,}" : "{built-in codes,}");
     const std::optional<std::string> value = OptionValue(args, i, "--lang");
     if (!value) {
         return "--lang needs a language: " + choices;
@@ -132,25 +196,6 @@ std::optional<std::string> LoadClassroomLanguage(std::uint8_t language, TextTabl
     }
     return "the language file " + outcome.diskPath.string() + " for --lang "
         + std::string(LanguageCode(language)) + " cannot be used: " + outcome.reason();
-}
-
-std::optional<std::uint64_t> ParseWholeNumber(std::string_view text, std::size_t maxDigits)
-{
-    if (text.empty() || text.size() > maxDigits) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9') {
-            return std::nullopt;
-        }
-        const auto digit = static_cast<std::uint64_t>(ch - '0');
-        if (value > (UINT64_MAX - digit) / 10) {
-            return std::nullopt;
-        }
-        value = value * 10 + digit;
-    }
-    return value;
 }
 
 std::optional<std::string> CoefficientArgs::MissingError() const

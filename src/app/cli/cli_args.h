@@ -22,6 +22,14 @@ int UsageError(std::string_view command, const std::string& message);
 // and LANG that is set: Italian, French, anything else English.
 std::uint8_t LanguageFromEnvironment();
 
+// A help text with the languages filled in from the table of languages, so that a new language
+// reaches every command's help: "{codes|}" becomes "it|en|fr|es|pt|de", "{codes,}" "it, en, fr,
+// es, pt or de", "{names,}" "Italian, English, French, Spanish, Portuguese or German", each
+// also as "{built-in ...}" for Italian, English and French alone; "{shipped names}" becomes
+// "Spanish, Portuguese and German" and "{shipped files}" the names of their language files.
+// Any other braces are kept as they are.
+std::string WithLanguages(std::string_view text);
+
 // Reads the --lang option found at args[i] (see IsValueOption) into `language`; the usage error
 // when its value is missing or names no language we have. `shipped` also takes the languages of
 // the language files we ship (es, pt, de), for the commands that write for the classroom.
@@ -34,19 +42,15 @@ std::optional<std::string> ReadLanguageOption(
 // language. The message when it cannot be found or used: the documents then quote no window
 // words at all rather than English ones.
 // What the help of explain and worksheet says about the languages from files (a macro, so that
-// it joins the help's other string literals).
+// it joins the help's other string literals; WithLanguages fills in the languages).
 #define QUADRIVIA_CLI_LANGUAGE_FILE_RULE                                                                     \
-    "Spanish, Portuguese and German quote the window's own words from the language file the\n"               \
-    "program ships for them (qdvespa\xC3\xB1ol.lng, qdvportugu\xC3\xAAs.lng, qdvdeutsch.lng), found\n"       \
+    "{shipped names} quote the window's own words from the language file the\n"                              \
+    "program ships for them ({shipped files}), found\n"                                                      \
     "as the program finds it at start: in the working folder first, so a school's own\n"                     \
     "corrected file wins, then in the program's data folder (../share/quadrivia/lang from\n"                 \
     "the program's folder). When the file is in neither, or cannot be used, nothing is\n"                    \
     "written and the exit status is 2.\n"
 std::optional<std::string> LoadClassroomLanguage(std::uint8_t language, TextTables& tables);
-
-// A whole number written in at most `maxDigits` decimal digits and nothing else, that fits in 64
-// bits; std::nullopt otherwise.
-std::optional<std::uint64_t> ParseWholeNumber(std::string_view text, std::size_t maxDigits);
 
 // Whether `arg` is the option `name` with its value, written "NAME VALUE" or "NAME=VALUE".
 bool IsValueOption(std::string_view arg, std::string_view name);

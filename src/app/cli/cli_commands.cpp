@@ -1,6 +1,9 @@
 #include "cli_commands.h"
 
+#include "cli_args.h"
+
 #include <array>
+#include <stdexcept>
 
 namespace quadrivia::cli
 {
@@ -18,29 +21,72 @@ namespace
 // In the order the usage text lists them.
 constexpr std::array kCommands = {
     Command { .name = "solve",
-        .arguments = "A B C [--lang it|en|fr] [--json]",
+        .syntax = "A B C [--lang {built-in codes|}] [--json]",
         .summary = "the main window's five solution texts",
         .run = RunSolve },
     Command { .name = "eval",
-        .arguments = "[--radians] [EXPR ...]",
+        .syntax = "[--radians] [EXPR ...]",
         .summary = "the calculator's result line for each expression",
         .run = RunEval },
     Command { .name = "plot",
-        .arguments = "A B C [--size WxH] -o FILE.png",
+        .syntax = "A B C [--size WxH] -o FILE.png",
         .summary = "the parabola plot as a PNG picture",
         .run = RunPlot },
     Command { .name = "explain",
-        .arguments = "A B C [--lang L] [--format F]",
+        .syntax = "A B C [--lang <L:{codes|}>] [--format <F:text|markdown|html>]",
         .summary = "the worked solution, as text, Markdown or HTML",
         .run = RunExplain },
     Command { .name = "worksheet",
-        .arguments = "--count N [--seed S] [--lang L] [--level easy|mixed|hard] -o FILE.html",
+        .syntax
+        = "--count N [--seed S] [--lang <L:{codes|}>]\n[--level easy|mixed|hard] <[OPTIONS]:[--versions V] "
+          "[--title TEXT]>\n<:[--key on|off] [--key-file KEY.html]>\n<:[--qr on|off] [--page-address URL]> "
+          "-o FILE.html",
         .summary = "a printable exercise sheet with its answer key",
         .run = RunWorksheet },
 };
 
+// Every "<" of a syntax opens a value "<L:choices>" that closes before the next one opens.
+consteval bool EverySyntaxWellFormed()
+{
+    for (const Command& command : kCommands) {
+        const std::string_view syntax = command.syntax;
+        for (std::size_t open = syntax.find('<'); open != std::string_view::npos;
+             open = syntax.find('<', open + 1)) {
+            const std::size_t colon = syntax.find(':', open);
+            const std::size_t close = syntax.find('>', open);
+            if (colon == std::string_view::npos || close == std::string_view::npos || close < colon
+                || syntax.substr(open + 1, close - open).find('<') != std::string_view::npos) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(EverySyntaxWellFormed(), "a command's syntax with a value not written <L:choices>");
+
 // Where the summaries start; a call too long to leave room puts its summary on the next line.
 constexpr std::size_t kSummaryColumn = 43;
+
+// The syntax as one of its two readers shows it: `brief` for the usage text.
+std::string Syntax(const Command& command, bool brief, std::size_t indent)
+{
+    std::string out;
+    const std::string_view syntax = command.syntax;
+    for (std::size_t i = 0; i < syntax.size(); ++i) {
+        if (syntax[i] == '\n') {
+            out += brief ? std::string(out.empty() || out.back() != ' ' ? " " : "")
+                         : "\n" + std::string(indent, ' ');
+        } else if (syntax[i] == '<') {
+            const std::size_t colon = syntax.find(':', i);
+            const std::size_t close = syntax.find('>', i);
+            out += brief ? syntax.substr(i + 1, colon - i - 1) : syntax.substr(colon + 1, close - colon - 1);
+            i = close;
+        } else if (!(brief && syntax[i] == ' ' && !out.empty() && out.back() == ' ')) {
+            out += syntax[i]; // a value with nothing to show in brief leaves one space, not two
+        }
+    }
+    return WithLanguages(out);
+}
 
 } // namespace
 
@@ -58,7 +104,7 @@ std::string UsageText()
 {
     std::string text = "Usage: quadrivia-cli COMMAND [ARGS...]\n\nCommands:\n";
     for (const Command& command : kCommands) {
-        std::string call = "  " + std::string(command.name) + " " + std::string(command.arguments);
+        std::string call = "  " + std::string(command.name) + " " + Syntax(command, true, 0);
         call += call.size() < kSummaryColumn ? std::string(kSummaryColumn - call.size(), ' ')
                                              : "\n" + std::string(kSummaryColumn, ' ');
         text += call + std::string(command.summary) + "\n";
@@ -66,6 +112,17 @@ std::string UsageText()
     return text
         + "\n'quadrivia-cli COMMAND --help' tells more about one command;\n"
           "'quadrivia-cli --version' names the program and its version.\n";
+}
+
+std::string HelpText(std::string_view name, std::string_view details)
+{
+    const Command* command = FindCommand(name);
+    if (command == nullptr) {
+        throw std::logic_error("no command " + std::string(name) + " to give help on");
+    }
+    const std::string usage = "Usage: quadrivia-cli " + std::string(name) + " ";
+    // A continued line stands one column inside the arguments, so that it reads as part of them.
+    return usage + Syntax(*command, false, usage.size() + 1) + "\n" + WithLanguages(details);
 }
 
 } // namespace quadrivia::cli

@@ -17,9 +17,9 @@ namespace quadrivia::cli
 namespace
 {
 
-constexpr const char* kEvalUsage
-    = "Usage: quadrivia-cli eval [--radians] [EXPR ...]\n"
-      "\n"
+// The help below its usage line, which HelpText makes from the command's syntax.
+constexpr const char* kEvalDetails
+    = "\n"
       "Prints, one line per expression, what the calculator's result line shows after \"=\":\n"
       "the value, an error message, or a floating-point fault. The evaluator's state carries\n"
       "over from one expression to the next, as in the calculator window.\n"
@@ -91,12 +91,13 @@ int RunEval(const Args& args)
         } else if (!optionsEnded && arg == "--degrees") {
             angleFactor = kDegreesFactor;
         } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
-            std::fputs(kEvalUsage, stdout);
+            std::fputs(HelpText("eval", kEvalDetails).c_str(), stdout);
             return 0;
         } else if (!optionsEnded && arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
             // No expression starts with "--" (a sign followed by a binary operator is a
             // syntax error), so this is a mistyped option.
-            std::fprintf(stderr, "quadrivia-cli eval: unknown option '%s'\n\n%s", arg.c_str(), kEvalUsage);
+            std::fprintf(stderr, "quadrivia-cli eval: unknown option '%s'\n\n%s", arg.c_str(),
+                HelpText("eval", kEvalDetails).c_str());
             return 2;
         } else {
             expressions.push_back(arg);

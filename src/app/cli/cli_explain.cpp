@@ -17,9 +17,9 @@ namespace quadrivia::cli
 namespace
 {
 
-constexpr const char* kExplainHelp
-    = "Usage: quadrivia-cli explain A B C [--lang it|en|fr|es|pt|de] [--format text|markdown|html]\n"
-      "\n"
+// The help below its usage line, which HelpText makes from the command's syntax.
+constexpr const char* kExplainDetails
+    = "\n"
       "Prints the worked solution of ax\xC2\xB2 + bx + c > 0 and ax\xC2\xB2 + bx + c < 0 as a teacher "
       "writes\n"
       "it on the board: the inequalities and the associated equation, the discriminant with the\n"
@@ -35,7 +35,7 @@ constexpr const char* kExplainHelp
       "accepted as the decimal point). Each must be a multiple of 0.01 between -6 and 6.\n"
       "\n"
       "Options:\n"
-      "  --lang it|en|fr|es|pt|de     Italian, English, French, Spanish, Portuguese or German;\n"
+      "  --lang {codes|}     {names,};\n"
       "                               without it the language follows your locale, as for\n"
       "                               'solve' (Italian, French, else English).\n"
       "  --format text|markdown|html  plain text (the default), Markdown, or a whole HTML page.\n"
@@ -61,7 +61,7 @@ int RunExplain(const Args& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kExplainHelp, stdout);
+            std::fputs(HelpText("explain", kExplainDetails).c_str(), stdout);
             return 0;
         }
         if (IsValueOption(arg, "--lang")) {

@@ -1,6 +1,6 @@
 #include "cli_output.h"
 
-#include "localisation/whole_file.h"
+#include "storage/whole_file.h"
 
 #include <cerrno>
 #include <cstdio>

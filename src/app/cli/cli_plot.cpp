@@ -2,6 +2,7 @@
 #include "cli_args.h"
 #include "cli_commands.h"
 #include "cli_output.h"
+#include "decimal/whole_number.h"
 #include "solver/plot.h"
 #include "solver/png_writer.h"
 #include "solver/solution_texts.h"
@@ -18,9 +19,9 @@ namespace quadrivia::cli
 namespace
 {
 
-constexpr const char* kPlotHelp
-    = "Usage: quadrivia-cli plot A B C [--size WxH] -o FILE.png\n"
-      "\n"
+// The help below its usage line, which HelpText makes from the command's syntax.
+constexpr const char* kPlotDetails
+    = "\n"
       "Draws the plot of y = ax\xC2\xB2 + bx + c exactly as the main window does and writes it as a\n"
       "PNG picture: black background, white axes, the curve aqua where the trinomial is positive\n"
       "and yellow where it is zero or negative, 20 pixels per unit.\n"
@@ -69,7 +70,7 @@ int RunPlot(const Args& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kPlotHelp, stdout);
+            std::fputs(HelpText("plot", kPlotDetails).c_str(), stdout);
             return 0;
         }
         if (IsValueOption(arg, "--size")) {

@@ -18,9 +18,9 @@ namespace quadrivia::cli
 namespace
 {
 
-constexpr const char* kSolveHelp
-    = "Usage: quadrivia-cli solve A B C [--lang it|en|fr] [--json]\n"
-      "\n"
+// The help below its usage line, which HelpText makes from the command's syntax.
+constexpr const char* kSolveDetails
+    = "\n"
       "Prints the texts the main window shows for the trinomial ax\xC2\xB2 + bx + c, one per line,\n"
       "in this order: the value of a, the equation of the parabola, the discriminant, the\n"
       "solution set of ax\xC2\xB2 + bx + c > 0 and that of ax\xC2\xB2 + bx + c < 0. Each line is the text\n"
@@ -32,7 +32,7 @@ constexpr const char* kSolveHelp
       "like the spin buttons of the window.\n"
       "\n"
       "Options:\n"
-      "  --lang it|en|fr   the language of the words: Italian, English or French. Without it\n"
+      "  --lang {built-in codes|}   the language of the words: {built-in names,}. Without it\n"
       "                    the language follows your locale (LC_ALL, else LC_MESSAGES, else\n"
       "                    LANG): an Italian locale gives Italian, a French one French, any\n"
       "                    other English.\n"
@@ -60,7 +60,7 @@ int RunSolve(const Args& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kSolveHelp, stdout);
+            std::fputs(HelpText("solve", kSolveDetails).c_str(), stdout);
             return 0;
         }
         if (arg == "--json") {

@@ -4,11 +4,11 @@
 #include "calcolatrice/calcolatrice_state.h"
 #include "generale/evaluator.h"
 #include "help/help_engine.h"
-#include "localisation/config_folder.h"
 #include "localisation/lang_dirs.h"
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
 #include "platform/qt_platform_services.h"
+#include "storage/config_folder.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "access/link_accessible.h"
 #include "access/result_text_accessible.h"
 #include "access/spinner_accessible.h"
+#include "localisation/access_key.h"
 #include "mat/up_down.h"
 
 #include <QAccessible>
@@ -61,18 +62,7 @@ void ShowFocusClearly(QWidget* control)
 
 QString WithoutAccessKey(const QString& caption)
 {
-    QString text;
-    text.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&')) {
-            if (i + 1 >= caption.size()) {
-                break;
-            }
-            ++i; // the character after a marker is shown, whether a letter or a second "&"
-        }
-        text.append(caption.at(i));
-    }
-    return text;
+    return QString::fromStdU16String(quadrivia::WithoutAccessKey(caption.toStdU16String()));
 }
 
 void MarkResultText(QLabel* label)

@@ -74,7 +74,7 @@ Tversione::Tversione(const LocalisationState& localisation, PlatformServices& se
 {
     setObjectName(QStringLiteral("versione"));
     setFixedSize(kClientWidth, kClientHeight);
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(FamilyFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette silver = palette();
     silver.setColor(QPalette::Window, kSilver);
     setPalette(silver);

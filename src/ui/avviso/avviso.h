@@ -15,6 +15,10 @@ namespace quadrivia
 struct LocalisationState;
 class PlatformServices;
 
+// Names. The window's parts keep their object names, by which the tests find them: a kind and a
+// number (`Image1`, `Label1`, `BitBtn1`). A handler is named for its part and the event
+// (`BitBtn1Click`); `FormCreate` and `FormMouseDown` run at the window's creation and at a press
+// on its bare surface.
 class Tversione : public QDialog
 {
     Q_OBJECT
@@ -36,15 +40,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void FormCreate(const LocalisationState& localisation);
-    void FormMouseDown();
-    void BitBtn1Click();
+    void FormCreate(const LocalisationState& localisation); // the title and the two lines
+    void FormMouseDown(); // a press on the bare surface: a beep
+    void BitBtn1Click(); // OK: the window closes
 
     PlatformServices& m_services;
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* BitBtn1;
+    QLabel* Image1; // the picture of a page with a stop mark, top left
+    QLabel* Label1; // the sentence that the program cannot open the file
+    QLabel* Label2; // the rejected file's name
+    QPushButton* BitBtn1; // OK
     bool m_centred = false;
 };
 

@@ -25,8 +25,6 @@ namespace quadrivia
 namespace
 {
 
-const QColor kNavy(0x00, 0x00, 0x80);
-
 QToolButton* MakeUnitButton(QWidget* parent, const char* name, int top)
 {
     auto* button = new QToolButton(parent);

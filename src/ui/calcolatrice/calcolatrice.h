@@ -23,6 +23,10 @@ struct LocalisationState;
 class CalcKeyButton;
 class PlatformServices;
 
+// Names. The window's parts keep their object names, by which the tests find them: Italian
+// words (`nome`, `erisultato`, `gradi`) or a kind and a number (`Label1`, `BitBtn3`). A handler
+// is named for its part and the event (`gradiClick`); `FormCreate` and `FormActivate` run at the
+// window's creation and at its first showing.
 class TCalcola : public QDialog
 {
     Q_OBJECT
@@ -55,11 +59,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormActivate();
+    void FormCreate(); // the title and the "?" key's spoken name, in the current language
+    void FormActivate(); // the focus to the entry line, and degrees again
+    // The one handler of every key of the keypad but "Off" and "?", named for the "+" key
+    // (`Button14`): it acts on the key that has the focus, by its CalcKeyId (appends its text,
+    // "=", clear, back, the memory keys).
     void Button14Click();
-    void gradiClick();
-    void BitBtn3Click();
+    void gradiClick(); // the unit changed: degrees or radians
+    void BitBtn3Click(); // the "?" key and F1: the calculator's help topic
 
     void memoryKey(MemoryKey key);
     void showMemory(const QString& text);
@@ -71,15 +78,17 @@ private:
     PlatformServices& m_services;
     bool m_activated = false;
 
-    QLineEdit* nome;
-    QLineEdit* erisultato;
-    QLabel* risulta;
-    QFrame* Bevel1;
+    QLineEdit* nome; // the entry line the expression is typed or keyed into; "=" evaluates it
+    QLineEdit* erisultato; // the result line, white on black, read-only
+    QLabel* risulta; // the angle unit in use ("Degrees", "Radians"), above the keypad
+    QFrame* Bevel1; // the sunken frame around the keypad
+    // The memory strip under the keypad: the memory's number, white on navy, as wide as its
+    // text and hidden while the memory is empty.
     QLabel* Label1;
-    QToolButton* gradi;
-    QToolButton* SpeedButton2;
-    QButtonGroup* m_unitGroup;
-    std::vector<CalcKeyButton*> m_keys;
+    QToolButton* gradi; // the degrees key (F2)
+    QToolButton* SpeedButton2; // the radians key (F3)
+    QButtonGroup* m_unitGroup; // keeps one of the two unit keys down
+    std::vector<CalcKeyButton*> m_keys; // the keypad, in the order of CalcKeys()
 };
 
 } // namespace quadrivia

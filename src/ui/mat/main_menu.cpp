@@ -22,8 +22,10 @@ namespace quadrivia
 namespace
 {
 
-constexpr const char* kHelpContextProperty = "HelpContext";
-constexpr const char* kImageIndexProperty = "ImageIndex";
+// What an item carries besides Qt's own: its help topic and its picture's number in ImageList1,
+// as properties named like the program's other properties of its own.
+constexpr const char* kHelpContextProperty = "quadriviaHelpContext";
+constexpr const char* kImageIndexProperty = "quadriviaPicture";
 
 QIcon Picture(const char* resource)
 {

@@ -22,10 +22,10 @@ namespace quadrivia
 
 class PlatformServices;
 
-// `ImageList1`: the menu's pictures of 16 x 16 pixels, numbered from 1 as the menu designs number
-// them. The first 27 are ours; the pictures the menus and the tool strip show are 1 (the help
-// button's question mark), 12 (a question mark on a diamond sign) and 24, 25, 26 (the flags of
-// France, the United Kingdom and Italy). The numbers no item uses keep their places empty, so a
+// `ImageList1`: the menu's pictures of 16 x 16 pixels, numbered from 1: the numbers the menu
+// table gives its items and the constants below. The first 27 are ours; the pictures the menus and the tool
+// strip show are 1 (the help button's question mark), 12 (a question mark on a diamond sign) and 24, 25, 26
+// (the flags of France, the United Kingdom and Italy). The numbers no item uses keep their places empty, so a
 // picture appended for a loaded language is always number 28 or above.
 class ImageList
 {
@@ -70,31 +70,33 @@ constexpr MenuCaption CaptionRow(PictureText row)
 inline constexpr MenuCaption kOtherLanguageCaption { MenuCaption::From::OtherLanguage, Menu::Ambiente1 };
 
 // The built items the window's code speaks to by name; the menu table fills them. Separators
-// are actions too, so that every item of the menus can be found by its name.
+// are actions too, so that every item of the menus can be found by its name. The names are the
+// items' object names: Italian words run together with a number ("Calcolatrice1", calculator),
+// and `N` and a number for a separator; each item's command is its name and "Click".
 struct MainMenu {
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* Ambiente1 = nullptr;
-    QAction* Calcolatrice1 = nullptr;
+    QMenuBar* MainMenu1 = nullptr; // the menu bar
+    QMenu* Ambiente1 = nullptr; // the program's menu ("File")
+    QAction* Calcolatrice1 = nullptr; // opens the calculator
     QAction* N11 = nullptr;
-    QAction* Mostrasuggerimenti1 = nullptr;
+    QAction* Mostrasuggerimenti1 = nullptr; // hints on or off, a check item
     QAction* N12 = nullptr;
-    QMenu* Lingua1 = nullptr;
-    QAction* Francese1 = nullptr;
-    QAction* Inglese1 = nullptr;
-    QAction* Italiano1 = nullptr;
-    QAction* altra = nullptr;
-    QAction* Caricaunaltraversione1 = nullptr;
-    QAction* Linguapredefinita1 = nullptr;
+    QMenu* Lingua1 = nullptr; // the language submenu, wearing the current language's flag
+    QAction* Francese1 = nullptr; // French
+    QAction* Inglese1 = nullptr; // English
+    QAction* Italiano1 = nullptr; // Italian
+    QAction* altra = nullptr; // the language a file brought, hidden until one is loaded
+    QAction* Caricaunaltraversione1 = nullptr; // loads a language file ("load another version")
+    QAction* Linguapredefinita1 = nullptr; // "default language", a check item read at close
     QAction* N2 = nullptr;
-    QAction* Uscita1 = nullptr;
-    QMenu* N1 = nullptr;
-    QAction* Guida1 = nullptr;
+    QAction* Uscita1 = nullptr; // exit
+    QMenu* N1 = nullptr; // the help menu ("?")
+    QAction* Guida1 = nullptr; // the help's contents
     QAction* N10 = nullptr;
-    QAction* email1 = nullptr;
+    QAction* email1 = nullptr; // a mail to the program's contact address
     QAction* N4 = nullptr;
-    QAction* Sito1 = nullptr;
+    QAction* Sito1 = nullptr; // the program's home page
     QAction* N3 = nullptr;
-    QAction* Informazioni1 = nullptr;
+    QAction* Informazioni1 = nullptr; // the About window
     // The plot's context menu and the items that copy and save its picture.
     QMenu* PopupMenu1 = nullptr;
     QAction* Copiaimmagine1 = nullptr;
@@ -115,8 +117,9 @@ QAction* AddMenuSeparator(QMenu* menu, const char* name);
 // The help topic F1 opens while the item is highlighted; 0 for none.
 int HelpContextOf(const QAction* item);
 
-// The number of the item's picture in ImageList1, -1 for none (VCL's ImageIndex, counted as our
-// list counts). Setting it also sets the icon.
+// The number of the item's picture in ImageList1, -1 for none. It is kept on the item, so that
+// the language submenu can wear the loaded language's flag by reading it from `altra`. Setting
+// it also sets the icon.
 int ImageIndexOf(const QAction* item);
 void SetImageIndex(QAction* item, const ImageList& pictures, int number);
 

@@ -36,7 +36,6 @@ namespace
 
 const QColor kBlue(0, 0, 255);
 const QColor kCreditsColor(0, 255, 255);
-const QColor kNavy(0, 0, 128);
 
 // The solution lines of "> 0" and "< 0" wear the colours of the curve where the trinomial is
 // positive and where it is not.
@@ -162,10 +161,10 @@ Tmatematica::Tmatematica(
 
 Tmatematica::~Tmatematica() = default;
 
-int Tmatematica::interval(int designMilliseconds) const
+int Tmatematica::interval(int milliseconds) const
 {
     constexpr int kNever = 24 * 60 * 60 * 1000;
-    return m_options.manualTimers ? kNever : designMilliseconds;
+    return m_options.manualTimers ? kNever : milliseconds;
 }
 
 QSize Tmatematica::screenSize() const
@@ -198,7 +197,7 @@ int Tmatematica::textHeight() const
 
 void Tmatematica::buildWidgets()
 {
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(FamilyFont(QStringLiteral("MS Sans Serif"), 11));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
     m_client = new PlotView(this);
@@ -206,9 +205,9 @@ void Tmatematica::buildWidgets()
     setCentralWidget(m_client);
     m_client->setBackground(Qt::white, kBlue);
 
-    Label1 = MakeLabel(m_client, "Label1", DesignFont(QStringLiteral("Arial"), 48), Qt::white, kBlue);
+    Label1 = MakeLabel(m_client, "Label1", FamilyFont(QStringLiteral("Arial"), 48), Qt::white, kBlue);
     Label1->setAutoFillBackground(false);
-    const QFont credits = DesignFont(QStringLiteral("MS Sans Serif"), 16, true, true);
+    const QFont credits = FamilyFont(QStringLiteral("MS Sans Serif"), 16, true, true);
     Label2 = MakeLabel(m_client, "Label2", credits, kCreditsColor, kBlue);
     Label3 = MakeLabel(m_client, "Label3", credits, kCreditsColor, kBlue);
     Label2->setText(FromCp1252(project::kAuthors));
@@ -218,7 +217,7 @@ void Tmatematica::buildWidgets()
     Label3->adjustSize();
     Label3->hide();
 
-    const QFont results = DesignFont(QStringLiteral("MS Sans Serif"), 11, true);
+    const QFont results = FamilyFont(QStringLiteral("MS Sans Serif"), 11, true);
     Label4 = MakeLabel<ResultLabel>(m_client, "Label4", results, PlotColor(PlotColour::Aqua), Qt::black);
     Label5 = MakeLabel<ResultLabel>(m_client, "Label5", results, PlotColor(PlotColour::Yellow), Qt::black);
     Label6 = MakeLabel<ResultLabel>(m_client, "Label6", results, Qt::white, Qt::black);
@@ -278,7 +277,7 @@ QToolBar* Tmatematica::buildToolBar3()
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         e->setFixedSize(38, 21);
-        e->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11, true));
+        e->setFont(FamilyFont(QStringLiteral("MS Sans Serif"), 11, true));
         SetColors(e, Qt::white, Qt::black);
         e->setToolTip(QLatin1String(hint));
         access::SetName(e, QLatin1String(name)); // "c" has no hint to be read by
@@ -449,7 +448,8 @@ void Tmatematica::UpdateSolution(const QRegion& painted)
     const float C = m_stepper.CoeffC();
 
     // The texts: the coefficients, the edits' texts and the words of the current language are
-    // all they are made from (a language change shows at the next run, as it always did).
+    // all they are made from (a language change shows at the next run, which SwitchLanguage
+    // asks for).
     TextSource textSource { std::bit_cast<std::uint32_t>(A), std::bit_cast<std::uint32_t>(B),
         std::bit_cast<std::uint32_t>(C), a->text(), b->text(), c->text(), m_localisation.LanguageIndex,
         m_localisation.common(Common::ForWord), m_localisation.common(Common::AlwaysWord),

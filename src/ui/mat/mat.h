@@ -70,6 +70,12 @@ using OpenLanguageDialog = std::function<std::optional<QString>(QWidget* parent,
 using SavePictureDialog
     = std::function<std::optional<QString>(QWidget* parent, const QString& title, const QString& proposed)>;
 
+// Names. The window's parts keep their object names, by which the tests and the menu table find
+// them: an Italian word (`aiuto` help, `Uscita1` exit, `Lingua1` language) or a kind and a
+// number (`Label4`, `Timer3`). A handler is named for its part and the event: `paClick` runs
+// after a step of the spinner `pa`, `Timer3Timer` at a tick of `Timer3`, `FormCreate`,
+// `FormPaint` and `FormClose` at the window's creation, paint and close. The members below say
+// what each part is.
 class Tmatematica : public QMainWindow
 {
     Q_OBJECT
@@ -105,8 +111,13 @@ public:
     static std::span<const MenuEntry> MainMenuTable();
 
     // Intro timers and the first solution; public so tests can tick them by hand.
+    // Timer3: the intro's first phase, a tick every millisecond; at the 41st tick it shows the
+    // credit lines, is deleted and starts Timer1.
     void Timer3Timer();
+    // Timer1: the intro's second phase, a tick every 35 ms counted on from Timer3's; once the
+    // count passes 65 it ends the intro and opens the working window.
     void Timer1Timer();
+    // Timer5: fires once when the working window has opened, and shows the first solution.
     void Timer5Timer();
 
     // Brings the texts and the plot up to date and shows them. Inside a paint of the plot view,
@@ -155,26 +166,33 @@ public:
     QSize clientSize();
 
 public slots:
+    // After a step of the spinner of a, b or c: the edit shows the new value, and the texts
+    // and the plot follow.
     void paClick();
     void pbClick();
     void pcClick();
+    // A mouse button came up on any spinner: a run of fast steps ends.
     void paMouseUp();
+    // The help button of the tool strip: the help topic of the working window.
     void aiutoClick();
 
-    // Menu commands.
-    void Calcolatrice1Click();
-    void Mostrasuggerimenti1Click();
-    void Uscita1Click();
-    void Guida1Click();
-    void email1Click();
-    void Sito1Click();
-    void Informazioni1Click();
+    // Menu commands, each named for its item (see MainMenu).
+    void Calcolatrice1Click(); // opens the calculator
+    void Mostrasuggerimenti1Click(); // hints (tooltips) on or off
+    void Uscita1Click(); // exit
+    void Guida1Click(); // the help's contents
+    void email1Click(); // a mail to the program's contact address
+    void Sito1Click(); // the program's home page
+    void Informazioni1Click(); // the About window
     // The plot's context menu: opened over the plot or by the context-menu keys; copies the
     // plot's picture to the clipboard or saves it as a PNG file.
     void PopupMenu1Popup();
     void Copiaimmagine1Click();
     void Salvaimmagine1Click();
-    // Language commands.
+    // Language commands: Italian, English, French, the language a file brought (`altra`, "the
+    // other one") and loading a language file ("load another version"). "Default language" is a
+    // check item that does nothing itself: checked at close, the current language is stored as
+    // the one the next start takes.
     void Italiano1Click();
     void Inglese1Click();
     void Francese1Click();
@@ -207,7 +225,8 @@ private:
     QToolBar* buildToolBar3();
     void stepCoefficient(Coefficient which, int direction, int positions);
     void coefficientClick(Coefficient which);
-    int interval(int designMilliseconds) const;
+    // A timer's interval: `milliseconds`, or never when the tests tick the timers themselves.
+    int interval(int milliseconds) const;
     QSize screenSize() const;
 
     LocalisationState& m_localisation;
@@ -215,8 +234,8 @@ private:
     MatOptions m_options;
     CoefficientStepper m_stepper;
     PlotState m_plot;
-    std::uint8_t IntroTicks = 0;
-    bool PlotReady = false;
+    std::uint8_t IntroTicks = 0; // the ticks of Timer3 and then of Timer1 since the intro began
+    bool PlotReady = false; // the working window is up and the plot raster set up
     float Discriminant = 0.0f; // kept between runs: a = 0 shows the last one computed
     SavePictureDialog m_saveDialog;
     QString m_pictureFolder; // where the last picture was saved in this run
@@ -253,24 +272,34 @@ private:
     };
     std::optional<PlotSource> m_plotSource;
 
+    // The client area: the intro's blue, then the plot raster on the left half.
     PlotView* m_client = nullptr;
+    // The intro's texts, deleted when it ends: Label1 the title, large and white; Label2 the
+    // authors at the top and Label3 the school at the foot, shown once Timer3 has run.
     QPointer<QLabel> Label1, Label2, Label3;
+    // The solution on the right half: Label4 and Label5 where the trinomial is > 0 and < 0 (in
+    // the curve's colours), Label6 the value of a, Label7 the discriminant, Panel1 the equation
+    // in a sunken panel (see ShownTexts).
     ResultLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Panel1 = nullptr;
+    // The silver tool strip along the working window's top: the coefficients and the help button.
     QWidget* ControlBar1 = nullptr;
+    // The coefficients' read-only edits and, beside each, the spinner that steps it.
     QLineEdit *a = nullptr, *b = nullptr, *c = nullptr;
     UpDown *pa = nullptr, *pb = nullptr, *pc = nullptr;
-    QToolButton* aiuto = nullptr;
-    std::unique_ptr<ImageList> ImageList1;
+    QToolButton* aiuto = nullptr; // the help button, a question mark
+    std::unique_ptr<ImageList> ImageList1; // the pictures of the menus and the tool strip
     MainMenu m_menu;
     // Every built item with its row of the table, in the table's order.
     std::vector<std::pair<QAction*, const MenuEntry*>> m_menuItems;
+    // The two menus of the bar, hidden during the intro: the program's ("File") and help's ("?").
     QMenu *Ambiente1 = nullptr, *N1 = nullptr;
-    OpenLanguageDialog OpenDialog1;
+    OpenLanguageDialog OpenDialog1; // the language command's open dialog
     QString m_applicationTitle;
     std::unique_ptr<EvaluatorState> m_ownEvaluator;
     std::unique_ptr<CalcolatriceState> m_ownCalculatorMemory;
     EvaluatorState* m_evaluator = nullptr;
     CalcolatriceState* m_calculatorMemory = nullptr;
+    // The intro's two timers, deleted as each phase ends, and the first solution's (see Timer3Timer).
     QPointer<QTimer> Timer3, Timer1;
     QTimer* Timer5 = nullptr;
 };

@@ -176,7 +176,8 @@ void Tmatematica::SwitchLanguage(std::uint8_t language)
     SetLanguagePicture();
     ApplyLanguage();
     // The solution texts take the new words when they are next recomputed, at the next paint;
-    // ask for that paint, as the closing menu's uncovered area did on the old desktops.
+    // ask for that paint, since the menu closing over the window does not always cause one (a
+    // compositing desktop keeps the window's pixels under the menu).
     centralWidget()->update();
 }
 

@@ -1,14 +1,15 @@
 // The plot out of the window: its context menu, the copy of its picture to the clipboard and the
 // save of it as a PNG file. The picture is the raster as the client area shows it, so it is the
 // picture `quadrivia-cli plot A B C --size WxH` draws for a client area of W x H pixels.
+#include "localisation/access_key.h"
 #include "localisation/localisation_state.h"
 #include "localisation/picture_texts.h"
-#include "localisation/whole_file.h"
 #include "mat/mat.h"
 #include "mat/plot_view.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
 #include "solver/png_writer.h"
+#include "storage/whole_file.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -36,13 +37,7 @@ constexpr int kKeyboardMenuInset = 8;
 // A caption as a dialog's title: without its access-key marks and its "…".
 QString AsTitle(const QString& caption)
 {
-    QString title;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
-            ++i; // "&&" shows one "&"; "&x" shows "x"
-        }
-        title += caption[i];
-    }
+    QString title = QString::fromStdU16String(WithoutAccessKey(caption.toStdU16String()));
     if (title.endsWith(QChar(0x2026))) {
         title.chop(1);
     }

@@ -76,7 +76,7 @@ void UpDown::mousePressEvent(QMouseEvent* event)
 
 void UpDown::mouseReleaseEvent(QMouseEvent* event)
 {
-    // Any button's release ends a run of fast steps, as on the old desktops; only the left
+    // Any button's release ends the stepper's run of fast steps (`released`); only the left
     // button's ends the hold, since only it starts one.
     if (event->button() == Qt::LeftButton) {
         stopHolding();

@@ -10,8 +10,9 @@ namespace quadrivia
 
 QString FromCp1252(std::string_view bytes);
 
-// A character that Windows-1252 cannot hold becomes "?", the byte a Windows edit control hands
-// over for it; the core then treats it like any other foreign character.
+// A character that Windows-1252 cannot hold becomes one "?", the usual stand-in of a one-byte
+// code page: the text keeps its length in characters, and the core then treats the "?" like any
+// other foreign character.
 std::string ToCp1252(const QString& text);
 
 } // namespace quadrivia

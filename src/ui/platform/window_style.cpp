@@ -17,7 +17,7 @@ QFont WindowFont()
     return font;
 }
 
-QFont DesignFont(const QString& family, int pixelSize, bool bold, bool italic)
+QFont FamilyFont(const QString& family, int pixelSize, bool bold, bool italic)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);

@@ -119,7 +119,8 @@ QIcon HourglassIcon()
     return QIcon(pixmap);
 }
 
-// left := (width of the container - width of the label) div 2
+// Sizes the label to its text and centres it across the container at its own height: the left
+// edge is half the width left over, rounded toward zero (negative for a label that overhangs).
 void CentreIn(QLabel* label, const QWidget* container)
 {
     label->adjustSize();
@@ -286,7 +287,7 @@ void Tinfo::mousePressEvent(QMouseEvent* event)
 
 void Tinfo::mouseMoveEvent(QMouseEvent* event)
 {
-    // FormMouseMove: back on the olive margin, the link loses its underline.
+    // Back on the olive margin, the link loses its underline.
     if (!childAt(event->position().toPoint())) {
         setLinkUnderlined(false);
     }

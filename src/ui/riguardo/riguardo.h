@@ -17,6 +17,10 @@ namespace quadrivia
 struct LocalisationState;
 class PlatformServices;
 
+// Names. The window's parts keep their object names, by which the tests find them: a kind and a
+// number (`Panel1`, `Label2`, `BitBtn1`) or what they hold (`ProductName`). A handler is named
+// for its part and the event (`Label2Click`); `FormCreate` and `FormMouseDown` run at the
+// window's creation and at a press on its bare surface.
 class Tinfo : public QDialog
 {
     Q_OBJECT
@@ -47,8 +51,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormMouseDown();
+    void FormCreate(); // the texts of the current language, centred in their panels
+    void FormMouseDown(); // a press on the olive margin, a panel or the page: a beep
+    // The link followed: the window closes, the site goes to the browser and the main window is
+    // minimised.
     void Label2Click();
     void setLinkUnderlined(bool underlined);
 
@@ -56,18 +62,20 @@ private:
     PlatformServices& m_services;
     std::function<void()> m_minimiseMainWindow;
 
+    // The raised title panel at the top.
     QFrame* Panel1;
     QLabel* ProgramIcon;
-    QLabel* ProductName;
-    QLabel* Version;
-    QToolButton* SpeedButton1;
-    QLabel* Label3;
-    QPlainTextEdit* Memo1;
+    QLabel* ProductName; // the spaced-out title
+    QLabel* Version; // the authors' line, in italics
+    QToolButton* SpeedButton1; // an hourglass, for decoration only: always disabled
+    QLabel* Label3; // the translator's credit
+    QPlainTextEdit* Memo1; // the About page, read-only
+    // The sunken link panel under the page.
     QFrame* Panel2;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label4;
-    QPushButton* BitBtn1;
+    QLabel* Label1; // "Visit the site:"
+    QLabel* Label2; // the link: the site's name, underlined under the mouse and with the focus
+    QLabel* Label4; // what the site holds
+    QPushButton* BitBtn1; // OK
 };
 
 } // namespace quadrivia

@@ -1,4 +1,4 @@
-#include "localisation/config_folder.h"
+#include "storage/config_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -146,6 +146,35 @@ TEST_F(EnterConfigFolderTest, RefusesAnotherUsersFolder)
     ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
     EXPECT_NE(EnterConfigFolder(folder), "");
     EXPECT_EQ(fs::current_path(), m_start);
+}
+
+// XDG_CONFIG_HOME in a folder others may write, where someone planted a link on the way to
+// the user's own folders: the folder is not made through it, nor entered.
+TEST_F(EnterConfigFolderTest, ALinkPlantedAboveTheFolderIsNotFollowed)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can plant a link of another user";
+    }
+    const fs::path shared = m_root / "shared";
+    const fs::path mine = m_root / "mine";
+    fs::create_directory(shared);
+    fs::create_directory(mine);
+    fs::permissions(mine, fs::perms::owner_all);
+    fs::create_directory_symlink(mine, shared / "config");
+    ASSERT_EQ(::lchown((shared / "config").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(shared.c_str(), 65534, 65534), 0);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const std::string problem = EnterConfigFolder(shared / "config" / "quadrivia");
+    EXPECT_NE(problem.find("symbolic link \"" + (shared / "config").string() + "\""), std::string::npos)
+        << problem;
+    EXPECT_EQ(fs::current_path(), m_start);
+    EXPECT_FALSE(fs::exists(mine / "quadrivia"));
+
+    // The user's own link on the way is followed, as a ~/.config kept among dotfiles is.
+    fs::remove(shared / "config");
+    fs::create_directory_symlink(mine, shared / "config");
+    EXPECT_EQ(EnterConfigFolder(shared / "config" / "quadrivia"), "");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), mine / "quadrivia"));
 }
 
 TEST_F(EnterConfigFolderTest, NoFolderOrARelativeOneIsRefused)

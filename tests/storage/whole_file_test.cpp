@@ -1,4 +1,4 @@
-#include "localisation/whole_file.h"
+#include "storage/whole_file.h"
 
 #include <filesystem>
 #include <fstream>

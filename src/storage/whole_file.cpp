@@ -1,4 +1,6 @@
-#include "localisation/whole_file.h"
+#include "storage/whole_file.h"
+
+#include "storage/path_walk.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -100,145 +102,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 
 namespace
 {
-
-class Fd
-{
-public:
-    explicit Fd(int fd = -1)
-        : m_fd(fd)
-    {
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd(Fd&& other) noexcept
-        : m_fd(other.release())
-    {
-    }
-    Fd& operator=(Fd&& other) noexcept
-    {
-        reset(other.release());
-        return *this;
-    }
-    ~Fd() { reset(); }
-    int get() const { return m_fd; }
-    int release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
-
-// Where the path leads once the links we trust are followed: the folder (held open, so that
-// everything after is done relative to it and no later swap of a folder name redirects us),
-// the name in it, and what stands there now.
-struct Place {
-    Fd folder;
-    std::string name;
-    std::filesystem::path shown; // the file actually written, for a message about it
-    bool exists = false;
-    bool throughLink = false;
-    struct stat info {
-    };
-};
-
-struct Located {
-    std::optional<Place> place;
-    int error = 0;
-    std::string refusal; // set when a link is not followed
-};
-
-// Nobody but the user (or root, who may do anything anyway) can change what this folder holds.
-bool FolderIsPrivate(const struct stat& folder)
-{
-    return (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0
-        && (folder.st_uid == ::geteuid() || folder.st_uid == 0);
-}
-
-Located Locate(const std::filesystem::path& path)
-{
-    std::filesystem::path current = path;
-    bool throughLink = false;
-    // The system's own limit for a chain of links.
-    for (int depth = 0; depth <= 40; ++depth) {
-        Located located;
-        const std::filesystem::path folderName
-            = current.has_parent_path() ? current.parent_path() : std::filesystem::path(".");
-        const std::string name = current.filename().string();
-        if (name.empty() || name == "." || name == "..") {
-            located.error = EISDIR;
-            return located;
-        }
-        Fd folder(::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (folder.get() < 0) {
-            located.error = errno;
-            return located;
-        }
-        Place place;
-        place.name = name;
-        place.shown = current;
-        place.throughLink = throughLink;
-        // The link itself, opened without following it: its owner and its text come from one
-        // and the same object, however the folder changes meanwhile.
-        Fd entry(::openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        if (entry.get() < 0) {
-            if (errno != ENOENT) {
-                located.error = errno;
-                return located;
-            }
-            place.folder = std::move(folder);
-            located.place = std::move(place);
-            return located;
-        }
-        if (::fstat(entry.get(), &place.info) != 0) {
-            located.error = errno;
-            return located;
-        }
-        if (!S_ISLNK(place.info.st_mode)) {
-            place.exists = true;
-            place.folder = std::move(folder);
-            located.place = std::move(place);
-            return located;
-        }
-        struct stat folderInfo {
-        };
-        if (::fstat(folder.get(), &folderInfo) != 0) {
-            located.error = errno;
-            return located;
-        }
-        if (place.info.st_uid != ::geteuid() && !FolderIsPrivate(folderInfo)) {
-            located.error = EPERM;
-            located.refusal
-                = (current == path ? std::string("it is a symbolic link")
-                                   : "it leads through the symbolic link \"" + current.string() + "\"")
-                + " that belongs to another user, in a folder others may write to; it is left as it is";
-            return located;
-        }
-        std::string target(4096, '\0');
-        const ssize_t length = ::readlinkat(entry.get(), "", target.data(), target.size());
-        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) {
-            located.error = length < 0 ? errno : ENAMETOOLONG;
-            return located;
-        }
-        target.resize(static_cast<std::size_t>(length));
-        const std::filesystem::path next(target);
-        current = next.is_absolute() ? next : folderName / next;
-        throughLink = true;
-    }
-    Located loop;
-    loop.error = ELOOP;
-    return loop;
-}
 
 std::string HostForNames()
 {
@@ -376,14 +239,14 @@ bool NoRoom(int error)
 }
 
 // The new file beside the old one, renamed over it. Returns 0 or the reason it failed.
-int ReplaceByRename(const Place& place, std::string_view bytes)
+int ReplaceByRename(const PathEnd& place, std::string_view bytes)
 {
     const std::string prefix = TemporaryNamePrefix(place.name);
     const std::string host = HostForNames();
     RemoveLeftovers(place.folder.get(), prefix, host);
 
     std::string temporary;
-    Fd fd;
+    UniqueFd fd;
     for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
         temporary = prefix + host + "." + std::to_string(::getpid()) + "." + Hex8(RandomNumber()) + ".tmp";
         fd.reset(::openat(place.folder.get(), temporary.c_str(),
@@ -433,9 +296,10 @@ int ReplaceByRename(const Place& place, std::string_view bytes)
 // full, nothing is written that would make the file longer or pass the file-size limit, so the
 // write cannot stop half way for lack of room. A crash in between can still leave a torn
 // record, which the next start reads as defaults or as one of the two records.
-int ReplaceInPlace(const Place& place, std::string_view bytes, bool noRoom)
+int ReplaceInPlace(const PathEnd& place, std::string_view bytes, bool noRoom)
 {
-    Fd fd(::openat(place.folder.get(), place.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    UniqueFd fd(
+        ::openat(place.folder.get(), place.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     bool readable = fd.get() >= 0;
     if (!readable) {
         fd.reset(
@@ -503,12 +367,12 @@ std::string TemporaryFileName(const std::filesystem::path& path, long pid, std::
 WholeFileResult WriteWholeFile(
     const std::filesystem::path& path, std::string_view bytes, const WholeFileOptions& options)
 {
-    Located located = Locate(path);
-    if (!located.place) {
-        const std::error_code code(located.error, std::generic_category());
-        return Failure(options, path, code, located.refusal.empty() ? code.message() : located.refusal);
+    const PathWalk walk = WalkPath(path);
+    if (!walk.end) {
+        const std::error_code code(walk.error, std::generic_category());
+        return Failure(options, path, code, walk.refusal.empty() ? code.message() : walk.refusal);
     }
-    const Place& place = *located.place;
+    const PathEnd& place = *walk.end;
     if (place.exists && S_ISDIR(place.info.st_mode)) {
         return Failure(options, path, EISDIR);
     }
@@ -537,13 +401,13 @@ WholeFileResult WriteWholeFile(
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
-    Located located = Locate(path);
-    if (!located.place || !located.place->exists) {
+    const PathWalk walk = WalkPath(path);
+    if (!walk.end || !walk.end->exists) {
         return std::nullopt;
     }
     // O_NONBLOCK: a pipe put there opens at once instead of waiting for a writer.
-    Fd fd(::openat(located.place->folder.get(), located.place->name.c_str(),
-        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    UniqueFd fd(::openat(
+        walk.end->folder.get(), walk.end->name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {
     };
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -1,8 +1,8 @@
 #include "language_file_samples.h"
-#include "localisation/settings_file.h"
 #include "localisation/startup.h"
-#include "localisation/whole_file.h"
 #include "process_helpers.h"
+#include "storage/settings_file.h"
+#include "storage/whole_file.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -630,6 +630,53 @@ TEST_P(PlantedLinkTest, IsFollowedOnlyWhereNobodyElseMayWrite)
         EXPECT_EQ(std::distance(fs::directory_iterator(room), fs::directory_iterator()), 1)
             << "nothing left beside it";
     }
+}
+
+// The same for a link planted in place of the working folder itself: "room/class" leads to
+// the victim's folder, whose settings file is neither read nor written unless nobody else may
+// write the room; the message names the folder link.
+TEST_P(PlantedLinkTest, AFolderLinkOnTheWayIsFollowedOnlyWhereNobodyElseMayWrite)
+{
+    const auto other = testing::OtherUserForTests();
+    if (!other) {
+        GTEST_SKIP() << "planting a link as another user needs root and a user 'nobody'";
+    }
+    const PlantedLinkCase& c = GetParam();
+    const fs::path victim = dir / "victim";
+    fs::create_directories(victim);
+    const std::string victimBytes = Bytes({ 0, 2, 0 });
+    std::ofstream(victim / "Quadrivia.cfg", std::ios::binary) << victimBytes;
+    const fs::path room = dir / "room";
+    fs::create_directories(room);
+    fs::create_directory_symlink("../victim", room / "class");
+    ASSERT_EQ(::lchown((room / "class").c_str(), other->uid, other->gid), 0);
+    fs::permissions(room, c.folder);
+    const fs::path working = room / "class";
+
+    LocalisationState state;
+    StartLocalisation(state, "it_IT", working);
+    EXPECT_EQ(state.ShowHintsFlag, !c.followed) << "the record behind the link was read";
+    state.ShowHintsFlag = !state.ShowHintsFlag;
+    const auto outcome = SaveSettingsOnClose(state, false, working);
+
+    const std::string now = [&] {
+        std::ifstream in(victim / "Quadrivia.cfg", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    if (c.followed) {
+        EXPECT_TRUE(outcome.written) << outcome.error;
+        EXPECT_EQ(now, Bytes({ 1, 2, 0 }));
+    } else {
+        EXPECT_FALSE(outcome.written);
+        EXPECT_EQ(outcome.error,
+            "Cannot write the settings file \"" + (working / "Quadrivia.cfg").string()
+                + "\": it leads through the symbolic link \"" + working.string()
+                + "\" that belongs to another user, in a folder others may write to; it is left as it is");
+        EXPECT_EQ(now, victimBytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1)
+            << "nothing left beside it";
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(working))) << "the link stays";
 }
 
 constexpr fs::perms kSharedRoom = fs::perms::all | fs::perms::sticky_bit;

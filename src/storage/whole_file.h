@@ -4,13 +4,14 @@
 // a crash, a full disk or a refusing folder leaves either the old file or the new one, whole.
 //
 // Links. Our files live in folders others may share (a class folder, a USB stick), where anyone
-// who may write the folder can plant a link named like our file. A link is therefore followed
-// only when the running user owns it, or when the folder holding it is writable by nobody else
-// (no group or other write bit, which also covers access lists, and owned by the user or by
-// root). That is the kernel's own protection in sticky folders, made strict enough for a group
-// folder without the sticky bit. A link someone else planted is neither followed nor removed:
-// the write is refused with a message that says so. Through a followed link the link stays and
-// the file it names is replaced, as a shell redirection does.
+// who may write the folder can plant a link named like our file or like a folder on its path.
+// Every link along the path, the folders' as well as the file's own, is followed only under the
+// one link rule of path_walk.h: the running user owns it, or nobody else may write the folder
+// holding it. The path is walked part by part from held folders, and the file is made, renamed
+// and read relative to the folder reached, so no link swapped in meanwhile redirects the write.
+// A link someone else planted is neither followed nor removed: the write is refused with a
+// message that names the link. Through a followed link the link stays and the file it names is
+// replaced, as a shell redirection does.
 //
 // Temporary files are named ".NAME.HOST.PID.RANDOM.tmp" beside the target and made with
 // O_EXCL, so two processes, or two machines sharing home folders over the network, never
@@ -52,8 +53,9 @@ struct WholeFileResult {
 WholeFileResult WriteWholeFile(
     const std::filesystem::path& path, std::string_view bytes, const WholeFileOptions& options = {});
 
-// At most `maxBytes` bytes of a regular file, following links under the same rule as the
-// writer; std::nullopt when there is no such file, it cannot be read, or a link is not trusted.
+// At most `maxBytes` bytes of a regular file, following every link along the path under the
+// same rule as the writer; std::nullopt when there is no such file, it cannot be read, or a link is not
+// trusted.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // The temporary name of ours beside `path` for process `pid` on this machine.
