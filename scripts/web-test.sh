@@ -7,7 +7,9 @@
 #   3. the core's unit tests compiled to WebAssembly, under Node.js (ctest --preset web);
 #   4. the module against the desktop's command-line tool on a random corpus
 #      (tests/web/compare.mjs, strict: any difference but the documented kind fails);
-#   5. the page in Debian's headless Chromium against the same tool (tests/web/page-test.mjs).
+#   5. the page in Debian's headless Chromium against the same tool (tests/web/page-test.mjs);
+#   6. the page kept by its service worker: opened with the server gone, installable, replaced
+#      whole by a new version (tests/web/offline-test.mjs).
 # Each stage prints its counts; the last lines add them up, and the exit status is non-zero when
 # a stage failed.
 #
@@ -178,5 +180,17 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/page.log"
   record "web: page in Chromium" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/page.log") checks failed"
+fi
+
+echo "== the page kept offline by its service worker, in headless Chromium"
+start=$SECONDS
+node tests/web/offline-test.mjs --site build-web/site --cli "$cli" >"$logs/offline.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 4 "$logs/offline.log"
+  record "web: page offline, installable" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/offline.log") checks"
+else
+  cat "$logs/offline.log"
+  record "web: page offline, installable" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/offline.log") checks failed"
 fi
 finish
