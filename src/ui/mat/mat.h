@@ -206,6 +206,9 @@ private:
     void buildWidgets();
     QToolBar* buildToolBar3();
     void stepCoefficient(Coefficient which, int direction, int positions);
+    void announcePending();
+    void RememberLoadedLanguage(const LanguageFileOutcome& outcome);
+    std::uint8_t plotLanguage() const;
     void coefficientClick(Coefficient which);
     int interval(int designMilliseconds) const;
     QSize screenSize() const;
@@ -232,6 +235,7 @@ private:
         QString textA, textB, textC; // as the edits hold them: compared without a conversion
         std::uint8_t language = 0;
         std::string For, Always, Never;
+        std::uint8_t plotLanguage = 0; // the language the plot is told in
         bool operator==(const TextSource&) const = default;
     };
     std::optional<TextSource> m_textSource;
@@ -242,6 +246,9 @@ private:
         QString discriminant; // Label7, in the characters of the Symbol typeface
         QString positiveSet; // Label4
         QString negativeSet; // Label5
+        QString plot; // the plot told in words: its name for screen readers
+        QString legendAqua; // which colour means which sign, beside Label4 and Label5
+        QString legendYellow;
     };
     ShownTexts m_texts;
     // What the raster holds: the coefficients and the raster it was drawn into.
@@ -257,6 +264,16 @@ private:
     QPointer<QLabel> Label1, Label2, Label3;
     ResultLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Panel1 = nullptr;
     QWidget* ControlBar1 = nullptr;
+    // Over the plot, transparent to the mouse: what takes the keyboard focus for the plot and
+    // what screen readers read it by.
+    QWidget* m_plotFocus = nullptr;
+    QLabel *m_legendAqua = nullptr, *m_legendYellow = nullptr;
+    // Set by a step of a spin button from its mouse button or key: what changed is told to
+    // screen readers once, when that button or key is let go, not at every step of a hold.
+    bool m_announceOnRelease = false;
+    // The classroom language of the loaded language file (Spanish, Portuguese or German, by the
+    // file's name); English for any other file.
+    std::uint8_t m_loadedPlotLanguage = 1;
     QLineEdit *a = nullptr, *b = nullptr, *c = nullptr;
     UpDown *pa = nullptr, *pb = nullptr, *pc = nullptr;
     QToolButton* aiuto = nullptr;
