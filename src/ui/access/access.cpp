@@ -128,6 +128,11 @@ void AnnouncePending(QLabel* label)
     AnnounceTextChange(label, before, label->text());
 }
 
+bool HasPendingAnnouncement(const QLabel* label)
+{
+    return Heard(label) != label->text();
+}
+
 void MarkGraphic(QWidget* widget)
 {
     widget->setProperty(kRoleProperty, static_cast<int>(QAccessible::Graphic));

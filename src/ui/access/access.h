@@ -45,6 +45,8 @@ void SetResultTextQuietly(QLabel* label, const QString& text);
 // Tells assistive tools what changed since they last heard of the label, once: from the text
 // they last heard to the one shown. Nothing when that is the same text.
 void AnnouncePending(QLabel* label);
+// Whether the label shows a text that assistive tools have not been told of yet.
+bool HasPendingAnnouncement(const QLabel* label);
 
 // A graphic that assistive tools read by its name (the plot, whose name is its description).
 void MarkGraphic(QWidget* widget);
