@@ -4,8 +4,10 @@
 #include "extended/extended.h"
 #include "localisation/locale_table.h"
 #include "localisation/words.h"
+#include "solver/plot.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace quadrivia
@@ -27,8 +29,13 @@ enum class PlotWord : std::uint8_t {
     LevelOnAxis,
     LegendAqua,
     LegendYellow,
+    PointAbove,
+    PointBelow,
+    PointOn,
+    NoRoot,
+    NoVertex,
 };
-constexpr std::size_t kPlotWordCount = static_cast<std::size_t>(PlotWord::LegendYellow) + 1;
+constexpr std::size_t kPlotWordCount = static_cast<std::size_t>(PlotWord::NoVertex) + 1;
 
 // One row a sentence, its six languages side by side, as the classroom's other sentences are
 // kept; the check below refuses a row out of place or a language left out. The colour words are
@@ -230,6 +237,42 @@ constexpr std::array<PlotWordRow, kPlotWordCount> kPlotWordRows = { {
         .es = "curva amarilla: sobre el eje x o por debajo, nulo o negativo",
         .pt = "curva amarela: sobre o eixo x ou abaixo, nulo ou negativo",
         .de = "gelbe Kurve: auf oder unterhalb der x-Achse, null oder negativ" },
+    // A point of the curve as the keyboard reaches it.
+    { .key = PlotWord::PointAbove,
+        .it = "x = {x}, y = {y}, sopra l'asse, positivo",
+        .en = "x = {x}, y = {y}, above the axis, positive",
+        .fr = "x = {x}, y = {y}, au-dessus de l'axe, positif",
+        .es = "x = {x}, y = {y}, por encima del eje, positivo",
+        .pt = "x = {x}, y = {y}, acima do eixo, positivo",
+        .de = "x = {x}, y = {y}, oberhalb der Achse, positiv" },
+    { .key = PlotWord::PointBelow,
+        .it = "x = {x}, y = {y}, sotto l'asse, negativo",
+        .en = "x = {x}, y = {y}, below the axis, negative",
+        .fr = "x = {x}, y = {y}, au-dessous de l'axe, négatif",
+        .es = "x = {x}, y = {y}, por debajo del eje, negativo",
+        .pt = "x = {x}, y = {y}, abaixo do eixo, negativo",
+        .de = "x = {x}, y = {y}, unterhalb der Achse, negativ" },
+    { .key = PlotWord::PointOn,
+        .it = "x = {x}, y = {y}, sull'asse, zero",
+        .en = "x = {x}, y = {y}, on the axis, zero",
+        .fr = "x = {x}, y = {y}, sur l'axe, nul",
+        .es = "x = {x}, y = {y}, sobre el eje, cero",
+        .pt = "x = {x}, y = {y}, sobre o eixo, zero",
+        .de = "x = {x}, y = {y}, auf der Achse, null" },
+    { .key = PlotWord::NoRoot,
+        .it = "La curva non incontra l'asse x.",
+        .en = "The curve does not meet the x-axis.",
+        .fr = "La courbe ne rencontre pas l'axe des abscisses.",
+        .es = "La curva no toca el eje x.",
+        .pt = "A curva não encontra o eixo x.",
+        .de = "Die Kurve trifft die x-Achse nicht." },
+    { .key = PlotWord::NoVertex,
+        .it = "Una retta non ha vertice.",
+        .en = "A straight line has no vertex.",
+        .fr = "Une droite n'a pas de sommet.",
+        .es = "Una recta no tiene vértice.",
+        .pt = "Uma reta não tem vértice.",
+        .de = "Eine Gerade hat keinen Scheitelpunkt." },
 } };
 
 consteval bool EveryPlotWordInPlaceAndWhole()
@@ -315,7 +358,8 @@ PlotStory TellPlot(const SolutionInput& input)
         const Extended xa = a;
         const Extended xb = b;
         const Extended xc = c;
-        story.vertexX = spoken(static_cast<float>(-xb / (2 * xa)));
+        story.vertexAt = static_cast<float>(-xb / (2 * xa));
+        story.vertexX = spoken(story.vertexAt);
         story.vertexY = spoken(static_cast<float>(xc - xb * xb / (4 * xa)));
     } else if (b != 0) {
         story.shape = b > 0 ? PlotShape::LineRising : PlotShape::LineFalling;
@@ -329,12 +373,14 @@ PlotStory TellPlot(const SolutionInput& input)
         const std::string lo = spoken(q.lo);
         const std::string hi = spoken(q.hi);
         story.roots = { lo, hi };
+        story.rootsAt = { q.lo, q.hi };
         story.regions = { { "", lo, outer }, { lo, hi, -outer }, { hi, "", outer } };
         break;
     }
     case QuadraticCase::DoubleRoot: {
         const std::string x0 = spoken(q.r0);
         story.roots = { x0 };
+        story.rootsAt = { q.r0 };
         story.regions = { { "", x0, outer }, { x0, "", outer } };
         break;
     }
@@ -344,6 +390,7 @@ PlotStory TellPlot(const SolutionInput& input)
     case QuadraticCase::FirstDegree: {
         const std::string r = spoken(q.r);
         story.roots = { r };
+        story.rootsAt = { q.r };
         story.regions = { { "", r, -outer }, { r, "", outer } };
         break;
     }
@@ -388,6 +435,53 @@ std::string DescribePlot(const PlotStory& story, std::uint8_t language)
 std::string ColourLegend(bool positive, std::uint8_t language)
 {
     return Word(positive ? PlotWord::LegendAqua : PlotWord::LegendYellow, language);
+}
+
+} // namespace quadrivia
+
+namespace quadrivia
+{
+
+PlotPoint PointAt(const SolutionInput& input, float x)
+{
+    PlotPoint point;
+    point.x = x;
+    point.y = static_cast<float>(Trinomial(input.CoeffA, input.CoeffB, input.CoeffC, x));
+    point.xText = SpokenNumber(NumberText(x));
+    point.yText = SpokenNumber(NumberText(point.y));
+    // The sign as the words read: a y that four decimals show as 0 is on the axis.
+    point.sign = point.yText == "0" ? 0 : (point.y > 0 ? 1 : -1);
+    return point;
+}
+
+std::string DescribePoint(const PlotPoint& point, std::uint8_t language)
+{
+    const PlotWord key
+        = point.sign > 0 ? PlotWord::PointAbove : (point.sign < 0 ? PlotWord::PointBelow : PlotWord::PointOn);
+    return Fill(Word(key, language), { { "x", point.xText }, { "y", point.yText } });
+}
+
+std::string NoRootWords(std::uint8_t language)
+{
+    return Word(PlotWord::NoRoot, language);
+}
+
+std::string NoVertexWords(std::uint8_t language)
+{
+    return Word(PlotWord::NoVertex, language);
+}
+
+float GridStep(float x, int direction, int hundredths)
+{
+    // In whole hundredths, where the spin buttons' coefficients live too: the next multiple of the
+    // step beyond x, so that from a root between grid points the first step lands on the grid.
+    // An x within a thousandth of a step of a grid point (single precision holds 0.3 as a hair
+    // above it) counts as on it.
+    const long double at = static_cast<long double>(x) * 100;
+    const long double step = hundredths;
+    const long double index
+        = direction > 0 ? std::floor(at / step + 1e-3L) + 1 : std::ceil(at / step - 1e-3L) - 1;
+    return static_cast<float>(index * step / 100);
 }
 
 } // namespace quadrivia

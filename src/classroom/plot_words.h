@@ -44,6 +44,9 @@ struct PlotStory {
     std::vector<std::string> roots; // where the curve meets the x-axis, left to right
     std::string yIntercept; // c: where the curve meets the y-axis
     std::vector<PlotRegion> regions; // left to right; the roots lie between them
+    // The same places as numbers, for whoever moves along the curve to them.
+    std::vector<float> rootsAt;
+    float vertexAt = 0.0f;
 };
 
 // A number of the window's texts as a person reads it: the four-decimal text with its trailing
@@ -60,6 +63,28 @@ inline std::string DescribePlot(const SolutionInput& input, std::uint8_t languag
 {
     return DescribePlot(TellPlot(input), language);
 }
+
+// A point of the curve: y(x) as the plot computes it (extended precision from the single-precision
+// coefficients and x), both written as the window writes numbers and read as a person says them,
+// and the side of the x-axis it lies on as those words read: a y shown as 0 is on the axis.
+struct PlotPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    std::string xText;
+    std::string yText;
+    int sign = 0;
+};
+PlotPoint PointAt(const SolutionInput& input, float x);
+
+// "x = 2, y = −3, below the axis, negative", in a classroom language.
+std::string DescribePoint(const PlotPoint& point, std::uint8_t language);
+// What is said when there is no root, or no vertex, to go to.
+std::string NoRootWords(std::uint8_t language);
+std::string NoVertexWords(std::uint8_t language);
+
+// The next abscissa of a grid of `hundredths` hundredths beyond x, to the right (direction > 0)
+// or to the left: from 0.13, a step of 10 goes to 0.2 or 0.1.
+float GridStep(float x, int direction, int hundredths);
 
 // The words beside the solution lines that say which colour of the curve means which sign:
 // `positive` for the aqua "> 0" line, else for the yellow "< 0" one.

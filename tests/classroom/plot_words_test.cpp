@@ -395,3 +395,101 @@ TEST(PlotWords, TheLegendNamesEachLanguagesColourAndSign)
 }
 
 } // namespace plot_words_test
+
+namespace plot_words_test
+{
+
+// A point reached by the keyboard: its y is the trinomial's at x (here in double precision, apart
+// from the plot's own arithmetic), to the window's four decimals, and its side of the axis is
+// that value's sign, unless four decimals read it as 0; the roots themselves are among the points.
+TEST(PlotPoints, APointSaysItsNumbersAndItsSide)
+{
+    std::mt19937_64 random(0x90171);
+    std::uniform_int_distribution<int> tenths(-300, 300);
+    int zeros = 0;
+    for (const Triple& t : Sample()) {
+        const SolutionInput input = InputFromPositions(t.pa, t.pb, t.pc);
+        std::vector<float> xs = { static_cast<float>(tenths(random)) / 10 };
+        for (const float root : TellPlot(input).rootsAt) {
+            xs.push_back(root);
+        }
+        for (const float x : xs) {
+            const PlotPoint point = PointAt(input, x);
+            SCOPED_TRACE(input.textA + " " + input.textB + " " + input.textC + " at " + point.xText);
+            const double X = x;
+            const double y = static_cast<double>(input.CoeffA) * X * X + static_cast<double>(input.CoeffB) * X
+                + static_cast<double>(input.CoeffC);
+            EXPECT_LE(std::fabs(static_cast<double>(Parse(point.yText)) - y), 5.1e-5 + 1e-6 * std::fabs(y));
+            EXPECT_LE(std::fabs(static_cast<double>(Parse(point.xText)) - X), 5.1e-5 + 1e-6 * std::fabs(X));
+            if (point.sign == 0) {
+                ++zeros;
+                EXPECT_LT(std::fabs(y), 5.1e-5);
+            } else {
+                EXPECT_EQ(point.sign, y > 0 ? 1 : -1);
+            }
+            // Every language says the same two numbers and the side of the axis.
+            for (const std::uint8_t language : kLanguages) {
+                const std::string words = DescribePoint(point, language);
+                EXPECT_EQ(words.find("x = " + point.xText + ", y = " + point.yText + ", "), 0u) << words;
+            }
+            const std::string english = DescribePoint(point, English);
+            EXPECT_NE(english.find(point.sign > 0 ? "above the axis, positive"
+                              : point.sign < 0    ? "below the axis, negative"
+                                                  : "on the axis, zero"),
+                std::string::npos);
+        }
+    }
+    EXPECT_GT(zeros, 0) << "no point on a root read as zero";
+}
+
+TEST(PlotPoints, StepsGoToTheNextPointOfTheirGrid)
+{
+    const struct {
+        float x;
+        int direction;
+        int hundredths;
+        float to;
+    } cases[] = {
+        { 0.13f, 1, 10, 0.2f },
+        { 0.13f, -1, 10, 0.1f },
+        { 0.3f, 1, 10, 0.4f }, // single precision holds 0.3 a hair above it
+        { 0.3f, -1, 10, 0.2f },
+        { -1.0025f, 1, 10, -1.0f },
+        { -1.0025f, -1, 10, -1.1f },
+        { 0.0f, 1, 100, 1.0f },
+        { 0.0f, -1, 100, -1.0f },
+        { 2.5f, 1, 100, 3.0f },
+        { -2.5f, -1, 100, -3.0f },
+        { -47.99967f, 1, 10, -47.9f },
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(GridStep(c.x, c.direction, c.hundredths), c.to)
+            << c.x << " " << c.direction << " " << c.hundredths;
+    }
+    // Any x, any step: the result lies on the grid, beyond x, and no grid point lies between.
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<float> anyX(-50.0f, 50.0f);
+    for (int i = 0; i < 5000; ++i) {
+        const float x = anyX(random);
+        for (const int hundredths : { 10, 100 }) {
+            for (const int direction : { -1, 1 }) {
+                const float to = GridStep(x, direction, hundredths);
+                const double units = static_cast<double>(to) * 100 / hundredths;
+                EXPECT_NEAR(units, std::round(units), 1e-4);
+                EXPECT_GT((to - x) * direction, 0.0f);
+                EXPECT_LE((to - x) * direction, hundredths / 100.0f * 1.001f);
+            }
+        }
+    }
+}
+
+TEST(PlotPoints, NothingToGoToIsSaid)
+{
+    for (const std::uint8_t language : kLanguages) {
+        EXPECT_FALSE(NoRootWords(language).empty());
+        EXPECT_FALSE(NoVertexWords(language).empty());
+        EXPECT_NE(NoRootWords(language), NoVertexWords(language));
+    }
+}
+
+} // namespace plot_words_test
