@@ -13,6 +13,7 @@
 #include "localisation/locale_table.h"
 #include "localisation/localisation_state.h"
 #include "mat/mat.h"
+#include "mat/plot_explorer.h"
 #include "mat/up_down.h"
 #include "platform/fake_platform_services.h"
 #include "source_dir.h"
@@ -331,6 +332,108 @@ private slots:
         QCOMPARE(m_window->stepper().Position(Coefficient::B), -187);
         QCOMPARE(pending(), 0);
         QCOMPARE(plot()->accessibleName(), described(English));
+    }
+
+    // The curve walked by the keyboard: each move says the point, the marker is drawn while the
+    // plot has the focus and only then, and the roots and the vertex are a key away.
+    void theCurveIsWalkedByTheKeyboard()
+    {
+        working();
+        auto* explorer = uitest::Find<PlotExplorer>(m_window.get(), "PlotFocus");
+        const QString description = described(English);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        const QImage untouched = m_window->centralWidget()->grab(explorer->geometry()).toImage();
+
+        // The plot follows the tool strip's controls in the Tab order.
+        find<QToolButton>("aiuto")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(explorer->hasFocus());
+        QCOMPARE(explorer->accessibleDescription(), description);
+        const SolutionInput input = InputFromPositions(100, -200, -300);
+        const auto says
+            = [&](float x) { return QString::fromStdString(DescribePoint(PointAt(input, x), English)); };
+        QCOMPARE(explorer->accessibleName(), says(0.0f));
+        QCOMPARE(explorer->accessibleName(), QStringLiteral("x = 0, y = \u22123, below the axis, negative"));
+
+        const struct {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            float x;
+        } moves[] = {
+            { Qt::Key_Right, {}, 0.1f },
+            { Qt::Key_Right, {}, 0.2f },
+            { Qt::Key_PageUp, {}, 1.0f },
+            { Qt::Key_Right, Qt::ControlModifier, 2.0f },
+            { Qt::Key_Left, {}, 1.9f },
+            { Qt::Key_R, {}, 3.0f }, // the next root to the right
+            { Qt::Key_R, {}, -1.0f }, // round to the first
+            { Qt::Key_R, Qt::ShiftModifier, 3.0f }, // and back
+            { Qt::Key_V, {}, 1.0f },
+            { Qt::Key_PageDown, {}, 0.0f },
+            { Qt::Key_Home, {}, -m_window->plot().OriginX / 20.0f },
+            { Qt::Key_End, {}, (explorer->width() - 1 - m_window->plot().OriginX) / 20.0f },
+        };
+        for (const auto& move : moves) {
+            QTest::keyClick(explorer, static_cast<Qt::Key>(move.key), move.modifiers);
+            QCOMPARE(explorer->markerX(), move.x);
+            QCOMPARE(explorer->accessibleName(), says(move.x));
+        }
+        QCOMPARE(explorer->said(), explorer->accessibleName());
+        QTest::keyClick(explorer, Qt::Key_V);
+        QCOMPARE(explorer->accessibleName(), QStringLiteral("x = 1, y = \u22124, below the axis, negative"));
+        QTest::keyClick(explorer, Qt::Key_R);
+        QCOMPARE(explorer->accessibleName(), QStringLiteral("x = 3, y = 0, on the axis, zero"));
+
+        // The marker is drawn where the point is, and nowhere else on the plot is a pixel changed
+        // (above it, the tool strip shows where the focus went).
+        const QImage marked = m_window->centralWidget()->grab(explorer->geometry()).toImage();
+        const QRect ring = explorer->markerRect();
+        QVERIFY(!ring.isEmpty());
+        QCOMPARE(ring.center(), QPoint(m_window->plot().OriginX + 60, m_window->plot().OriginY));
+        int changed = 0;
+        for (int y = find<QWidget>("ControlBar1")->height(); y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                if (marked.pixel(x, y) != untouched.pixel(x, y)) {
+                    ++changed;
+                    QVERIFY2(ring.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+        QVERIFY(changed > 20);
+        if (!qEnvironmentVariableIsEmpty("QUADRIVIA_MARKER_PICTURE")) {
+            m_window->grab().save(qEnvironmentVariable("QUADRIVIA_MARKER_PICTURE"));
+        }
+
+        // A line has no vertex; a curve off the axis no root: said, and the marker stays.
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(find<UpDown>("pa"), Qt::Key_PageDown); // a = 0
+        }
+        explorer->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(explorer, Qt::Key_V);
+        QCOMPARE(explorer->accessibleName(), QString::fromStdString(NoVertexWords(English)));
+        QCOMPARE(explorer->markerX(), 3.0f);
+        m_window->Italiano1Click();
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(find<UpDown>("pb"), Qt::Key_PageUp); // b = 0
+        }
+        explorer->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(explorer, Qt::Key_R);
+        QCOMPARE(explorer->accessibleName(), QString::fromStdString(NoRootWords(Italian)));
+
+        // Without the focus: named by the plot's words again, and the raster's pixels untouched.
+        find<UpDown>("pa")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!explorer->hasFocus());
+        m_window->UpdateSolution();
+        QCOMPARE(explorer->accessibleName(), described(Italian));
+        QCOMPARE(explorer->accessibleDescription(), QString());
+        QCOMPARE(explorer->markerRect(), QRect());
+        const QImage after = m_window->centralWidget()->grab(explorer->geometry()).toImage();
+        const int strip = find<QWidget>("ControlBar1")->height();
+        const QImage raster = m_window->plotPicture();
+        QCOMPARE(after.convertToFormat(QImage::Format_RGB32)
+                     .copy(0, strip, raster.width(), raster.height() - strip),
+            raster.copy(0, strip, raster.width(), raster.height() - strip));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "localisation/locale_table.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
+#include "mat/plot_explorer.h"
 #include "mat/plot_view.h"
 #include "mat/result_label.h"
 #include "mat/up_down.h"
@@ -249,14 +250,6 @@ void Tmatematica::buildWidgets()
         legend->hide();
     }
 
-    // Created before the tool strip, so that the strip stays above it over the plot's top rows.
-    m_plotFocus = new QWidget(m_client);
-    m_plotFocus->setObjectName(QStringLiteral("PlotFocus"));
-    m_plotFocus->setAttribute(Qt::WA_TransparentForMouseEvents); // the plot's own menu and clicks
-    m_plotFocus->setFocusPolicy(Qt::TabFocus);
-    access::MarkGraphic(m_plotFocus);
-    m_plotFocus->hide();
-
     ControlBar1 = new QWidget(m_client);
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
     SetColors(ControlBar1, Qt::black, kSilver);
@@ -276,6 +269,19 @@ void Tmatematica::buildWidgets()
     FlushToolBar(toolBar1);
     toolBar1->move(201, 2);
     ControlBar1->hide();
+
+    // Made after the tool strip's controls, so that it follows them in the Tab order, and put
+    // under the strip, which stays above it over the plot's top rows.
+    m_plotFocus = new PlotExplorer(m_client);
+    m_plotFocus->setSource(
+        [this] {
+            return SolutionInput { m_stepper.CoeffA(), m_stepper.CoeffB(), m_stepper.CoeffC(),
+                m_stepper.EditText(Coefficient::A), m_stepper.EditText(Coefficient::B),
+                m_stepper.EditText(Coefficient::C) };
+        },
+        [this] { return plotLanguage(); });
+    m_plotFocus->stackUnder(ControlBar1);
+    m_plotFocus->hide();
 
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -433,6 +439,7 @@ void Tmatematica::EndIntro()
     LayOutResults(client.width(), client.height(), textHeight());
 
     m_plotFocus->setGeometry(0, 0, m_plot.PlotBitmap.width(), shownRows);
+    m_plotFocus->setOrigin(m_plot.OriginX, m_plot.OriginY);
     for (QWidget* w : std::initializer_list<QWidget*> { Panel1, Label4, Label5, Label6, Label7, m_legendAqua,
              m_legendYellow, m_plotFocus, ControlBar1 }) {
         w->show();
@@ -519,8 +526,8 @@ void Tmatematica::UpdateSolution(const QRegion& painted)
         }
     }
     // The plot's name is what it shows, told in words; a new name is announced as it is set.
-    if (!quietly && m_plotFocus->accessibleName() != m_texts.plot) {
-        m_plotFocus->setAccessibleName(m_texts.plot);
+    if (!quietly && m_plotFocus->description() != m_texts.plot) {
+        m_plotFocus->setDescription(m_texts.plot);
     }
 
     // The raster: redrawn only when the coefficients or the raster itself changed. A redraw
@@ -606,8 +613,8 @@ void Tmatematica::announcePending()
     for (QLabel* label : std::initializer_list<QLabel*> { Label6, Panel1, Label7, Label4, Label5 }) {
         access::AnnouncePending(label);
     }
-    if (m_plotFocus->accessibleName() != m_texts.plot) {
-        m_plotFocus->setAccessibleName(m_texts.plot);
+    if (m_plotFocus->description() != m_texts.plot) {
+        m_plotFocus->setDescription(m_texts.plot);
     }
 }
 

@@ -41,6 +41,7 @@ struct EvaluatorState;
 struct LanguageFileOutcome;
 struct LocalisationState;
 class PlatformServices;
+class PlotExplorer;
 class PlotView;
 class ResultLabel;
 class UpDown;
@@ -266,7 +267,7 @@ private:
     QWidget* ControlBar1 = nullptr;
     // Over the plot, transparent to the mouse: what takes the keyboard focus for the plot and
     // what screen readers read it by.
-    QWidget* m_plotFocus = nullptr;
+    PlotExplorer* m_plotFocus = nullptr;
     QLabel *m_legendAqua = nullptr, *m_legendYellow = nullptr;
     // Set by a step of a spin button from its mouse button or key: what changed is told to
     // screen readers once, when that button or key is let go, not at every step of a hold.

@@ -9,6 +9,7 @@
 #include "localisation/startup.h"
 #include "localisation/startup_files.h"
 #include "mat/mat.h"
+#include "mat/plot_explorer.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
 
@@ -156,7 +157,7 @@ void Tmatematica::ApplyLanguage()
     }
     // Until the first solution tells what the plot shows, it is named for what it is.
     if (!PlotReady) {
-        m_plotFocus->setAccessibleName(spoken(SpokenWord::Plot));
+        m_plotFocus->setDescription(spoken(SpokenWord::Plot));
     }
 
     applyMenuCaptions();
