@@ -6,8 +6,9 @@ running as process PID in the interface language LANG (a code of quadrivia-cli d
      the solution lines that say which colour is which sign;
   2. steps the spinner "b" once through its increase action and hears the plot's new name
      announced once, as one name-change event, with the solution texts' text-changed events;
-  3. for English only: chooses French and then Italian from the language menu and reads the
-     plot's name in each.
+  3. for English only: gives the plot the focus and walks the curve with keys (Right, R for the
+     next root, V for the vertex), hearing each point as the plot's new name; then chooses French
+     and Italian from the language menu and reads the plot's name in each.
 Every wait has a deadline; a failure says what was expected and what was found.
 
     usage: atspi_plot.py PID QUADRIVIA_CLI LANG
@@ -22,7 +23,7 @@ try:
 except ImportError as error:  # depends on the machine
     sys.exit("atspi_plot: python3-pyatspi is missing (scripts/install-deps.sh installs it): %s" % error)
 
-WAIT_APP = 30.0
+WAIT_APP = 60.0  # the program registering on the bus, on a loaded machine
 WAIT_WORKING = 30.0
 WAIT_STEP = 10.0
 CALL_TIMEOUT_MS = 10000
@@ -124,6 +125,42 @@ def menu_item(menubar, name):
     return found[0]
 
 
+def explore(plot, description, elsewhere):
+    """Gives the plot the focus and walks it with keys typed as a user types them: each move is
+    heard as the plot's new name, the plot's words staying its description."""
+    # Typed keys go to the window under the pointer (the virtual screen has no window manager),
+    # and a click there makes the window the active one; the plot itself lets the click through.
+    box = plot.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 4, box.y + box.height - 20, "b1c")
+    component = plot.queryComponent()
+
+    def focused():
+        if not plot.getState().contains(pyatspi.STATE_FOCUSED):
+            component.grabFocus()
+            return False
+        return True
+
+    wait_for("the plot to take the focus", focused, WAIT_STEP)
+    del EVENTS[:]
+    steps = [(None, "x = 0, y = \u22123, below the axis, negative"),
+             (0xff53, "x = 0.1, y = \u22123.189, below the axis, negative"),  # Right
+             (0x72, "x = 2.9925, y = 0, on the axis, zero"),  # r: the next root
+             (0x76, "x = 0.995, y = \u22123.99, below the axis, negative")]  # v: the vertex
+    for keysym, said in steps:
+        if keysym is not None:
+            pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        wait_for("the plot to say %r" % said, lambda: plot.name == said, WAIT_STEP)
+        log("[en] exploring: %r" % plot.name)
+    if plot.description != description:
+        raise Failure("while explored the plot is described as %r, expected %r" % (plot.description, description))
+    heard = [e[2] for e in EVENTS if e[0].startswith("object:property-change:accessible-name")
+             and e[1] == pyatspi.ROLE_IMAGE]
+    log("[en] heard while exploring: %r" % heard)
+    # The focus elsewhere again: the plot is named by its words once more.
+    elsewhere.queryComponent().grabFocus()
+    wait_for("the plot named by its words again", lambda: plot.name == description, WAIT_STEP)
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -169,6 +206,7 @@ def main():
     log("[%s] after one step of b: %r" % (lang, plot.name))
 
     if lang == "en":
+        explore(plot, stepped, spinners[0])
         menubar = next((a for a in children(frame) if a.getRole() == pyatspi.ROLE_MENU_BAR), None)
         if menubar is None:
             raise Failure("the main window has no menu bar on the bus")
