@@ -1,9 +1,11 @@
+#include "classroom/plot_sound.h"
 #include "classroom/plot_words.h"
 #include "classroom/sentences.h"
 #include "localisation/locale_table.h"
 #include "localisation/words.h"
 #include "solver/solution_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -489,6 +491,164 @@ TEST(PlotPoints, NothingToGoToIsSaid)
         EXPECT_FALSE(NoRootWords(language).empty());
         EXPECT_FALSE(NoVertexWords(language).empty());
         EXPECT_NE(NoRootWords(language), NoVertexWords(language));
+    }
+}
+
+} // namespace plot_words_test
+
+namespace plot_words_test
+{
+
+// ---------------------------------------------------------------------------------------------
+// The curve heard, checked as a listener would hear it, from the samples alone: where the tone is
+// pure and where it buzzes, where the clicks are, and the pitch, against the exact sign regions
+// and ordinates of the window's coefficients.
+
+int SampleOfX(long double x, const TraceRange& range)
+{
+    return static_cast<int>(std::ceil((x - range.xFrom) / (range.xTo - range.xFrom) * kTraceSamples));
+}
+
+TEST(PlotSound, TheTraceSoundsTheSignsTheRootsAndThePitch)
+{
+    // The plot the command-line tool draws by default: 1024 × 700.
+    const TraceRange range = TraceRangeOf(256, 350, 512, 700);
+    EXPECT_DOUBLE_EQ(range.xFrom, -12.8);
+    EXPECT_DOUBLE_EQ(range.xTo, 12.75);
+    std::vector<Triple> sample = Sample();
+    std::mt19937_64 random(0x50d);
+    std::shuffle(sample.begin(), sample.end(), random);
+    sample.resize(300);
+    sample.push_back({ 100, -200, -300 });
+    sample.push_back({ 0, 0, 0 });
+    int pureBlocks = 0, buzzBlocks = 0, clicks = 0, pitches = 0;
+    for (const Triple& t : sample) {
+        const SolutionInput input = InputFromPositions(t.pa, t.pb, t.pc);
+        SCOPED_TRACE(input.textA + " " + input.textB + " " + input.textC);
+        const std::vector<std::int16_t> s = TraceSamples(input, range);
+        ASSERT_EQ(s.size(), static_cast<std::size_t>(kTraceSamples));
+        const Exact exact = ExactOf(input.CoeffA, input.CoeffB, input.CoeffC);
+        const auto exactY = [&](long double x) {
+            return static_cast<long double>(input.CoeffA) * x * x + static_cast<long double>(input.CoeffB) * x
+                + static_cast<long double>(input.CoeffC);
+        };
+        // Where the clicks are: runs of samples at the click's peak.
+        std::vector<int> clickStarts;
+        for (int i = 0; i < kTraceSamples; ++i) {
+            if (std::abs(s[i]) == kClickAmplitude && (i == 0 || std::abs(s[i - 1]) != kClickAmplitude)) {
+                clickStarts.push_back(i);
+            }
+        }
+        // Two roots closer than a click (a discriminant a hair above zero) sound as one click.
+        std::vector<int> rootsHeard;
+        for (const long double root : exact.roots) {
+            const int at = SampleOfX(root, range);
+            if (root >= range.xFrom && root < range.xTo
+                && (rootsHeard.empty() || at > rootsHeard.back() + kClickSamples + 2)) {
+                rootsHeard.push_back(at);
+            }
+        }
+        ASSERT_EQ(clickStarts.size(), rootsHeard.size());
+        for (std::size_t k = 0; k < rootsHeard.size(); ++k) {
+            EXPECT_LE(std::abs(clickStarts[k] - rootsHeard[k]), 2) << "click " << k;
+            ++clicks;
+        }
+        // Blocks of two milliseconds away from the roots: pure where the curve is above the axis,
+        // buzzing where it is on or below.
+        constexpr int kBlock = 44;
+        for (int start = 0; start + kBlock <= kTraceSamples; start += kBlock) {
+            const long double x0 = range.xFrom + (range.xTo - range.xFrom) * start / kTraceSamples;
+            const long double x1 = range.xFrom + (range.xTo - range.xFrom) * (start + kBlock) / kTraceSamples;
+            // The click after a root lasts kClickSamples.
+            const long double clickWidth = (range.xTo - range.xFrom) * kClickSamples / kTraceSamples;
+            bool nearRoot = false;
+            for (const long double root : exact.roots) {
+                nearRoot = nearRoot || (root > x0 - clickWidth - 0.01L && root < x1 + 0.01L);
+            }
+            if (nearRoot) {
+                continue;
+            }
+            const long double middle = (x0 + x1) / 2;
+            int sign = 0;
+            for (const ExactRegion& region : exact.regions) {
+                if ((!region.from || middle > *region.from) && (!region.to || middle < *region.to)) {
+                    sign = region.sign;
+                }
+            }
+            int buzz = 0;
+            for (int i = start; i < start + kBlock; ++i) {
+                buzz += std::abs(s[i]) == kBuzzAmplitude;
+                EXPECT_LE(std::abs(s[i]), sign > 0 ? kToneAmplitude : kBuzzAmplitude);
+            }
+            if (sign > 0) {
+                EXPECT_LT(buzz, kBlock / 10) << "at x = " << static_cast<double>(middle);
+                ++pureBlocks;
+            } else {
+                EXPECT_EQ(buzz, kBlock) << "at x = " << static_cast<double>(middle);
+                ++buzzBlocks;
+            }
+        }
+        // The pitch, from the zero crossings of a tenth of a second where it hardly changes.
+        constexpr int kPitchBlock = kTraceRate / 10;
+        for (int start = 0; start + kPitchBlock <= kTraceSamples; start += kPitchBlock) {
+            const long double x0 = range.xFrom + (range.xTo - range.xFrom) * start / kTraceSamples;
+            const long double x1
+                = range.xFrom + (range.xTo - range.xFrom) * (start + kPitchBlock) / kTraceSamples;
+            const double f0 = TraceFrequency(static_cast<double>(exactY(x0)), range);
+            const double f1 = TraceFrequency(static_cast<double>(exactY(x1)), range);
+            const double expected = kTraceLowHz
+                * std::exp2(kTraceOctaves
+                    * std::clamp(static_cast<double>(
+                                     (exactY((x0 + x1) / 2) - range.yLow) / (range.yHigh - range.yLow)),
+                        0.0, 1.0));
+            bool click = false;
+            for (const int c : clickStarts) {
+                click = click || (c + kClickSamples > start && c < start + kPitchBlock);
+            }
+            if (click || std::fabs(f1 - f0) > 0.02 * f0) {
+                continue;
+            }
+            int crossings = 0;
+            for (int i = start + 1; i < start + kPitchBlock; ++i) {
+                crossings += (s[i - 1] < 0) != (s[i] < 0);
+            }
+            const double measured = crossings / 2.0 / (static_cast<double>(kPitchBlock) / kTraceRate);
+            EXPECT_NEAR(measured, expected, 0.05 * expected + 10) << "at x = " << static_cast<double>(x0);
+            ++pitches;
+        }
+    }
+    EXPECT_GT(pureBlocks, 1000);
+    EXPECT_GT(buzzBlocks, 1000);
+    EXPECT_GT(clicks, 100);
+    EXPECT_GT(pitches, 1000);
+}
+
+TEST(PlotSound, TheWaveFileHoldsTheSamples)
+{
+    const std::vector<std::int16_t> samples = { 0, 1, -1, 32767, -32768, 1234 };
+    const std::string wav = WaveFile(samples);
+    ASSERT_EQ(wav.size(), 44u + 2 * samples.size());
+    const auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(wav[at]))
+            | static_cast<std::uint32_t>(static_cast<unsigned char>(wav[at + 1])) << 8
+            | static_cast<std::uint32_t>(static_cast<unsigned char>(wav[at + 2])) << 16
+            | static_cast<std::uint32_t>(static_cast<unsigned char>(wav[at + 3])) << 24;
+    };
+    const auto u16 = [&](std::size_t at) { return u32(at) & 0xFFFFu; };
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(u32(4), wav.size() - 8);
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(u32(16), 16u);
+    EXPECT_EQ(u16(20), 1u); // PCM
+    EXPECT_EQ(u16(22), 1u); // mono
+    EXPECT_EQ(u32(24), static_cast<std::uint32_t>(kTraceRate));
+    EXPECT_EQ(u32(28), static_cast<std::uint32_t>(2 * kTraceRate));
+    EXPECT_EQ(u16(32), 2u);
+    EXPECT_EQ(u16(34), 16u);
+    EXPECT_EQ(wav.substr(36, 4), "data");
+    EXPECT_EQ(u32(40), 2 * samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        EXPECT_EQ(static_cast<std::int16_t>(u16(44 + 2 * i)), samples[i]);
     }
 }
 

@@ -12,6 +12,7 @@ int RunPlot(const Args& args);
 int RunExplain(const Args& args);
 int RunWorksheet(const Args& args);
 int RunDescribe(const Args& args);
+int RunSound(const Args& args);
 
 namespace
 {
@@ -42,6 +43,10 @@ constexpr std::array kCommands = {
         .arguments = "A B C [--lang L]",
         .summary = "the plot told in words, as screen readers hear it",
         .run = RunDescribe },
+    Command { .name = "sound",
+        .arguments = "A B C -o FILE.wav",
+        .summary = "the curve heard, as a WAV file",
+        .run = RunSound },
 };
 
 // Where the summaries start; a call too long to leave room puts its summary on the next line.
