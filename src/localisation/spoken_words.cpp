@@ -26,6 +26,7 @@ constexpr WordSource<SpokenWord, kSpokenWordRows> kSpokenSource { kSpokenWordCap
         { "D (delta)", "D (delta)", "D (delta)" },
         { "diverso da", "different from", "différent de" },
         { "grafico della parabola", "graph of the parabola", "graphique de la parabole" },
+        { "ascolta la curva", "play the curve as sound", "écouter la courbe" },
     } } };
 
 constexpr std::array<const char*, kSpokenWordRows> kSpokenWordNames = {
@@ -41,6 +42,7 @@ constexpr std::array<const char*, kSpokenWordRows> kSpokenWordNames = {
     "spoken-delta",
     "spoken-not-equal",
     "spoken-plot",
+    "spoken-play-curve",
 };
 
 } // namespace

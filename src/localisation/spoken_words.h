@@ -29,10 +29,11 @@ enum class SpokenWord : std::size_t {
     Delta, // the discriminant's "Δ"
     NotEqual, // the "<>" of "x <> 1.0000"
     Plot, // the plot, before its description is known
+    PlayCurve, // the button that plays the curve as sound
 };
-inline constexpr std::size_t kSpokenWordRows = 12;
+inline constexpr std::size_t kSpokenWordRows = 13;
 inline constexpr std::size_t kSpokenWordCapacity = 60;
-static_assert(static_cast<std::size_t>(SpokenWord::Plot) + 1 == kSpokenWordRows);
+static_assert(static_cast<std::size_t>(SpokenWord::PlayCurve) + 1 == kSpokenWordRows);
 
 const WordSource<SpokenWord, kSpokenWordRows>& SpokenWordSource();
 

@@ -7,6 +7,7 @@
 #include "calcolatrice/calc_key_button.h"
 #include "calcolatrice/calcolatrice.h"
 #include "calcolatrice/calcolatrice_state.h"
+#include "classroom/plot_sound.h"
 #include "classroom/plot_words.h"
 #include "generale/evaluator.h"
 #include "localisation/help_book.h"
@@ -345,8 +346,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         const QImage untouched = m_window->centralWidget()->grab(explorer->geometry()).toImage();
 
-        // The plot follows the tool strip's controls in the Tab order.
-        find<QToolButton>("aiuto")->setFocus(Qt::OtherFocusReason);
+        // The plot follows the tool strip's controls in the Tab order, the sound button last.
+        find<QToolButton>("PlaySound")->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(explorer->hasFocus());
         QCOMPARE(explorer->accessibleDescription(), description);
@@ -434,6 +435,41 @@ private slots:
         QCOMPARE(after.convertToFormat(QImage::Format_RGB32)
                      .copy(0, strip, raster.width(), raster.height() - strip),
             raster.copy(0, strip, raster.width(), raster.height() - strip));
+    }
+
+    // The curve heard from the tool strip's button and from S on the plot: the core's samples of
+    // the window's own plot for the coefficients shown, handed to the sound output.
+    void theCurveIsHeardFromAButtonAndAKey()
+    {
+        std::vector<std::vector<std::int16_t>> played;
+        MatOptions options;
+        options.screenSize = QSize(1024, 768);
+        options.manualTimers = true;
+        options.playSound
+            = [&played](const std::vector<std::int16_t>& samples) { played.push_back(samples); };
+        m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
+        m_window->show();
+        uitest::RunIntro(*m_window);
+        auto* button = find<QToolButton>("PlaySound");
+        QCOMPARE(button->accessibleName(), QStringLiteral("play the curve as sound"));
+        m_window->Italiano1Click();
+        QCOMPARE(button->accessibleName(), QStringLiteral("ascolta la curva"));
+
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(find<UpDown>("pc"), Qt::Key_PageUp); // c = -2.65
+        }
+        const auto& plot = m_window->plot();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(played.size(), std::size_t(1));
+        auto* explorer = uitest::Find<PlotExplorer>(m_window.get(), "PlotFocus");
+        explorer->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(explorer, Qt::Key_S);
+        QCOMPARE(played.size(), std::size_t(2));
+        QVERIFY(played[0] == played[1]);
+        const TraceRange shown
+            = TraceRangeOf(plot.OriginX, plot.OriginY, plot.PlotBitmap.width(), explorer->height());
+        QVERIFY(played[0] == TraceSamples(InputFromPositions(100, -200, -265), shown));
+        QVERIFY(played[0] != TraceSamples(InputFromPositions(100, -200, -300), shown));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "access/access.h"
 #include "calcolatrice/calcolatrice_state.h"
+#include "classroom/plot_sound.h"
 #include "classroom/plot_words.h"
 #include "cursors.h"
 #include "generale/evaluator.h"
@@ -13,6 +14,7 @@
 #include "mat/result_label.h"
 #include "mat/up_down.h"
 #include "platform/platform_services.h"
+#include "platform/sound_output.h"
 #include "platform/text_bridge.h"
 #include "platform/window_style.h"
 #include "solver/solution_texts.h"
@@ -266,6 +268,15 @@ void Tmatematica::buildWidgets()
     aiuto->setIcon(ImageList1->icon(ImageList::kHelpButton));
     connect(aiuto, &QToolButton::clicked, this, &Tmatematica::aiutoClick);
     toolBar1->addWidget(aiuto);
+    // The curve heard: a note, in the font that has one.
+    m_soundButton = new QToolButton(toolBar1);
+    m_soundButton->setObjectName(QStringLiteral("PlaySound"));
+    m_soundButton->setAutoRaise(true);
+    m_soundButton->setText(QStringLiteral("\u266A"));
+    m_soundButton->setFont(DesignFont(QStringLiteral("DejaVu Sans"), 14, true));
+    m_soundButton->setFocusPolicy(aiuto->focusPolicy());
+    connect(m_soundButton, &QToolButton::clicked, this, &Tmatematica::PlayCurve);
+    toolBar1->addWidget(m_soundButton);
     FlushToolBar(toolBar1);
     toolBar1->move(201, 2);
     ControlBar1->hide();
@@ -280,6 +291,7 @@ void Tmatematica::buildWidgets()
                 m_stepper.EditText(Coefficient::C) };
         },
         [this] { return plotLanguage(); });
+    connect(m_plotFocus, &PlotExplorer::soundRequested, this, &Tmatematica::PlayCurve);
     m_plotFocus->stackUnder(ControlBar1);
     m_plotFocus->hide();
 
@@ -621,6 +633,24 @@ void Tmatematica::announcePending()
 std::uint8_t Tmatematica::plotLanguage() const
 {
     return m_localisation.LanguageIndex == Loaded ? m_loadedPlotLanguage : m_localisation.LanguageIndex;
+}
+
+void Tmatematica::PlayCurve()
+{
+    if (!PlotReady) {
+        return;
+    }
+    const TraceRange range
+        = TraceRangeOf(m_plot.OriginX, m_plot.OriginY, m_plot.PlotBitmap.width(), m_client->shownRows());
+    const std::vector<std::int16_t> samples = TraceSamples(m_plotFocus->currentInput(), range);
+    if (m_options.playSound) {
+        m_options.playSound(samples);
+        return;
+    }
+    if (!m_sound) {
+        m_sound = std::make_unique<SoundOutput>();
+    }
+    m_sound->play(samples);
 }
 
 void Tmatematica::aiutoClick()

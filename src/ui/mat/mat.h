@@ -42,6 +42,7 @@ struct LanguageFileOutcome;
 struct LocalisationState;
 class PlatformServices;
 class PlotExplorer;
+class SoundOutput;
 class PlotView;
 class ResultLabel;
 class UpDown;
@@ -60,6 +61,8 @@ struct MatOptions {
     // command starts in the first of these folders that exists, and at start-up a locale's
     // language file is looked for in each of them when the working folder has none.
     std::vector<std::filesystem::path> languageFolders;
+    // Plays the curve heard (16-bit mono samples); when not given, the desktop's audio output.
+    std::function<void(const std::vector<std::int16_t>&)> playSound;
 };
 
 // The open dialog of the language command: given the parent and the folder to start in, the
@@ -161,6 +164,9 @@ public slots:
     void pcClick();
     void paMouseUp();
     void aiutoClick();
+    // Plays the curve from the plot's left edge to its right one (the tool strip's sound button,
+    // or S on the plot).
+    void PlayCurve();
 
     // Menu commands.
     void Calcolatrice1Click();
@@ -278,6 +284,8 @@ private:
     QLineEdit *a = nullptr, *b = nullptr, *c = nullptr;
     UpDown *pa = nullptr, *pb = nullptr, *pc = nullptr;
     QToolButton* aiuto = nullptr;
+    QToolButton* m_soundButton = nullptr;
+    std::unique_ptr<SoundOutput> m_sound; // made at the first sound
     std::unique_ptr<ImageList> ImageList1;
     MainMenu m_menu;
     // Every built item with its row of the table, in the table's order.

@@ -167,6 +167,9 @@ void Tmatematica::ApplyLanguage()
     const QString shortHint = FromCp1252(hint.substr(0, hint.find('|')));
     aiuto->setToolTip(PlainToolTip(shortHint));
     access::SetName(aiuto, shortHint); // the button shows only a picture
+    const QString playCurve = FromCp1252(m_localisation.spokenWord(SpokenWord::PlayCurve));
+    m_soundButton->setToolTip(PlainToolTip(playCurve));
+    access::SetName(m_soundButton, playCurve);
 }
 
 void Tmatematica::SetLanguagePicture()

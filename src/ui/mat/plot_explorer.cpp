@@ -157,6 +157,9 @@ void PlotExplorer::keyPressEvent(QKeyEvent* event)
             moveTo(TellPlot(m_input()).vertexAt);
         }
         break;
+    case Qt::Key_S:
+        emit soundRequested();
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -3,9 +3,9 @@
 // mouse, that takes the focus. Screen readers read it as a graphic named by the plot told in
 // words. With the focus, a marker walks along the curve: Left and Right by a tenth, Page Up and
 // Page Down (or Ctrl with the arrows) by a unit, Home and End to the plot's ends, R and Shift+R to
-// the next and previous root, V to the vertex; each move is announced as its name ("x = 2,
-// y = −3, below the axis, negative") and the plot's words become its description. Without the
-// focus it draws nothing, so the plot's pixels are the raster's own.
+// the next and previous root, V to the vertex, S plays the curve as sound; each move is announced as its name
+// ("x = 2, y = −3, below the axis, negative") and the plot's words become its description. Without the focus
+// it draws nothing, so the plot's pixels are the raster's own.
 #include "classroom/plot_words.h"
 #include "solver/solution_texts.h"
 
@@ -34,11 +34,17 @@ public:
     const QString& description() const { return m_description; }
 
     float markerX() const { return m_x; }
+    // The coefficients the explorer reads now.
+    SolutionInput currentInput() const { return m_input ? m_input() : SolutionInput {}; }
     // The marker's point of the curve; the last words said.
     PlotPoint point() const;
     const QString& said() const { return m_said; }
     // The marker as drawn, in the widget's coordinates; empty while nothing is explored.
     QRect markerRect() const;
+
+signals:
+    // S on the plot: the owner plays the curve heard.
+    void soundRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
