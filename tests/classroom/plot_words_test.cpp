@@ -634,7 +634,10 @@ TEST(PlotSound, TheWaveFileHoldsTheSamples)
             | static_cast<std::uint32_t>(static_cast<unsigned char>(wav[at + 2])) << 16
             | static_cast<std::uint32_t>(static_cast<unsigned char>(wav[at + 3])) << 24;
     };
-    const auto u16 = [&](std::size_t at) { return u32(at) & 0xFFFFu; };
+    const auto u16 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(wav[at]))
+            | static_cast<std::uint32_t>(static_cast<unsigned char>(wav[at + 1])) << 8;
+    };
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     EXPECT_EQ(u32(4), wav.size() - 8);
     EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
