@@ -14,6 +14,8 @@ int RunEval(const Args& args);
 int RunPlot(const Args& args);
 int RunExplain(const Args& args);
 int RunWorksheet(const Args& args);
+int RunDescribe(const Args& args);
+int RunSound(const Args& args);
 
 namespace
 {
@@ -43,6 +45,14 @@ constexpr std::array kCommands = {
           "-o FILE.html",
         .summary = "a printable exercise sheet with its answer key",
         .run = RunWorksheet },
+    Command { .name = "describe",
+        .arguments = "A B C [--lang L]",
+        .summary = "the plot told in words, as screen readers hear it",
+        .run = RunDescribe },
+    Command { .name = "sound",
+        .arguments = "A B C -o FILE.wav",
+        .summary = "the curve heard, as a WAV file",
+        .run = RunSound },
 };
 
 // Every "<" of a syntax opens a value "<L:choices>" that closes before the next one opens.
