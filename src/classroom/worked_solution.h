@@ -7,6 +7,7 @@
 // (single-precision coefficients, 80-bit intermediates) and written as the window writes it,
 // four decimals cut to 9 characters. A worked solution therefore never names a root or a
 // discriminant the window does not show.
+#include "classroom/exact_quadratic.h"
 #include "localisation/text_tables.h"
 #include "solver/quadratic_analysis.h"
 #include "solver/solution_texts.h"
@@ -17,8 +18,6 @@
 
 namespace quadrivia
 {
-
-enum class Sign { Negative, Zero, Positive };
 
 // One column of the sign table, left to right: an open interval between two abscissas, or one
 // abscissa where the trinomial is zero.
