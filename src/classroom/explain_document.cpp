@@ -184,7 +184,7 @@ std::string EvenBlanks(const std::string& text)
 ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
 {
     const auto say = [language](Sentence sentence) { return Say(sentence, language); };
-    const QuadraticCase kind = w.analysis.kind;
+    const QuadraticCase kind = w.kind;
     const bool secondDegree = w.signA != Sign::Zero;
     const std::string trinomial = TrinomialText(w);
     const std::string a2 = "2 \u00B7 " + Bracketed(w.a);
@@ -230,10 +230,6 @@ ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
                 : (kind == QuadraticCase::DoubleRoot ? say(Sentence::DiscriminantZero)
                                                      : say(Sentence::DiscriminantNegative)),
             values));
-        if (w.discriminantHairOffZero) {
-            out.push_back(Paragraph(
-                w.analysis.D > 0 ? say(Sentence::HairAboveZero) : say(Sentence::HairBelowZero), values));
-        }
     }
 
     if (kind != QuadraticCase::Constant) {
@@ -297,6 +293,12 @@ ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
     // shows no solution lines, and a line made up here would put words in its mouth.
     if (w.window.positiveSet.empty() && w.window.negativeSet.empty()) {
         return doc;
+    }
+    // Where single precision took the window to another case, the reason stands next to its lines.
+    if (w.windowDiffers) {
+        out.push_back(Paragraph(w.analysis.kind == QuadraticCase::TwoRoots ? say(Sentence::WindowSeesTwoRoots)
+                                                                           : say(Sentence::WindowSeesNoRoots),
+            values));
     }
     out.push_back(Paragraph(say(Sentence::ProgramWords), values));
     Block lines;

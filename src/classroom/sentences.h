@@ -27,8 +27,8 @@ enum class Sentence : std::uint8_t {
     DiscriminantPositive,
     DiscriminantZero,
     DiscriminantNegative,
-    HairAboveZero,
-    HairBelowZero,
+    WindowSeesTwoRoots, // Δ is exactly 0, the window's D a hair above zero
+    WindowSeesNoRoots, // Δ is exactly 0, the window's D a hair below zero
     TwoRoots,
     DoubleRoot,
     NoRoots,

@@ -56,12 +56,20 @@ WorkedSolution BuildWorkedSolution(
     const float c = input.CoeffC;
     w.analysis = AnalyseQuadratic(a, b, c);
     const QuadraticAnalysis& q = w.analysis;
+    w.exact = AnalyseExactly(HundredthsOf(a), HundredthsOf(b), HundredthsOf(c));
+    const ExactQuadratic& e = w.exact;
+    w.kind = e.kind;
+    w.windowDiffers = w.kind != q.kind;
     w.signA = SignOf(a);
     w.signB = SignOf(b);
     w.signC = SignOf(c);
     w.a = PlainCoefficientText(input.textA);
     w.b = PlainCoefficientText(input.textB);
     w.c = PlainCoefficientText(input.textC);
+    // Where the window is in the true case, its numbers; where not, it has none for this case.
+    const auto number = [&](float windowValue, const ExactNumber& exactValue) {
+        return w.windowDiffers ? FourDecimalText(exactValue) : NumberText(windowValue);
+    };
 
     if (a != 0) {
         // The vertex in the same arithmetic as the roots: its abscissa is the double root's
@@ -71,18 +79,18 @@ WorkedSolution BuildWorkedSolution(
         const Extended xa = a;
         const Extended xb = b;
         const Extended xc = c;
-        w.D = NumberText(q.D);
-        w.discriminantHairOffZero = q.D != 0 && w.D == "0.0000";
-        w.vertexX = NumberText(static_cast<float>(-xb / (2 * xa)));
-        w.vertexY = NumberText(static_cast<float>(xc - xb * xb / (4 * xa)));
+        w.D = number(q.D, MakeRational(e.D, 10000));
+        w.vertexX = number(static_cast<float>(-xb / (2 * xa)), e.vertexX);
+        w.vertexY = number(static_cast<float>(xc - xb * xb / (4 * xa)), e.vertexY);
     }
 
     const Sign outer = w.signA;
-    switch (q.kind) {
+    switch (w.kind) {
     case QuadraticCase::TwoRoots:
-        w.sqrtD = NumberText(static_cast<float>(Sqrt(static_cast<Extended>(q.D))));
-        w.x1 = NumberText(q.lo);
-        w.x2 = NumberText(q.hi);
+        w.sqrtD
+            = number(static_cast<float>(Sqrt(static_cast<Extended>(q.D))), MakeExactNumber(0, 1, e.D, 100));
+        w.x1 = number(q.lo, e.roots[0]);
+        w.x2 = number(q.hi, e.roots[1]);
         w.signs = { Interval("", w.x1, outer), Point(w.x1), Interval(w.x1, w.x2, Opposite(outer)),
             Point(w.x2), Interval(w.x2, "", outer) };
         {
@@ -93,7 +101,7 @@ WorkedSolution BuildWorkedSolution(
         }
         break;
     case QuadraticCase::DoubleRoot:
-        w.x0 = NumberText(q.r0);
+        w.x0 = number(q.r0, e.roots.front());
         w.signs = { Interval("", w.x0, outer), Point(w.x0), Interval(w.x0, "", outer) };
         {
             const SolutionSet allExcept { SetShape::AllExcept, w.x0, "" };
@@ -108,7 +116,7 @@ WorkedSolution BuildWorkedSolution(
         w.less = { a > 0 ? SetShape::Nowhere : SetShape::Everywhere, "", "" };
         break;
     case QuadraticCase::FirstDegree:
-        w.r = NumberText(q.r);
+        w.r = number(q.r, e.roots.front());
         w.signs = { Interval("", w.r, Opposite(w.signB)), Point(w.r), Interval(w.r, "", w.signB) };
         w.greater = { b > 0 ? SetShape::Above : SetShape::Below, w.r, "" };
         w.less = { b > 0 ? SetShape::Below : SetShape::Above, w.r, "" };

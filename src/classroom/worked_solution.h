@@ -3,10 +3,13 @@
 // writes it on the board: discriminant, roots, vertex, sign table and solution sets. This is
 // the model only; wording and layout belong to whoever shows it.
 //
-// Every number is the window's own: computed by the same arithmetic as the solution texts
-// (single-precision coefficients, 80-bit intermediates) and written as the window writes it,
-// four decimals cut to 9 characters. A worked solution therefore never names a root or a
-// discriminant the window does not show.
+// What it states is decided exactly (exact_quadratic.h): the case, the sign table and the sets
+// are those of the true trinomial. Its numbers are the window's own, computed by the same
+// arithmetic as the solution texts (single-precision coefficients, 80-bit intermediates) and
+// written as the window writes them, wherever the window's case is the true one, so that it
+// never names a root or a discriminant the window does not show. Where single precision takes
+// the window to another case (only ever an exactly zero Δ read a hair above or below zero), the
+// numbers are the exact ones rounded to the same four decimals, and `windowDiffers` says so.
 #include "classroom/exact_quadratic.h"
 #include "localisation/text_tables.h"
 #include "solver/quadratic_analysis.h"
@@ -46,7 +49,15 @@ struct SolutionSet {
 };
 
 struct WorkedSolution {
+    // The window's arithmetic, as its texts use it.
     QuadraticAnalysis analysis;
+    // The true trinomial, and its case, which the worked solution follows.
+    ExactQuadratic exact;
+    QuadraticCase kind = QuadraticCase::Constant;
+    // The window's case (analysis.kind) is not the true one: Δ is exactly 0, but with the
+    // coefficients as single precision holds them the window's D is a hair above zero (two roots
+    // a hair apart) or below it (no roots).
+    bool windowDiffers = false;
     Sign signA = Sign::Zero;
     Sign signB = Sign::Zero;
     Sign signC = Sign::Zero;
@@ -63,10 +74,6 @@ struct WorkedSolution {
     std::string r; // FirstDegree
     std::string vertexX; // a ≠ 0: −b / (2a)
     std::string vertexY; // a ≠ 0: −D / (4a)
-    // D is not zero, yet its four decimals read 0.0000: the coefficients as single precision
-    // holds them leave the discriminant a hair off zero where exact arithmetic gives 0, and the
-    // window (so the worked solution too) goes by its sign.
-    bool discriminantHairOffZero = false;
     std::vector<SignColumn> signs;
     SolutionSet greater; // ax² + bx + c > 0
     SolutionSet less; // ax² + bx + c < 0
