@@ -46,6 +46,60 @@ std::string PlainCoefficientText(const std::string& editText)
     return text == "-0" ? "0" : text;
 }
 
+SolutionSet SetFromIntervals(const std::vector<ExactInterval>& pieces, const ExactQuadratic& exact,
+    const std::vector<std::string>& rootTexts)
+{
+    const auto text = [&](const std::optional<ExactNumber>& at) {
+        for (std::size_t k = 0; k < exact.roots.size() && k < rootTexts.size(); ++k) {
+            if (at && exact.roots[k] == *at) {
+                return rootTexts[k];
+            }
+        }
+        return std::string(); // never: every finite end is a root
+    };
+    if (pieces.empty()) {
+        return SolutionSet { SetShape::Nowhere, "", "", false };
+    }
+    if (pieces.size() >= 2) {
+        const ExactInterval& left = pieces.front();
+        const ExactInterval& right = pieces.back();
+        if (left.to.at == right.from.at) {
+            return SolutionSet { SetShape::AllExcept, text(left.to.at), "", false };
+        }
+        return SolutionSet { SetShape::Outside, text(left.to.at), text(right.from.at), left.to.closed };
+    }
+    const ExactInterval& only = pieces.front();
+    if (!only.from.at && !only.to.at) {
+        return SolutionSet { SetShape::Everywhere, "", "", false };
+    }
+    if (!only.from.at) {
+        return SolutionSet { SetShape::Below, text(only.to.at), "", only.to.closed };
+    }
+    if (!only.to.at) {
+        return SolutionSet { SetShape::Above, text(only.from.at), "", only.from.closed };
+    }
+    if (*only.from.at == *only.to.at) {
+        return SolutionSet { SetShape::Only, text(only.from.at), "", true };
+    }
+    return SolutionSet { SetShape::Between, text(only.from.at), text(only.to.at), only.from.closed };
+}
+
+std::vector<std::string> RootTexts(const WorkedSolution& w)
+{
+    switch (w.kind) {
+    case QuadraticCase::TwoRoots:
+        return { w.x1, w.x2 };
+    case QuadraticCase::DoubleRoot:
+        return { w.x0 };
+    case QuadraticCase::FirstDegree:
+        return { w.r };
+    case QuadraticCase::NoRealRoots:
+    case QuadraticCase::Constant:
+        break;
+    }
+    return {};
+}
+
 WorkedSolution BuildWorkedSolution(
     const SolutionInput& input, const TextTables& tables, std::uint8_t LanguageIndex)
 {
@@ -93,40 +147,28 @@ WorkedSolution BuildWorkedSolution(
         w.x2 = number(q.hi, e.roots[1]);
         w.signs = { Interval("", w.x1, outer), Point(w.x1), Interval(w.x1, w.x2, Opposite(outer)),
             Point(w.x2), Interval(w.x2, "", outer) };
-        {
-            const SolutionSet outside { SetShape::Outside, w.x1, w.x2 };
-            const SolutionSet between { SetShape::Between, w.x1, w.x2 };
-            w.greater = a > 0 ? outside : between;
-            w.less = a > 0 ? between : outside;
-        }
         break;
     case QuadraticCase::DoubleRoot:
         w.x0 = number(q.r0, e.roots.front());
         w.signs = { Interval("", w.x0, outer), Point(w.x0), Interval(w.x0, "", outer) };
-        {
-            const SolutionSet allExcept { SetShape::AllExcept, w.x0, "" };
-            const SolutionSet nowhere { SetShape::Nowhere, "", "" };
-            w.greater = a > 0 ? allExcept : nowhere;
-            w.less = a > 0 ? nowhere : allExcept;
-        }
         break;
     case QuadraticCase::NoRealRoots:
         w.signs = { Interval("", "", outer) };
-        w.greater = { a > 0 ? SetShape::Everywhere : SetShape::Nowhere, "", "" };
-        w.less = { a > 0 ? SetShape::Nowhere : SetShape::Everywhere, "", "" };
         break;
     case QuadraticCase::FirstDegree:
         w.r = number(q.r, e.roots.front());
         w.signs = { Interval("", w.r, Opposite(w.signB)), Point(w.r), Interval(w.r, "", w.signB) };
-        w.greater = { b > 0 ? SetShape::Above : SetShape::Below, w.r, "" };
-        w.less = { b > 0 ? SetShape::Below : SetShape::Above, w.r, "" };
         break;
     case QuadraticCase::Constant:
         w.signs = { Interval("", "", w.signC) };
-        w.greater = { c > 0 ? SetShape::Everywhere : SetShape::Nowhere, "", "" };
-        w.less = { c < 0 ? SetShape::Everywhere : SetShape::Nowhere, "", "" };
         break;
     }
+    // The sets of all four relations from the exact intervals, bounded by the numbers above.
+    const std::vector<std::string> roots = RootTexts(w);
+    w.greater = SetFromIntervals(SolutionIntervals(e, Relation::Greater), e, roots);
+    w.less = SetFromIntervals(SolutionIntervals(e, Relation::Less), e, roots);
+    w.greaterOrEqual = SetFromIntervals(SolutionIntervals(e, Relation::GreaterOrEqual), e, roots);
+    w.lessOrEqual = SetFromIntervals(SolutionIntervals(e, Relation::LessOrEqual), e, roots);
     return w;
 }
 

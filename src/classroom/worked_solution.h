@@ -33,19 +33,22 @@ struct SignColumn {
 
 // Where an inequality holds, by shape and the number texts that bound it.
 enum class SetShape {
-    Outside, // x < from or x > to
-    Between, // from < x < to
+    Outside, // x < from or x > to (≤, ≥ when closed)
+    Between, // from < x < to (≤ when closed)
     AllExcept, // every x but from
     Everywhere,
     Nowhere,
-    Above, // x > from
-    Below, // x < from
+    Above, // x > from (≥ when closed)
+    Below, // x < from (≤ when closed)
+    Only, // x = from and no other x
 };
 
 struct SolutionSet {
     SetShape shape = SetShape::Nowhere;
     std::string from;
     std::string to;
+    bool closed = false; // Outside, Between, Above, Below: the bounds belong to the set
+    friend bool operator==(const SolutionSet&, const SolutionSet&) = default;
 };
 
 struct WorkedSolution {
@@ -77,9 +80,19 @@ struct WorkedSolution {
     std::vector<SignColumn> signs;
     SolutionSet greater; // ax² + bx + c > 0
     SolutionSet less; // ax² + bx + c < 0
+    SolutionSet greaterOrEqual; // ax² + bx + c ≥ 0
+    SolutionSet lessOrEqual; // ax² + bx + c ≤ 0
     // The window's texts for the same input and language, Windows-1252.
     SolutionTexts window;
 };
+
+// The set of one relation, from its exact intervals: its finite ends are roots of the
+// trinomial, each written as the worked solution writes that root.
+SolutionSet SetFromIntervals(const std::vector<ExactInterval>& pieces, const ExactQuadratic& exact,
+    const std::vector<std::string>& rootTexts);
+
+// The worked solution's numbers for the roots, left to right (x₁ and x₂, x₀, or r).
+std::vector<std::string> RootTexts(const WorkedSolution& solution);
 
 WorkedSolution BuildWorkedSolution(
     const SolutionInput& input, const TextTables& tables, std::uint8_t LanguageIndex);

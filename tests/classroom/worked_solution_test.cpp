@@ -138,7 +138,8 @@ TEST(WorkedSolution, ADiscriminantExactlyZeroIsZeroWhateverTheWindowShows)
     EXPECT_EQ(SignsText(w), "-(,-0.4000) 0|-0.4000| -(-0.4000,) ");
     EXPECT_EQ(w.greater.shape, SetShape::Nowhere);
     EXPECT_EQ(w.less.shape, SetShape::AllExcept);
-    EXPECT_EQ(Cp1252ToUtf8(w.window.negativeSet), "  ax² + bx + c < 0    per     x < -0.4001  ;  x > -0.3999  ");
+    EXPECT_EQ(
+        Cp1252ToUtf8(w.window.negativeSet), "  ax² + bx + c < 0    per     x < -0.4001  ;  x > -0.3999  ");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -212,6 +213,8 @@ bool Holds(const SolutionSet& set, long double x)
         return x > Number(set.from);
     case SetShape::Below:
         return x < Number(set.from);
+    case SetShape::Only:
+        return x == Number(set.from);
     }
     return false;
 }

@@ -92,11 +92,13 @@ bool InColumn(const SignColumn& column, std::int64_t n)
 
 bool InSet(const SolutionSet& set, std::int64_t n)
 {
+    // A closed bound admits the point on it.
+    const int edge = set.closed ? 0 : 1;
     switch (set.shape) {
     case SetShape::Outside:
-        return Side(n, set.from) < 0 || Side(n, set.to) > 0;
+        return Side(n, set.from) <= -edge || Side(n, set.to) >= edge;
     case SetShape::Between:
-        return Side(n, set.from) > 0 && Side(n, set.to) < 0;
+        return Side(n, set.from) >= edge && Side(n, set.to) <= -edge;
     case SetShape::AllExcept:
         return Side(n, set.from) != 0;
     case SetShape::Everywhere:
@@ -104,9 +106,11 @@ bool InSet(const SolutionSet& set, std::int64_t n)
     case SetShape::Nowhere:
         return false;
     case SetShape::Above:
-        return Side(n, set.from) > 0;
+        return Side(n, set.from) >= edge;
     case SetShape::Below:
-        return Side(n, set.from) < 0;
+        return Side(n, set.from) <= -edge;
+    case SetShape::Only:
+        return Side(n, set.from) == 0;
     }
     return false;
 }
@@ -264,6 +268,14 @@ std::string FalseStatements(int A, int B, int C, const WorkedSolution& w)
         expect(column != w.signs.end() && column->sign == sign, at + "the sign table's sign");
         expect(InSet(w.greater, n) == (sign == Sign::Positive), at + "> 0");
         expect(InSet(w.less, n) == (sign == Sign::Negative), at + "< 0");
+        expect(InSet(w.greaterOrEqual, n) == (sign != Sign::Negative), at + "≥ 0");
+        expect(InSet(w.lessOrEqual, n) == (sign != Sign::Positive), at + "≤ 0");
+    }
+    // The trinomial is 0 at each root: in both sets with "or equal", in neither strict one.
+    for (const Root& root : roots) {
+        const std::int64_t n = TenThousandths(root.text) * 1000;
+        expect(InSet(w.greaterOrEqual, n) && InSet(w.lessOrEqual, n), "a root left out of ≥ 0 or ≤ 0");
+        expect(!InSet(w.greater, n) && !InSet(w.less, n), "a root in > 0 or < 0");
     }
     expect(counted >= 2, "too few points to check");
     return wrong;
