@@ -18,8 +18,8 @@ namespace
 {
 
 constexpr const char* kExplainHelp
-    = "Usage: quadrivia-cli explain A B C [--lang it|en|fr|es|pt|de] [--format text|markdown|html|json]\n"
-      "                               [--relations strict|all]\n"
+    = "Usage: quadrivia-cli explain A B C [--lang it|en|fr|es|pt|de]\n"
+      "                          [--format text|markdown|html|json] [--relations strict|all]\n"
       "\n"
       "Prints the worked solution of ax\xC2\xB2 + bx + c > 0 and ax\xC2\xB2 + bx + c < 0 as a teacher "
       "writes\n"
