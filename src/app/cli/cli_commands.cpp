@@ -35,8 +35,9 @@ constexpr std::array kCommands = {
         .summary = "the parabola plot as a PNG picture",
         .run = RunPlot },
     Command { .name = "explain",
-        .syntax = "A B C [--lang <L:{codes|}>] [--format <F:text|markdown|html>]",
-        .summary = "the worked solution, as text, Markdown or HTML",
+        .syntax
+        = "A B C [--lang <L:{codes|}>]\n[--format <F:text|markdown|html|json>]\n[--relations strict|all]",
+        .summary = "the worked solution, as text, Markdown, HTML or its model in JSON",
         .run = RunExplain },
     Command { .name = "worksheet",
         .syntax
@@ -46,11 +47,11 @@ constexpr std::array kCommands = {
         .summary = "a printable exercise sheet with its answer key",
         .run = RunWorksheet },
     Command { .name = "describe",
-        .arguments = "A B C [--lang L]",
+        .syntax = "A B C [--lang <L:it|en|fr|es|pt|de>]",
         .summary = "the plot told in words, as screen readers hear it",
         .run = RunDescribe },
     Command { .name = "sound",
-        .arguments = "A B C -o FILE.wav",
+        .syntax = "A B C -o FILE.wav",
         .summary = "the curve heard, as a WAV file",
         .run = RunSound },
 };
