@@ -7,6 +7,8 @@
 #   3. the core's unit tests compiled to WebAssembly, under Node.js (ctest --preset web);
 #   4. the module against the desktop's command-line tool on a random corpus
 #      (tests/web/compare.mjs, strict: any difference but the documented kind fails);
+#   4b. the plot told in words and heard, from the module against the same tool
+#      (tests/web/plot-compare.mjs);
 #   5. the page in Debian's headless Chromium against the same tool (tests/web/page-test.mjs);
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
 #      whole by a new version (tests/web/offline-test.mjs).
@@ -168,6 +170,17 @@ if [[ $status -eq 0 ]]; then
   record "web: module against the tool" 1 0 $((SECONDS - start)) "$note"
 else
   record "web: module against the tool" 0 1 $((SECONDS - start)) "${note:-it did not run}"
+fi
+
+echo "== the plot told and heard, the module against quadrivia-cli"
+start=$SECONDS
+node --no-experimental-fetch tests/web/plot-compare.mjs build-web/site/quadrivia.js "$cli" 2>&1 | tee "$logs/plot.log"
+status=${PIPESTATUS[0]}
+note=$(sed -n 's/^plot words against quadrivia-cli: //p' "$logs/plot.log")
+if [[ $status -eq 0 ]]; then
+  record "web: plot words and sound" 1 0 $((SECONDS - start)) "$note"
+else
+  record "web: plot words and sound" 0 1 $((SECONDS - start)) "${note:-it did not run}"
 fi
 
 echo "== the page in headless Chromium"
