@@ -26,43 +26,28 @@ export function createCore(Module) {
     },
     // `quadrivia-cli solve A B C --lang L --json`, as its text and as the object it holds.
     solveJson(a, b, c, lang) {
-      return call(
-        "qv_solve",
-        "string",
-        ["string", "string", "string", "string"],
-        [a, b, c, lang],
-      );
+      return call('qv_solve', 'string', ['string', 'string', 'string', 'string'], [a, b, c, lang]);
     },
     solve(a, b, c, lang) {
       return JSON.parse(this.solveJson(a, b, c, lang));
     },
-    explain(a, b, c, lang, format = "html") {
-      const types = ["string", "string", "string", "string", "string"];
-      return call("qv_explain", "string", types, [a, b, c, lang, format]);
+    explain(a, b, c, lang, format = 'html') {
+      const types = ['string', 'string', 'string', 'string', 'string'];
+      return call('qv_explain', 'string', types, [a, b, c, lang, format]);
     },
     // The worksheet file's bytes, or null on a bad argument.
     worksheet(count, level, seed, lang) {
-      const types = ["number", "string", "string", "string"];
-      const ptr = call("qv_worksheet", "number", types, [
-        count,
-        level,
-        seed,
-        lang,
-      ]);
+      const types = ['number', 'string', 'string', 'string'];
+      const ptr = call('qv_worksheet', 'number', types, [count, level, seed, lang]);
       return ptr ? bytesAt(ptr) : null;
     },
     evaluate(expression, radians) {
-      return call(
-        "qv_eval",
-        "string",
-        ["string", "number"],
-        [expression, radians ? 1 : 0],
-      );
+      return call('qv_eval', 'string', ['string', 'number'], [expression, radians ? 1 : 0]);
     },
     // width x height RGBA pixels, or null on a bad argument.
     plot(a, b, c, width, height) {
-      const types = ["string", "string", "string", "number", "number"];
-      const ptr = call("qv_plot", "number", types, [a, b, c, width, height]);
+      const types = ['string', 'string', 'string', 'number', 'number'];
+      const ptr = call('qv_plot', 'number', types, [a, b, c, width, height]);
       return ptr ? Module.HEAPU8.subarray(ptr, ptr + width * height * 4) : null;
     },
     // Hands the core one of our language files; its code, or '' when the core refused it.
@@ -72,9 +57,9 @@ export function createCore(Module) {
       try {
         Module.HEAPU8.set(bytes, ptr);
         code = call(
-          "qv_add_language",
-          "string",
-          ["string", "number", "number"],
+          'qv_add_language',
+          'string',
+          ['string', 'number', 'number'],
           [fileName, ptr, bytes.length],
         );
       } finally {
@@ -87,60 +72,40 @@ export function createCore(Module) {
     },
     // The languages the core speaks now: [{ code, name }], as qv_languages lists them.
     languages() {
-      return JSON.parse(call("qv_languages", "string", [], []));
+      return JSON.parse(call('qv_languages', 'string', [], []));
     },
 
     // ---- the plot for a pupil who cannot see it (any of the six codes, no language file) ----
 
     // `quadrivia-cli describe A B C --lang L`: the plot told in one sentence, with its "\n".
     describe(a, b, c, lang) {
-      return call(
-        "qv_describe",
-        "string",
-        ["string", "string", "string", "string"],
-        [a, b, c, lang],
-      );
+      return call('qv_describe', 'string', ['string', 'string', 'string', 'string'], [a, b, c, lang]);
     },
     // { description, aqua, yellow, roots, vertex, noRoot, noVertex }, or null on a bad argument.
     plotWords(a, b, c, lang) {
-      const json = call(
-        "qv_plot_words",
-        "string",
-        ["string", "string", "string", "string"],
-        [a, b, c, lang],
-      );
+      const json = call('qv_plot_words', 'string', ['string', 'string', 'string', 'string'], [a, b, c, lang]);
       return json ? JSON.parse(json) : null;
     },
     // The point of the curve at x: { x, y, sign, words }, or null on a bad argument.
     plotPoint(a, b, c, x, lang) {
-      const types = ["string", "string", "string", "number", "string"];
-      const json = call("qv_plot_point", "string", types, [a, b, c, x, lang]);
+      const types = ['string', 'string', 'string', 'number', 'string'];
+      const json = call('qv_plot_point', 'string', types, [a, b, c, x, lang]);
       return json ? JSON.parse(json) : null;
     },
     // The next abscissa of a grid of `hundredths` hundredths beyond x, in `direction` (+1 or -1).
     plotStep(x, direction, hundredths) {
-      return call(
-        "qv_plot_step",
-        "number",
-        ["number", "number", "number"],
-        [x, direction, hundredths],
-      );
+      return call('qv_plot_step', 'number', ['number', 'number', 'number'], [x, direction, hundredths]);
     },
     // The curve heard across a canvas of width x height as a WAV file's bytes (a copy), or null.
     sound(a, b, c, width, height) {
-      const types = ["string", "string", "string", "number", "number"];
-      const ptr = call("qv_sound", "number", types, [a, b, c, width, height]);
+      const types = ['string', 'string', 'string', 'number', 'number'];
+      const ptr = call('qv_sound', 'number', types, [a, b, c, width, height]);
       if (!ptr) {
         return null;
       }
       const heap = Module.HEAPU8;
       // RIFF: the length after the first eight bytes, little-endian, at byte 4.
-      const size =
-        8 +
-        (heap[ptr + 4] |
-          (heap[ptr + 5] << 8) |
-          (heap[ptr + 6] << 16) |
-          (heap[ptr + 7] << 24));
+      const size = 8 + (heap[ptr + 4] | (heap[ptr + 5] << 8) | (heap[ptr + 6] << 16) | (heap[ptr + 7] << 24));
       return heap.slice(ptr, ptr + size);
     },
   };
