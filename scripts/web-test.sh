@@ -10,6 +10,9 @@
 #   4b. the plot told in words and heard, from the module against the same tool
 #      (tests/web/plot-compare.mjs);
 #   5. the page in Debian's headless Chromium against the same tool (tests/web/page-test.mjs);
+#   5b. the page for a pupil who cannot see the plot: Chromium's accessibility tree, what is said
+#      while walking the curve and after a step, the curve heard, and axe-core in six languages
+#      at two sizes (tests/web/access-test.mjs);
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
 #      whole by a new version (tests/web/offline-test.mjs).
 # Each stage prints its counts; the last lines add them up, and the exit status is non-zero when
@@ -193,6 +196,18 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/page.log"
   record "web: page in Chromium" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/page.log") checks failed"
+fi
+
+echo "== the page without seeing the plot, and axe-core, in headless Chromium"
+start=$SECONDS
+node tests/web/access-test.mjs --site build-web/site --cli "$cli" >"$logs/access.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 4 "$logs/access.log"
+  record "web: page accessible, axe-core" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/access.log") checks"
+else
+  cat "$logs/access.log"
+  record "web: page accessible, axe-core" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/access.log") checks failed"
 fi
 
 echo "== the page kept offline by its service worker, in headless Chromium"

@@ -254,6 +254,21 @@ function showExplain() {
   const target = $('explain');
   const fresh = document.createDocumentFragment();
   copySafely(section, fresh, document);
+  // A sign table wider than a phone scrolls sideways in a box that takes the focus, so that the
+  // keyboard can scroll it too; the box is named by the table's caption.
+  for (const [i, table] of [...fresh.querySelectorAll('table.signs')].entries()) {
+    const box = document.createElement('div');
+    box.className = 'table-scroll';
+    box.tabIndex = 0;
+    box.setAttribute('role', 'region');
+    const caption = table.querySelector('caption');
+    if (caption) {
+      caption.id = 'signs-caption-' + i;
+      box.setAttribute('aria-labelledby', caption.id);
+    }
+    table.replaceWith(box);
+    box.append(table);
+  }
   target.replaceChildren(fresh);
   target.setAttribute('lang', section.getAttribute('lang') || state.lang);
 }

@@ -272,6 +272,52 @@ async function takeShots(browser, site) {
   }
 }
 
+// The worked solution as Chromium exposes it: its formulas as MathML (identifiers, numbers,
+// operators, powers, roots), and the sign table with its caption and header cells, as many as
+// `quadrivia-cli explain --format html` writes.
+async function checkWorkedSolution(page, site) {
+  for (const lang of ['en', 'de']) {
+    const s = {
+      a: (between(1, 600) / 100).toFixed(2),
+      b: hundredths(),
+      c: (between(-600, -1) / 100).toFixed(2),
+    };
+    s.lang = lang;
+    await open(page, site, s);
+    const html = cli(['explain', s.a, s.b, s.c, '--lang', lang, '--format', 'html']);
+    const count = (re) => (html.match(re) || []).length;
+    const session = await page.createCDPSession();
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    await session.detach();
+    const roles = {};
+    for (const n of nodes) {
+      const r = n.role && n.role.value;
+      roles[r] = (roles[r] || 0) + 1;
+    }
+    const caption = nodes.find((n) => n.role && n.role.value === 'caption');
+    const heading = html.match(/<h2>([^<]*)<\/h2>\n<table/);
+    report(
+      roles.MathMLMath === count(/<math>/g) &&
+        roles.MathMLSup === count(/<msup>/g) &&
+        roles.MathMLSquareRoot === count(/<msqrt>/g) &&
+        roles.MathMLIdentifier > 0 &&
+        roles.MathMLOperator > 0,
+      `accessibility tree: the formulas as MathML (${s.a} ${s.b} ${s.c}, ${lang})`,
+      `${roles.MathMLMath} formulas, ${roles.MathMLSup} powers, ${roles.MathMLSquareRoot} roots`,
+    );
+    report(
+      roles.columnheader === count(/<th scope="col">/g) &&
+        roles.rowheader === 2 &&
+        roles.table === 1 &&
+        Boolean(caption) &&
+        Boolean(heading),
+      `accessibility tree: the sign table with its caption and header cells (${lang})`,
+      `${roles.columnheader} column headers, ${roles.rowheader} row headers, ` +
+        `caption ${heading && heading[1]}`,
+    );
+  }
+}
+
 async function checkSound(page, site) {
   await open(page, site, { a: hundredths(), b: hundredths(), c: hundredths(), lang: 'fr' });
   await page.click('#play-curve');
@@ -317,6 +363,7 @@ try {
   await checkDescription(page, site);
   await checkExploring(page, site);
   await checkSteps(page, site);
+  await checkWorkedSolution(page, site);
   await checkSound(page, site);
   await page.close();
   await checkAxe(browser, site);
