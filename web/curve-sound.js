@@ -4,9 +4,14 @@
 // The samples and rate of a WAV file as the core writes it: a RIFF header of 44 bytes, then
 // little-endian 16-bit samples. Null for anything else.
 export function traceSamples(bytes) {
+  if (bytes.length < 44) {
+    return null;
+  }
   const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
   const text = (at) => String.fromCharCode(...bytes.subarray(at, at + 4));
-  if (bytes.length < 44 || text(0) !== 'RIFF' || text(8) !== 'WAVE' || view.getUint16(22, true) !== 1) {
+  const pcmMono16 =
+    view.getUint16(20, true) === 1 && view.getUint16(22, true) === 1 && view.getUint16(34, true) === 16;
+  if (text(0) !== 'RIFF' || text(8) !== 'WAVE' || !pcmMono16) {
     return null;
   }
   const rate = view.getUint32(24, true);
