@@ -358,6 +358,32 @@ TEST(PlotWords, EveryLanguageSaysTheSameNumbersAndColours)
             EXPECT_EQ(text.find(colours[k].second) != std::string::npos, anyYellow);
         }
     }
+    // The signs alone: the sentence's end, from where the curve lies above or below the axis.
+    for (const Triple& t : sample) {
+        const PlotStory story = TellPlot(InputFromPositions(t.pa, t.pb, t.pc));
+        for (std::size_t k = 0; k < kLanguages.size(); ++k) {
+            const std::string all = DescribePlot(story, kLanguages[k]);
+            const std::string signs = DescribeSigns(story, kLanguages[k]);
+            ASSERT_LE(signs.size(), all.size());
+            EXPECT_EQ(all.substr(all.size() - signs.size()), signs);
+            // A semicolon parts the two sides of the axis when the curve has both.
+            bool above = false, below = false;
+            for (const PlotRegion& region : story.regions) {
+                (region.sign > 0 ? above : below) = true;
+            }
+            EXPECT_EQ(signs.find(';') != std::string::npos, above && below) << signs;
+            EXPECT_NE(signs.find(story.regions.front().sign > 0 ? colours[k].first : colours[k].second),
+                std::string::npos)
+                << signs;
+            for (const std::string& root : story.roots) {
+                EXPECT_NE(signs.find(root), std::string::npos) << signs;
+            }
+        }
+        const std::string english = DescribeSigns(story, English);
+        EXPECT_TRUE(english.rfind("above", 0) == 0 || english.rfind("below", 0) == 0
+            || english.rfind("Horizontal", 0) == 0)
+            << english;
+    }
     // Any other index is English.
     const SolutionInput input = InputFromPositions(120, -350, 75);
     EXPECT_EQ(DescribePlot(input, Loaded), DescribePlot(input, English));

@@ -69,6 +69,14 @@ private:
                              s.Position(Coefficient::C)),
                 language));
     }
+    QString signs(std::uint8_t language) const
+    {
+        const CoefficientStepper& s = m_window->stepper();
+        return QString::fromStdString(
+            DescribeSigns(TellPlot(InputFromPositions(s.Position(Coefficient::A), s.Position(Coefficient::B),
+                              s.Position(Coefficient::C))),
+                language));
+    }
     void loadFromMenu(const QString& path)
     {
         m_window->setOpenDialog([path](QWidget*, const QString&) { return path; });
@@ -111,6 +119,10 @@ private slots:
                 press(spinner, key);
             }
             QCOMPARE(plot()->accessibleName(), described(language.language));
+            // The spin buttons are described by where the curve lies, said after their value.
+            for (UpDown* s : spinners) {
+                QCOMPARE(s->accessibleDescription(), signs(language.language));
+            }
         }
         // The straight line, then the horizontal one.
         for (UpDown* spinner : { spinners[0], spinners[1] }) {
@@ -303,10 +315,13 @@ private slots:
         }
         QCOMPARE(m_window->stepper().Position(Coefficient::B), -193);
         QCOMPARE(plot()->accessibleName(), before);
+        const QString signsBefore = pb->accessibleDescription();
         QCOMPARE(pending(), 3);
         QTest::mouseRelease(pb, Qt::LeftButton, {}, QPoint(pb->width() / 2, 2));
         QCOMPARE(pending(), 0);
         QCOMPARE(plot()->accessibleName(), described(English));
+        QCOMPARE(pb->accessibleDescription(), signs(English));
+        QVERIFY(pb->accessibleDescription() != signsBefore);
         QVERIFY(plot()->accessibleName() != before);
 
         // A held key: one real press, repeats marked as such, one real release.

@@ -214,6 +214,7 @@ private:
     QToolBar* buildToolBar3();
     void stepCoefficient(Coefficient which, int direction, int positions);
     void announcePending();
+    void tellPlot();
     void RememberLoadedLanguage(const LanguageFileOutcome& outcome);
     std::uint8_t plotLanguage() const;
     void coefficientClick(Coefficient which);
@@ -254,6 +255,7 @@ private:
         QString positiveSet; // Label4
         QString negativeSet; // Label5
         QString plot; // the plot told in words: its name for screen readers
+        QString signs; // where the curve lies above and below the x-axis: the spinners' description
         QString legendAqua; // which colour means which sign, beside Label4 and Label5
         QString legendYellow;
     };
