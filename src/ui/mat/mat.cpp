@@ -655,14 +655,21 @@ void Tmatematica::PlayCurve()
     const TraceRange range
         = TraceRangeOf(m_plot.OriginX, m_plot.OriginY, m_plot.PlotBitmap.width(), m_client->shownRows());
     const std::vector<std::int16_t> samples = TraceSamples(m_plotFocus->currentInput(), range);
+    bool played = false;
     if (m_options.playSound) {
-        m_options.playSound(samples);
-        return;
+        played = m_options.playSound(samples);
+    } else {
+        if (!m_sound) {
+            m_sound = std::make_unique<SoundOutput>();
+        }
+        played = m_sound->play(samples);
     }
-    if (!m_sound) {
-        m_sound = std::make_unique<SoundOutput>();
+    // Nothing to hear: a pupil who waits for the sound is told why in words, where the keyboard is.
+    const QString words = played ? QString() : FromCp1252(m_localisation.spokenWord(SpokenWord::NoSound));
+    if (!played && m_plotFocus->hasFocus()) {
+        m_plotFocus->sayMessage(words);
     }
-    m_sound->play(samples);
+    m_soundButton->setAccessibleDescription(words);
 }
 
 void Tmatematica::aiutoClick()

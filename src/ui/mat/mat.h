@@ -61,8 +61,9 @@ struct MatOptions {
     // command starts in the first of these folders that exists, and at start-up a locale's
     // language file is looked for in each of them when the working folder has none.
     std::vector<std::filesystem::path> languageFolders;
-    // Plays the curve heard (16-bit mono samples); when not given, the desktop's audio output.
-    std::function<void(const std::vector<std::int16_t>&)> playSound;
+    // Plays the curve heard (16-bit mono samples) and says whether it could; when not given, the
+    // desktop's audio output.
+    std::function<bool(const std::vector<std::int16_t>&)> playSound;
 };
 
 // The open dialog of the language command: given the parent and the folder to start in, the
