@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
+#include <utility>
 
 namespace quadrivia
 {
@@ -401,7 +403,11 @@ PlotStory TellPlot(const SolutionInput& input)
     return story;
 }
 
-std::string DescribePlot(const PlotStory& story, std::uint8_t language)
+namespace
+{
+
+// The sentence of a story and the values of its gaps.
+std::pair<PlotWord, Values> StorySentence(const PlotStory& story)
 {
     const bool up = story.shape == PlotShape::ParabolaUp;
     Values values { { "vx", story.vertexX }, { "vy", story.vertexY }, { "c", story.yIntercept } };
@@ -429,7 +435,31 @@ std::string DescribePlot(const PlotStory& story, std::uint8_t language)
         break;
     }
     }
+    return { key, values };
+}
+
+} // namespace
+
+std::string DescribePlot(const PlotStory& story, std::uint8_t language)
+{
+    const auto [key, values] = StorySentence(story);
     return Fill(Word(key, language), values);
+}
+
+std::string DescribeSigns(const PlotStory& story, std::uint8_t language)
+{
+    // Every sentence but a horizontal line's tells the shape and the axes first, ending where the
+    // curve meets the y-axis, and after the next semicolon where it lies. (The vertex's own
+    // semicolon in French comes before that.)
+    const auto [key, values] = StorySentence(story);
+    const std::string_view pattern = Word(key, language);
+    const std::size_t intercept = pattern.find("{c}");
+    const std::size_t semicolon
+        = intercept == std::string_view::npos ? intercept : pattern.find(';', intercept);
+    if (story.shape == PlotShape::Level || semicolon == std::string_view::npos) {
+        return Fill(pattern, values);
+    }
+    return Fill(pattern.substr(pattern.find_first_not_of(' ', semicolon + 1)), values);
 }
 
 std::string ColourLegend(bool positive, std::uint8_t language)

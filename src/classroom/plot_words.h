@@ -86,6 +86,12 @@ std::string NoVertexWords(std::uint8_t language);
 // or to the left: from 0.13, a step of 10 goes to 0.2 or 0.1.
 float GridStep(float x, int direction, int hundredths);
 
+// The story's second half alone, where the curve lies above and below the x-axis ("above the
+// x-axis, in aqua, for x < −1 and for x > 3; below, in yellow, between −1 and 3."): what a screen
+// reader says after a step of a coefficient, after the new value. A horizontal line's sentence
+// is short enough whole.
+std::string DescribeSigns(const PlotStory& story, std::uint8_t language);
+
 // The words beside the solution lines that say which colour of the curve means which sign:
 // `positive` for the aqua "> 0" line, else for the yellow "< 0" one.
 std::string ColourLegend(bool positive, std::uint8_t language);

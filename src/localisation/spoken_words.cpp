@@ -27,6 +27,7 @@ constexpr WordSource<SpokenWord, kSpokenWordRows> kSpokenSource { kSpokenWordCap
         { "diverso da", "different from", "différent de" },
         { "grafico della parabola", "graph of the parabola", "graphique de la parabole" },
         { "ascolta la curva", "play the curve as sound", "écouter la courbe" },
+        { "nessuna uscita audio", "no sound output", "aucune sortie audio" },
     } } };
 
 constexpr std::array<const char*, kSpokenWordRows> kSpokenWordNames = {
@@ -43,6 +44,7 @@ constexpr std::array<const char*, kSpokenWordRows> kSpokenWordNames = {
     "spoken-not-equal",
     "spoken-plot",
     "spoken-play-curve",
+    "spoken-no-sound",
 };
 
 } // namespace

@@ -30,10 +30,11 @@ enum class SpokenWord : std::size_t {
     NotEqual, // the "<>" of "x <> 1.0000"
     Plot, // the plot, before its description is known
     PlayCurve, // the button that plays the curve as sound
+    NoSound, // said when there is no audio output to play it on
 };
-inline constexpr std::size_t kSpokenWordRows = 13;
+inline constexpr std::size_t kSpokenWordRows = 14;
 inline constexpr std::size_t kSpokenWordCapacity = 60;
-static_assert(static_cast<std::size_t>(SpokenWord::PlayCurve) + 1 == kSpokenWordRows);
+static_assert(static_cast<std::size_t>(SpokenWord::NoSound) + 1 == kSpokenWordRows);
 
 const WordSource<SpokenWord, kSpokenWordRows>& SpokenWordSource();
 

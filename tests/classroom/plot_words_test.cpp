@@ -3,6 +3,7 @@
 #include "classroom/sentences.h"
 #include "localisation/locale_table.h"
 #include "localisation/words.h"
+#include "solver/plot.h"
 #include "solver/solution_texts.h"
 
 #include <algorithm>
@@ -357,6 +358,32 @@ TEST(PlotWords, EveryLanguageSaysTheSameNumbersAndColours)
             EXPECT_EQ(text.find(colours[k].second) != std::string::npos, anyYellow);
         }
     }
+    // The signs alone: the sentence's end, from where the curve lies above or below the axis.
+    for (const Triple& t : sample) {
+        const PlotStory story = TellPlot(InputFromPositions(t.pa, t.pb, t.pc));
+        for (std::size_t k = 0; k < kLanguages.size(); ++k) {
+            const std::string all = DescribePlot(story, kLanguages[k]);
+            const std::string signs = DescribeSigns(story, kLanguages[k]);
+            ASSERT_LE(signs.size(), all.size());
+            EXPECT_EQ(all.substr(all.size() - signs.size()), signs);
+            // A semicolon parts the two sides of the axis when the curve has both.
+            bool above = false, below = false;
+            for (const PlotRegion& region : story.regions) {
+                (region.sign > 0 ? above : below) = true;
+            }
+            EXPECT_EQ(signs.find(';') != std::string::npos, above && below) << signs;
+            EXPECT_NE(signs.find(story.regions.front().sign > 0 ? colours[k].first : colours[k].second),
+                std::string::npos)
+                << signs;
+            for (const std::string& root : story.roots) {
+                EXPECT_NE(signs.find(root), std::string::npos) << signs;
+            }
+        }
+        const std::string english = DescribeSigns(story, English);
+        EXPECT_TRUE(english.rfind("above", 0) == 0 || english.rfind("below", 0) == 0
+            || english.rfind("Horizontal", 0) == 0)
+            << english;
+    }
     // Any other index is English.
     const SolutionInput input = InputFromPositions(120, -350, 75);
     EXPECT_EQ(DescribePlot(input, Loaded), DescribePlot(input, English));
@@ -653,6 +680,52 @@ TEST(PlotSound, TheWaveFileHoldsTheSamples)
     for (std::size_t i = 0; i < samples.size(); ++i) {
         EXPECT_EQ(static_cast<std::int16_t>(u16(44 + 2 * i)), samples[i]);
     }
+}
+
+} // namespace plot_words_test
+
+namespace plot_words_test
+{
+
+// What the words say of the colours is what the plot draws: at every sample of a wide plot well
+// inside a region (where y is not so small that it rounds to the axis), the curve is aqua where
+// the words say above and yellow where they say below; a double root and the constant zero show
+// the yellow the words promise.
+TEST(PlotWords, TheColoursSaidAreThoseThePlotDraws)
+{
+    constexpr std::int32_t OriginX = 960;
+    constexpr std::int32_t OriginY = 540;
+    std::vector<Triple> sample = Sample();
+    sample.push_back({ 0, 0, 0 });
+    int checked = 0, touches = 0;
+    for (const Triple& t : sample) {
+        const SolutionInput input = InputFromPositions(t.pa, t.pb, t.pc);
+        SCOPED_TRACE(input.textA + " " + input.textB + " " + input.textC);
+        const PlotStory story = TellPlot(input);
+        bool touchedInYellow = false;
+        ForEachPlotSample(
+            OriginX, OriginY, input.CoeffA, input.CoeffB, input.CoeffC, [&](const PlotSample& s) {
+                const double y = static_cast<double>(s.yp) / kPixelsPerUnit;
+                for (const PlotRegion& region : story.regions) {
+                    const bool afterFrom = region.from.empty() || s.x > Parse(region.from) + 0.001L;
+                    const bool beforeTo = region.to.empty() || s.x < Parse(region.to) - 0.001L;
+                    if (afterFrom && beforeTo && (std::fabs(y) > 0.05 || region.sign == 0)) {
+                        EXPECT_EQ(s.yp > 0, region.sign > 0) << "at x = " << s.x;
+                        ++checked;
+                    }
+                }
+                if (story.kind == QuadraticCase::DoubleRoot && std::fabs(s.x - story.rootsAt[0]) <= 0.05f) {
+                    touchedInYellow = touchedInYellow || s.yp <= 0;
+                }
+            });
+        if (story.kind == QuadraticCase::DoubleRoot
+            && std::fabs(story.rootsAt[0]) < OriginX / kPixelsPerUnit) {
+            EXPECT_TRUE(touchedInYellow) << "the curve should touch the axis in yellow at " << story.roots[0];
+            ++touches;
+        }
+    }
+    EXPECT_GT(checked, 1000000);
+    EXPECT_GT(touches, 100);
 }
 
 } // namespace plot_words_test

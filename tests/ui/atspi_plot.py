@@ -5,7 +5,8 @@ running as process PID in the interface language LANG (a code of quadrivia-cli d
      language for a = 1, b = -2, c = -3, as quadrivia-cli describe tells it; and the notes beside
      the solution lines that say which colour is which sign;
   2. steps the spinner "b" once through its increase action and hears the plot's new name
-     announced once, as one name-change event, with the solution texts' text-changed events;
+     announced once, as one name-change event, with the solution texts' text-changed events,
+     and the spinner's description changed once to where the curve now lies;
   3. for English only: gives the plot the focus and walks the curve with keys (Right, R for the
      next root, V for the vertex), hearing each point as the plot's new name; then chooses French
      and Italian from the language menu and reads the plot's name in each.
@@ -182,6 +183,7 @@ def main():
         raise Failure("expected the two colour notes beside the solution lines, found %r" % notes)
 
     pyatspi.Registry.registerEventListener(record_event, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description",
                                            "object:text-changed:insert")
     pump()
     spinners = [a for a in descendants(frame) if a.getRole() == pyatspi.ROLE_SPIN_BUTTON and a.name == "b"]
@@ -203,6 +205,15 @@ def main():
         raise Failure("one step announced the plot's name %d times" % len(renamed()))
     if not inserted:
         raise Failure("one step announced no change of the solution texts")
+    # After the spin button's new value, where the curve lies now: its description, the plot's
+    # words from where they leave the y-axis.
+    signs = stepped[stepped.index(";", stepped.index("y = ")) + 1:].lstrip()
+    wait_for("the spin button described by the signs", lambda: spinners[0].description == signs, WAIT_STEP)
+    described = [e for e in EVENTS if e[0].startswith("object:property-change:accessible-description")
+                 and e[1] == pyatspi.ROLE_SPIN_BUTTON and e[2] == "b"]
+    log("[%s] spin button b described as: %r (%d event)" % (lang, spinners[0].description, len(described)))
+    if len(described) != 1:
+        raise Failure("one step changed the spin button's description %d times" % len(described))
     log("[%s] after one step of b: %r" % (lang, plot.name))
 
     if lang == "en":

@@ -69,6 +69,14 @@ private:
                              s.Position(Coefficient::C)),
                 language));
     }
+    QString signs(std::uint8_t language) const
+    {
+        const CoefficientStepper& s = m_window->stepper();
+        return QString::fromStdString(
+            DescribeSigns(TellPlot(InputFromPositions(s.Position(Coefficient::A), s.Position(Coefficient::B),
+                              s.Position(Coefficient::C))),
+                language));
+    }
     void loadFromMenu(const QString& path)
     {
         m_window->setOpenDialog([path](QWidget*, const QString&) { return path; });
@@ -111,6 +119,10 @@ private slots:
                 press(spinner, key);
             }
             QCOMPARE(plot()->accessibleName(), described(language.language));
+            // The spin buttons are described by where the curve lies, said after their value.
+            for (UpDown* s : spinners) {
+                QCOMPARE(s->accessibleDescription(), signs(language.language));
+            }
         }
         // The straight line, then the horizontal one.
         for (UpDown* spinner : { spinners[0], spinners[1] }) {
@@ -303,10 +315,13 @@ private slots:
         }
         QCOMPARE(m_window->stepper().Position(Coefficient::B), -193);
         QCOMPARE(plot()->accessibleName(), before);
+        const QString signsBefore = pb->accessibleDescription();
         QCOMPARE(pending(), 3);
         QTest::mouseRelease(pb, Qt::LeftButton, {}, QPoint(pb->width() / 2, 2));
         QCOMPARE(pending(), 0);
         QCOMPARE(plot()->accessibleName(), described(English));
+        QCOMPARE(pb->accessibleDescription(), signs(English));
+        QVERIFY(pb->accessibleDescription() != signsBefore);
         QVERIFY(plot()->accessibleName() != before);
 
         // A held key: one real press, repeats marked as such, one real release.
@@ -445,11 +460,16 @@ private slots:
         MatOptions options;
         options.screenSize = QSize(1024, 768);
         options.manualTimers = true;
-        options.playSound
-            = [&played](const std::vector<std::int16_t>& samples) { played.push_back(samples); };
+        bool output = true;
+        options.playSound = [&played, &output](const std::vector<std::int16_t>& samples) {
+            played.push_back(samples);
+            return output;
+        };
         m_window = std::make_unique<Tmatematica>(*m_localisation, *m_platform, options);
         m_window->show();
         uitest::RunIntro(*m_window);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         auto* button = find<QToolButton>("PlaySound");
         QCOMPARE(button->accessibleName(), QStringLiteral("play the curve as sound"));
         m_window->Italiano1Click();
@@ -463,6 +483,7 @@ private slots:
         QCOMPARE(played.size(), std::size_t(1));
         auto* explorer = uitest::Find<PlotExplorer>(m_window.get(), "PlotFocus");
         explorer->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(explorer->hasFocus());
         QTest::keyClick(explorer, Qt::Key_S);
         QCOMPARE(played.size(), std::size_t(2));
         QVERIFY(played[0] == played[1]);
@@ -470,6 +491,15 @@ private slots:
             = TraceRangeOf(plot.OriginX, plot.OriginY, plot.PlotBitmap.width(), explorer->height());
         QVERIFY(played[0] == TraceSamples(InputFromPositions(100, -200, -265), shown));
         QVERIFY(played[0] != TraceSamples(InputFromPositions(100, -200, -300), shown));
+
+        // No output to play on: said in words where the keyboard is.
+        output = false;
+        QTest::keyClick(explorer, Qt::Key_S);
+        QCOMPARE(explorer->accessibleName(), QStringLiteral("nessuna uscita audio"));
+        QCOMPARE(button->accessibleDescription(), QStringLiteral("nessuna uscita audio"));
+        output = true;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(button->accessibleDescription(), QString());
     }
 };
 

@@ -519,6 +519,7 @@ void Tmatematica::UpdateSolution(const QRegion& painted)
             .positiveSet = FromCp1252(texts.positiveSet),
             .negativeSet = FromCp1252(texts.negativeSet),
             .plot = QString::fromStdString(DescribePlot(input, textSource.plotLanguage)),
+            .signs = QString::fromStdString(DescribeSigns(TellPlot(input), textSource.plotLanguage)),
             .legendAqua = QString::fromStdString(ColourLegend(true, textSource.plotLanguage)),
             .legendYellow = QString::fromStdString(ColourLegend(false, textSource.plotLanguage)) };
         m_textSource = std::move(textSource);
@@ -538,8 +539,8 @@ void Tmatematica::UpdateSolution(const QRegion& painted)
         }
     }
     // The plot's name is what it shows, told in words; a new name is announced as it is set.
-    if (!quietly && m_plotFocus->description() != m_texts.plot) {
-        m_plotFocus->setDescription(m_texts.plot);
+    if (!quietly) {
+        tellPlot();
     }
 
     // The raster: redrawn only when the coefficients or the raster itself changed. A redraw
@@ -625,8 +626,19 @@ void Tmatematica::announcePending()
     for (QLabel* label : std::initializer_list<QLabel*> { Label6, Panel1, Label7, Label4, Label5 }) {
         access::AnnouncePending(label);
     }
-    if (m_plotFocus->description() != m_texts.plot) {
-        m_plotFocus->setDescription(m_texts.plot);
+    tellPlot();
+}
+
+void Tmatematica::tellPlot()
+{
+    if (m_plotFocus->description() == m_texts.plot) {
+        return;
+    }
+    // The plot's new name is announced as it is set; the spin buttons' description is where the
+    // curve lies now, which a screen reader says after a button's new value.
+    m_plotFocus->setDescription(m_texts.plot);
+    for (UpDown* spinner : { pa, pb, pc }) {
+        spinner->setAccessibleDescription(m_texts.signs);
     }
 }
 
@@ -643,14 +655,21 @@ void Tmatematica::PlayCurve()
     const TraceRange range
         = TraceRangeOf(m_plot.OriginX, m_plot.OriginY, m_plot.PlotBitmap.width(), m_client->shownRows());
     const std::vector<std::int16_t> samples = TraceSamples(m_plotFocus->currentInput(), range);
+    bool played = false;
     if (m_options.playSound) {
-        m_options.playSound(samples);
-        return;
+        played = m_options.playSound(samples);
+    } else {
+        if (!m_sound) {
+            m_sound = std::make_unique<SoundOutput>();
+        }
+        played = m_sound->play(samples);
     }
-    if (!m_sound) {
-        m_sound = std::make_unique<SoundOutput>();
+    // Nothing to hear: a pupil who waits for the sound is told why in words, where the keyboard is.
+    const QString words = played ? QString() : FromCp1252(m_localisation.spokenWord(SpokenWord::NoSound));
+    if (!played && m_plotFocus->hasFocus()) {
+        m_plotFocus->sayMessage(words);
     }
-    m_sound->play(samples);
+    m_soundButton->setAccessibleDescription(words);
 }
 
 void Tmatematica::aiutoClick()

@@ -61,8 +61,9 @@ struct MatOptions {
     // command starts in the first of these folders that exists, and at start-up a locale's
     // language file is looked for in each of them when the working folder has none.
     std::vector<std::filesystem::path> languageFolders;
-    // Plays the curve heard (16-bit mono samples); when not given, the desktop's audio output.
-    std::function<void(const std::vector<std::int16_t>&)> playSound;
+    // Plays the curve heard (16-bit mono samples) and says whether it could; when not given, the
+    // desktop's audio output.
+    std::function<bool(const std::vector<std::int16_t>&)> playSound;
 };
 
 // The open dialog of the language command: given the parent and the folder to start in, the
@@ -232,6 +233,7 @@ private:
     QToolBar* buildToolBar3();
     void stepCoefficient(Coefficient which, int direction, int positions);
     void announcePending();
+    void tellPlot();
     void RememberLoadedLanguage(const LanguageFileOutcome& outcome);
     std::uint8_t plotLanguage() const;
     void coefficientClick(Coefficient which);
@@ -273,6 +275,7 @@ private:
         QString positiveSet; // Label4
         QString negativeSet; // Label5
         QString plot; // the plot told in words: its name for screen readers
+        QString signs; // where the curve lies above and below the x-axis: the spinners' description
         QString legendAqua; // which colour means which sign, beside Label4 and Label5
         QString legendYellow;
     };

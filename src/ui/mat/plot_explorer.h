@@ -39,6 +39,8 @@ public:
     // The marker's point of the curve; the last words said.
     PlotPoint point() const;
     const QString& said() const { return m_said; }
+    // Says a message as the next thing heard on the plot (its name, until the next move).
+    void sayMessage(const QString& words) { say(words); }
     // The marker as drawn, in the widget's coordinates; empty while nothing is explored.
     QRect markerRect() const;
 
