@@ -81,7 +81,7 @@ export function createCore(Module) {
     describe(a, b, c, lang) {
       return call('qv_describe', 'string', ['string', 'string', 'string', 'string'], [a, b, c, lang]);
     },
-    // { description, aqua, yellow, roots, vertex, noRoot, noVertex }, or null on a bad argument.
+    // { description, aqua, yellow, roots, signs, vertex, noRoot, noVertex }, or null on a bad argument.
     plotWords(a, b, c, lang) {
       const json = call('qv_plot_words', 'string', ['string', 'string', 'string', 'string'], [a, b, c, lang]);
       return json ? JSON.parse(json) : null;

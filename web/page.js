@@ -28,7 +28,6 @@ const texts = () => NAMES.map((k) => coefficientText(state[k]));
 let core = null;
 let firstDrawDone = false;
 let plotWords = null; // the core's words for the plot now shown
-let lastShown = null; // the solution texts now shown, for what is said after a step
 const explorer = { x: 0 }; // where the keyboard's marker stands on the curve
 
 // ---- the address -------------------------------------------------------------------------------
@@ -238,7 +237,6 @@ function showTexts() {
   $('plot-description').textContent = plotWords.description;
   $('legend-greater').textContent = plotWords.aqua;
   $('legend-less').textContent = plotWords.yellow;
-  lastShown = shown;
   return true;
 }
 
@@ -382,12 +380,10 @@ let keyHeld = false; // a stepping key is down: its steps are told when it comes
 function announceStep() {
   const k = pendingAnnouncement;
   pendingAnnouncement = null;
-  if (k === null || !lastShown) {
+  if (k === null || !plotWords) {
     return;
   }
-  announce(
-    stepAnnouncement(k, coefficientText(state[k]), lastShown.greater, lastShown.less, word('explainChanged')),
-  );
+  announce(stepAnnouncement(k, coefficientText(state[k]), plotWords.signs, word('explainChanged')));
 }
 
 // A held button steps like the window's spin button: 0.01 for the first ten steps, then 0.05.

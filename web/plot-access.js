@@ -81,10 +81,9 @@ export function nextRoot(roots, x, direction) {
   return before.length ? before[before.length - 1] : sorted[sorted.length - 1];
 }
 
-// What is said once after a step of a coefficient: the new value, then the two solution lines
-// (their blanks, which only lay them out, closed up), then the short note that the worked
-// solution below has followed. A line the window leaves empty is left out.
-export function stepAnnouncement(name, valueText, greater, less, explainNote) {
-  const lines = [greater, less].map((l) => l.trim().replace(/\s+/g, ' ')).filter(Boolean);
-  return [`${name} = ${valueText}.`, ...lines.map((l) => l + '.'), explainNote].filter(Boolean).join(' ');
+// What is said once after a step of a coefficient: the new value (with a true minus sign, which
+// screen readers say as "minus"), then where the curve lies now, which is the two solution sets
+// in the core's words, then the short note that the worked solution below has followed.
+export function stepAnnouncement(name, valueText, signs, explainNote) {
+  return [`${name} = ${valueText.replace(/^-/, '\u2212')}:`, signs, explainNote].filter(Boolean).join(' ');
 }

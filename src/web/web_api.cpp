@@ -354,6 +354,7 @@ QV_EXPORT const char* qv_plot_words(const char* a, const char* b, const char* c,
             + ", \"aqua\": " + JsonString(ColourLegend(true, *language))
             + ", \"yellow\": " + JsonString(ColourLegend(false, *language)) + ", \"roots\": " + roots
             + ", \"vertex\": " + (parabola ? JsonFloat(story.vertexAt) : std::string("null"))
+            + ", \"signs\": " + JsonString(DescribeSigns(story, *language))
             + ", \"noRoot\": " + JsonString(NoRootWords(*language))
             + ", \"noVertex\": " + JsonString(NoVertexWords(*language)) + "}");
 }

@@ -57,7 +57,9 @@
 //       one JSON object with what the page needs to tell and walk the plot: "description" (the
 //       sentence of qv_describe without its "\n"), "aqua" and "yellow" (the words that say which
 //       sign each colour of the curve means), "roots" (the abscissas where the curve meets the
-//       x-axis, left to right, as single-precision numbers written to round-trip), "vertex" (its
+//       x-axis, left to right, as single-precision numbers written to round-trip), "signs" (the
+//       description's second half alone: where the curve lies above and below the x-axis, what
+//       is said after a step), "vertex" (its
 //       abscissa, or null for a line), "noRoot" and "noVertex" (what is said when there is none
 //       to go to); "" on a bad argument.
 //   qv_plot_point(a, b, c, x, lang)

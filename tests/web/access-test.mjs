@@ -210,14 +210,18 @@ async function checkExploring(page, site) {
 
 // After a step: once, briefly, the new value and the solution sets; a held key says it when let go.
 async function checkSteps(page, site) {
-  for (const lang of ['it', 'fr']) {
+  for (const lang of ['it', 'de']) {
     const s = { a: hundredths(), b: (between(-590, 590) / 100).toFixed(2), c: hundredths(), lang };
     await open(page, site, s);
     const note = await page.evaluate(async (l) => (await import('./words.js')).WORDS[l].explainChanged, lang);
+    // The value, then where the curve lies: the description's part after where it meets the
+    // y-axis (the whole of it for a horizontal line).
     const expectedAfter = (b) => {
-      const t = JSON.parse(cli(['solve', s.a, b, s.c, '--lang', lang, '--json']));
-      const lines = [t.greater, t.less].map((l) => l.trim().replace(/\s+/g, ' ')).filter(Boolean);
-      return [`b = ${b}.`, ...lines.map((l) => l + '.'), note].join(' ');
+      const told = cli(['describe', s.a, b, s.c, '--lang', lang]).trimEnd();
+      const intercept = told.indexOf('y = ' + spoken(Number(s.c)));
+      const semicolon = intercept < 0 ? -1 : told.indexOf(';', intercept);
+      const signs = semicolon < 0 ? told : told.slice(semicolon + 1).trim();
+      return `b = ${b.replace('-', MINUS)}: ${signs} ${note}`;
     };
     const before = await said(page);
     await page.focus('.coefficient[data-name="b"] [data-step="1"]');
@@ -245,6 +249,26 @@ async function checkSteps(page, site) {
       during === one && released === expectedAfter(b2),
       `a held key told when let go (${lang})`,
       released,
+    );
+
+    // A held button: the same, by the mouse, whatever number of steps the hold took.
+    const minus = await page.$('.coefficient[data-name="b"] [data-step="-1"]');
+    const box = await minus.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.waitForFunction(
+      (v) => Number(document.getElementById('coef-b').value) <= v,
+      WAIT,
+      Number(b2) - 0.03,
+    );
+    const holding = await said(page);
+    await page.mouse.up();
+    const b3 = await page.$eval('#coef-b', (e) => e.value);
+    const letGo = await nextSaid(page, holding);
+    report(
+      holding === released && letGo === expectedAfter(b3),
+      `a held button told when let go, at ${b3} (${lang})`,
+      letGo,
     );
   }
 }

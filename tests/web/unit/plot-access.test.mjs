@@ -103,22 +103,22 @@ describe('nextRoot', () => {
 });
 
 describe('stepAnnouncement', () => {
-  it('says the value, then the sets with their layout blanks closed up, then the note', () => {
-    assert.equal(
-      stepAnnouncement(
-        'b',
-        '-1.99',
-        '  ax² + bx + c > 0    for    x < -1.0000 ;  x > 3.0000  ',
-        '  ax² + bx + c < 0      never  ',
-        'The worked solution is updated.',
-      ),
-      'b = -1.99. ax² + bx + c > 0 for x < -1.0000 ; x > 3.0000. ax² + bx + c < 0 never. ' +
-        'The worked solution is updated.',
-    );
-  });
-  it('leaves out the lines the window leaves empty', () => {
-    assert.equal(stepAnnouncement('c', '3.00', '', '  ', 'N.'), 'c = 3.00. N.');
-  });
+  const cases = [
+    [
+      'b',
+      '-1.99',
+      'above the x-axis, in aqua, for every x.',
+      'b = \u22121.99: above the x-axis, in aqua, for every x.',
+    ],
+    ['a', '0.00', 'below, in yellow, for x < 2.', 'a = 0.00: below, in yellow, for x < 2.'],
+    ['c', '6.00', '', 'c = 6.00:'],
+  ];
+  for (const [name, value, signs, said] of cases) {
+    it(`${name} = ${value}`, () => {
+      assert.equal(stepAnnouncement(name, value, signs, ''), said);
+      assert.equal(stepAnnouncement(name, value, signs, 'Note.'), said + ' Note.');
+    });
+  }
 });
 
 describe('traceSamples', () => {
