@@ -191,8 +191,13 @@ std::string MathMl(std::string_view text)
         if (ch == ' ') {
             continue;
         }
-        if ((ch >= '0' && ch <= '9')
-            || (ch == '.' && at < text.size() && text[at] >= '0' && text[at] <= '9')) {
+        const bool digitNext = at < text.size() && text[at] >= '0' && text[at] <= '9';
+        const bool operandExpected = levels.back().operand.empty() || !levels.back().operand.back();
+        // The window's numbers carry a hyphen for their sign ("-1.0000"): where a number may
+        // begin, it is the number's own sign, shown and spoken with it rather than spaced apart
+        // as a subtraction.
+        if ((ch >= '0' && ch <= '9') || (ch == '.' && digitNext)
+            || (ch == '-' && digitNext && operandExpected)) {
             std::size_t end = at;
             while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) {
                 ++end;

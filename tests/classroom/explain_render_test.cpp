@@ -149,8 +149,7 @@ TEST(RenderHtmlSection, FormulasAsMathMl)
         { "\u2212b \u00B1 \u221A16.25",
             "<mo>\u2212</mo><mi>b</mi><mo>\u00B1</mo><msqrt><mn>16.25</mn></msqrt>" },
         { "(-2)\u00B2 \u2212 4ac",
-            "<msup><mrow><mo>(</mo><mo>-</mo><mn>2</mn><mo>)</mo></mrow><mn>2</mn></msup><mo>\u2212</"
-            "mo><mn>4</mn>"
+            "<msup><mrow><mo>(</mo><mn>-2</mn><mo>)</mo></mrow><mn>2</mn></msup><mo>\u2212</mo><mn>4</mn>"
                 + times + "<mi>a</mi>" + times + "<mi>c</mi>" },
         { "x\u2081 < x\u2082",
             "<msub><mi>x</mi><mn>1</mn></msub><mo>&lt;</mo><msub><mi>x</mi><mn>2</mn></msub>" },
@@ -160,6 +159,10 @@ TEST(RenderHtmlSection, FormulasAsMathMl)
             "mo></mrow>" },
         { "(1 > 0", "<mrow><mo>(</mo><mn>1</mn><mo>&gt;</mo><mn>0</mn></mrow>" },
         { "x \u2208 \u2205", "<mi>x</mi><mo>\u2208</mo><mi>\u2205</mi>" },
+        // A hyphen is a number's sign where a number may begin, a subtraction after an operand.
+        { "b = -2", "<mi>b</mi><mo>=</mo><mn>-2</mn>" },
+        { "-1 < x", "<mn>-1</mn><mo>&lt;</mo><mi>x</mi>" },
+        { "x -2", "<mi>x</mi><mo>-</mo><mn>2</mn>" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MathOf(c.formula), c.mathml) << c.formula;
