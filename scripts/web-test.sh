@@ -9,7 +9,9 @@
 #      (tests/web/compare.mjs, strict: any difference but the documented kind fails);
 #   5. the page in Debian's headless Chromium against the same tool (tests/web/page-test.mjs);
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
-#      whole by a new version (tests/web/offline-test.mjs).
+#      whole by a new version (tests/web/offline-test.mjs);
+#   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
+#      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs).
 # Each stage prints its counts; the last lines add them up, and the exit status is non-zero when
 # a stage failed.
 #
@@ -192,5 +194,18 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/offline.log"
   record "web: page offline, installable" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/offline.log") checks failed"
+fi
+
+echo "== the page as one file, opened with nothing beside it, in headless Chromium"
+start=$SECONDS
+node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site >"$logs/single.log" 2>&1
+status=$?
+single_size="$(stat -c %s build-web/quadrivia.html 2>/dev/null || echo 0) bytes"
+if [[ $status -eq 0 ]]; then
+  tail -n 2 "$logs/single.log"
+  record "web: the page as one file" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/single.log") checks, $single_size"
+else
+  cat "$logs/single.log"
+  record "web: the page as one file" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/single.log") checks failed"
 fi
 finish
