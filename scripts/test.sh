@@ -10,9 +10,10 @@
 #      the start (it takes what stages 2 and 3 leave of the two cores: configuring, linking),
 #      then run for a while, side by side, beside the tests of stage 3 and stage 5;
 #   5. a short soak run of the windows under LeakSanitizer, in the sanitizer build;
-#   6. the web build (the core as WebAssembly), built at a lower priority in the background from
-#      the start like stage 4; once the optimised command-line tool of stage 2 exists, the core's
-#      tests under Node.js, the module against that tool on a random corpus, and the page in
+#   6. the web checks, scripts/web-test.sh: the web build (the core as WebAssembly), the page's
+#      lint and unit tables, and the core's tests under Node.js, at a lower priority in the
+#      background from the start like stage 4; once the optimised command-line tool of stage 2
+#      exists, the module against that tool on a random corpus (strict), and the page in
 #      Debian's headless Chromium against it too.
 # Every build also replays each fuzz corpus as an ordinary test. A failing stage does not stop
 # the others; the last lines add up all stages and the exit status is non-zero when any failed.
@@ -139,56 +140,17 @@ fuzz_stage() {
   done
 }
 
-# Stage 6: the web build and its checks, in the background at a lower priority. Prints its
-# summary lines as name|passed|failed|seconds|note on stdout and its report on stderr. The
-# checks compare with the command-line tool of the core stage, so they wait for it (web.go).
+# Stage 6: the web build and its checks, scripts/web-test.sh (the one path for them), in the
+# background at a lower priority. It writes its summary lines as name|passed|failed|seconds|note
+# to the results file and its report on stderr. The comparisons with the command-line tool wait
+# for the core stage's optimised tool (web.go); its build, lint and unit stages run before.
 web_stage() {
-  local start=$SECONDS built cli=$root/build-core/src/app/quadrivia-cli
-  echo "== the web build, at a lower priority ==" >&2
-  export NODE_PATH=/usr/share/nodejs
-  if ! nice -n 10 bash "$root/scripts/web-sources.sh" "$root/build-web-deps" >"$logs/web-sources.log" 2>&1 \
-    || ! nice -n 10 cmake --preset web >"$logs/configure-web.log" 2>&1 \
-    || ! nice -n 10 cmake --build --preset web -j "$jobs" >"$logs/build-web.log" 2>&1; then
-    cat "$logs/web-sources.log" "$logs/configure-web.log" "$logs/build-web.log" >&2 2>/dev/null
-    echo "web build|0|1|$((SECONDS - start))|the build failed"
-    return
-  fi
-  built=$((SECONDS - start))
-  # The browser test's one package (puppeteer-core, no browser of its own) while waiting.
-  (cd "$root/tests/web" && npm ci --no-audit --no-fund --ignore-scripts) >"$logs/npm.log" 2>&1
-  local npm_status=$?
-  while [[ ! -e $logs/web.go ]]; do
-    sleep 1
-  done
-  local step=$SECONDS passed failed
-  nice -n 10 ctest --preset web -j "$jobs" >"$logs/ctest-web.log" 2>&1
-  read -r passed failed < <(ctest_counts "$logs/ctest-web.log")
-  [[ $failed -eq 0 ]] || tail -n 40 "$logs/ctest-web.log" >&2
-  echo "web: core tests under Node.js|$passed|$failed|$((built + SECONDS - step))|build $(duration "$built") beside the others, tests $(duration $((SECONDS - step)))"
-  if [[ ! -x $cli ]]; then
-    echo "web: module against the tool|0|1|0|no command-line tool from the core stage"
-    echo "web: page in Chromium|0|1|0|no command-line tool from the core stage"
-    return
-  fi
-  step=$SECONDS
-  if QUADRIVIA_WEB_STRICT=1 QUADRIVIA_WEB_TRIPLES=300 QUADRIVIA_WEB_EXPLAINS=40 QUADRIVIA_WEB_EXPRESSIONS=20000 \
-    nice -n 10 node --no-experimental-fetch "$root/tests/web/compare.mjs" "$root/build-web/site/quadrivia.js" \
-    "$cli" "$root" >"$logs/web-compare.log" 2>&1; then
-    echo "web: module against the tool|1|0|$((SECONDS - step))|$(sed -n 's/^web against quadrivia-cli: //p' "$logs/web-compare.log")"
-  else
-    cat "$logs/web-compare.log" >&2
-    echo "web: module against the tool|0|1|$((SECONDS - step))|$(sed -n 's/^web against quadrivia-cli: //p' "$logs/web-compare.log")"
-  fi
-  step=$SECONDS
-  if [[ $npm_status -ne 0 ]]; then
-    cat "$logs/npm.log" >&2
-    echo "web: page in Chromium|0|1|0|npm ci failed"
-  elif nice -n 10 node "$root/tests/web/page-test.mjs" --site "$root/build-web/site" --cli "$cli" \
-    >"$logs/web-page.log" 2>&1; then
-    echo "web: page in Chromium|1|0|$((SECONDS - step))|$(grep -c '^ok ' "$logs/web-page.log") checks"
-  else
-    cat "$logs/web-page.log" >&2
-    echo "web: page in Chromium|0|1|$((SECONDS - step))|$(grep -c '^FAIL' "$logs/web-page.log") checks failed"
+  local results=$1
+  nice -n 10 bash "$root/scripts/web-test.sh" --no-install --jobs "$jobs" --wait "$logs/web.go" \
+    --cli "$root/build-core/src/app/quadrivia-cli" --triples 300 --explains 40 --expressions 20000 \
+    --results "$results" >&2
+  if [[ ! -s $results ]]; then
+    echo "web|0|1|0|web-test.sh reported nothing" >"$results"
   fi
 }
 
@@ -237,7 +199,7 @@ fuzz_stage >"$logs/fuzz.results" 2>"$logs/fuzz.out" &
 fuzz_pid=$!
 
 # ---- Stage 6, started: the web build, beside everything below --------------------------------
-web_stage >"$logs/web.results" 2>"$logs/web.out" &
+web_stage "$logs/web.results" 2>"$logs/web.out" &
 web_pid=$!
 
 # ---- Stage 2: what only the optimised build shows -----------------------------------------------
@@ -289,6 +251,6 @@ echo "== all stages =="
 printf '%s\n' "${summary[@]}"
 total=$((total_passed + total_failed))
 echo "Wall time of all stages: $(duration "$SECONDS")"
-echo "All stages together (the formatting check, each fuzz target, the soak run, the web comparison and the page test count as one test each):"
+echo "All stages together (the formatting check, each fuzz target, the soak run, the web lint, the web comparison and the page test count as one test each):"
 echo "$((total == 0 ? 0 : 100 * total_passed / total))% tests passed, $total_failed tests failed out of $total"
 [[ $failed_stages -eq 0 ]]

@@ -1,64 +1,211 @@
 #!/usr/bin/env bash
-# The web build's checks, in stages like the test command's: the core's unit tests compiled to
-# WebAssembly and run under Node.js (ctest, preset web), the module against the desktop's
-# command-line tool on a corpus of random inputs (tests/web/compare.mjs, against the core
-# preset's quadrivia-cli, built here when missing), and the page in Debian's headless Chromium
-# (tests/web/page-test.mjs, when it is there). Each stage prints its counts; the last lines add
-# them up, and the exit status is non-zero when a stage failed.
-#   scripts/web-test.sh [JOBS]      build jobs, default 2
+# The web build's checks, in stages, the one path for them: the test command runs this too.
+#   1. the web build (preset web), with the Debian sources of zlib and libqrencode laid out first
+#      (web-sources.sh);
+#   2. the page's lint and format check (eslint, prettier: tests/web/package.json) and the
+#      tables of cases of the page's modules under Node's test runner (tests/web/unit/);
+#   3. the core's unit tests compiled to WebAssembly, under Node.js (ctest --preset web);
+#   4. the module against the desktop's command-line tool on a random corpus
+#      (tests/web/compare.mjs, strict: any difference but the documented kind fails);
+#   5. the page in Debian's headless Chromium against the same tool (tests/web/page-test.mjs);
+#   6. the page kept by its service worker: opened with the server gone, installable, replaced
+#      whole by a new version (tests/web/offline-test.mjs);
+#   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
+#      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs).
+# Each stage prints its counts; the last lines add them up, and the exit status is non-zero when
+# a stage failed.
+#
+#   scripts/web-test.sh [OPTIONS]
+#     --jobs N          build and test jobs (default 2)
+#     --triples N, --explains N, --expressions N
+#                       sizes of the comparison's corpus (default 1500, 150, 3000)
+#     --cli PATH        the quadrivia-cli to compare with (default the core preset's, built
+#                       here when missing)
+#     --wait FILE       after the build, the lint and the page's unit tables, wait for FILE to
+#                       exist before the stages that need the tool (the test command makes it
+#                       once its optimised tool is built)
+#     --results FILE    also write each stage as a line name|passed|failed|seconds|note
+#     --no-install      the caller has installed the packages (scripts/install-deps.sh web test)
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=${1:-2}
-cd "$root"
-bash scripts/install-deps.sh web test || exit 1
-bash scripts/web-sources.sh "$root/build-web-deps" || exit 1
+jobs=2 triples=1500 explains=150 expressions=3000 cli="" wait_for="" results="" install=1
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --jobs) jobs=$2; shift 2 ;;
+    --triples) triples=$2; shift 2 ;;
+    --explains) explains=$2; shift 2 ;;
+    --expressions) expressions=$2; shift 2 ;;
+    --cli) cli=$2; shift 2 ;;
+    --wait) wait_for=$2; shift 2 ;;
+    --results) results=$2; shift 2 ;;
+    --no-install) install=0; shift ;;
+    [0-9]*) jobs=$1; shift ;; # the former bare JOBS argument
+    *) echo "web-test.sh: unknown option $1 (see the comment at the top)" >&2; exit 2 ;;
+  esac
+done
+for number in "$jobs" "$triples" "$explains" "$expressions"; do
+  [[ $number =~ ^[0-9]+$ ]] || { echo "web-test.sh: $number is not a whole number" >&2; exit 2; }
+done
+cd "$root" || exit 1
+if [[ $install -eq 1 ]]; then
+  bash scripts/install-deps.sh web test || exit 1
+fi
 export NODE_PATH=/usr/share/nodejs
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+if [[ -n $results ]]; then
+  : >"$results"
+fi
 
-failed=()
-passed=()
-stage() { # NAME STATUS
-  if [ "$2" -eq 0 ]; then passed+=("$1"); else failed+=("$1"); fi
+summary=()
+failed_stages=0
+# A stage's line: name, passed, failed, seconds, note.
+record() {
+  local name=$1 passed=$2 failed=$3 seconds=$4 note=${5:-}
+  summary+=("$(printf '%-32s %4d passed, %d failed  %4d s  %s' "$name" "$passed" "$failed" "$seconds" "$note")")
+  [[ $failed -eq 0 ]] || failed_stages=$((failed_stages + 1))
+  if [[ -n $results ]]; then
+    echo "$name|$passed|$failed|$seconds|$note" >>"$results"
+  fi
+}
+# Passed and failed counts from CTest's summary line; "0 1" when there is none.
+ctest_counts() {
+  local line
+  line=$(grep -E '[0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1 || true)
+  if [[ -z $line ]]; then
+    echo "0 1"
+    return
+  fi
+  sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2 \1/' <<<"$line" | awk '{print $1 - $2, $2}'
+}
+finish() {
+  echo
+  echo "== web stages =="
+  printf '%s\n' "${summary[@]}"
+  echo "web stages: $((${#summary[@]} - failed_stages)) passed, $failed_stages failed"
+  [[ $failed_stages -eq 0 ]]
+  exit
 }
 
 echo "== web build (preset web, $jobs jobs)"
-start=$(date +%s)
-if cmake --preset web >/dev/null && cmake --build --preset web -j "$jobs"; then
-  stage build 0
-else
-  stage build 1
-fi
-echo "web build: $(($(date +%s) - start)) s"
-wasm=build-web/site/quadrivia.wasm
-if [ -f "$wasm" ]; then
-  echo "quadrivia.wasm: $(stat -c %s "$wasm") bytes, gzip -9 $(gzip -9 -c "$wasm" | wc -c)$(
+start=$SECONDS
+if bash scripts/web-sources.sh "$root/build-web-deps" >"$logs/build.log" 2>&1 \
+  && cmake --preset web >>"$logs/build.log" 2>&1 \
+  && cmake --build --preset web -j "$jobs" >>"$logs/build.log" 2>&1; then
+  built=$((SECONDS - start))
+  wasm=build-web/site/quadrivia.wasm
+  echo "web build: $built s; quadrivia.wasm: $(stat -c %s "$wasm") bytes, gzip -9 $(gzip -9 -c "$wasm" | wc -c)$(
     command -v brotli >/dev/null && echo ", brotli $(brotli -c -q 11 "$wasm" | wc -c)") bytes"
+else
+  tail -n 60 "$logs/build.log"
+  record "web build" 0 1 $((SECONDS - start)) "the build failed"
+  finish
 fi
+
+echo "== the page's packages (npm ci in tests/web)"
+start=$SECONDS
+# puppeteer-core (no browser of its own), eslint and prettier, as the lock file pins them.
+if ! (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts) >"$logs/npm.log" 2>&1; then
+  cat "$logs/npm.log"
+  record "web: npm ci" 0 1 $((SECONDS - start)) "npm ci failed"
+  finish
+fi
+
+echo "== lint and format (eslint, prettier) of web/ and tests/web/"
+start=$SECONDS
+if (cd tests/web && npm run --silent lint) >"$logs/lint.log" 2>&1; then
+  record "web: lint and format" 1 0 $((SECONDS - start)) "$(git ls-files web tests/web | grep -cE '\.(m?js|css|json)$') files"
+else
+  cat "$logs/lint.log"
+  record "web: lint and format" 0 1 $((SECONDS - start)) "npm run lint in tests/web; npm run format fixes the format"
+fi
+
+echo "== the page's modules (node --test tests/web/unit/)"
+start=$SECONDS
+(cd tests/web && node --test unit/) >"$logs/unit.log" 2>&1
+unit_status=$?
+unit_passed=$(sed -n 's/^# pass //p' "$logs/unit.log")
+unit_failed=$(sed -n 's/^# fail //p' "$logs/unit.log")
+[[ $unit_status -eq 0 ]] || grep -B2 -A20 '^ *not ok' "$logs/unit.log" | head -n 80
+if [[ $unit_status -ne 0 && ${unit_failed:-0} -eq 0 ]]; then
+  unit_failed=1 # it did not run to its summary
+fi
+record "web: page modules, node --test" "${unit_passed:-0}" "${unit_failed:-1}" $((SECONDS - start))
 
 echo "== core tests under Node.js (ctest --preset web)"
-ctest --preset web -j "$jobs" 2>&1 | tail -n 15
-stage "web unit tests" "${PIPESTATUS[0]}"
+start=$SECONDS
+ctest --preset web -j "$jobs" >"$logs/ctest.log" 2>&1
+read -r passed failed < <(ctest_counts "$logs/ctest.log")
+tail -n 15 "$logs/ctest.log"
+record "web: core tests under Node.js" "$passed" "$failed" $((SECONDS - start)) "build $built s"
 
-echo "== the module against quadrivia-cli"
-cli=build-core/src/app/quadrivia-cli
-if [ ! -x "$cli" ]; then
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=1
-  cmake --preset core >/dev/null && cmake --build --preset core -j "$jobs" --target quadrivia-cli
+if [[ -n $wait_for ]]; then
+  while [[ ! -e $wait_for ]]; do
+    sleep 1
+  done
 fi
-node --no-experimental-fetch tests/web/compare.mjs build-web/site/quadrivia.js "$cli" "$root"
-stage "web against cli" $?
-
-if [ -f tests/web/page-test.mjs ]; then
-  echo "== the page in headless Chromium"
-  if [ -f tests/web/package.json ] && [ ! -d tests/web/node_modules ]; then
-    (cd tests/web && npm ci --no-audit --no-fund) || stage "npm ci" 1
+if [[ -z $cli ]]; then
+  cli=build-core/src/app/quadrivia-cli
+  if [[ ! -x $cli ]]; then
+    echo "== the command-line tool to compare with (preset core)"
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=1
+    cmake --preset core >/dev/null && cmake --build --preset core -j "$jobs" --target quadrivia-cli
   fi
-  node tests/web/page-test.mjs --site build-web/site --cli "$cli"
-  stage "page test" $?
+fi
+if [[ ! -x $cli ]]; then
+  record "web: module against the tool" 0 1 0 "no command-line tool at $cli"
+  record "web: page in Chromium" 0 1 0 "no command-line tool at $cli"
+  finish
 fi
 
-echo
-echo "web stages: ${#passed[@]} passed, ${#failed[@]} failed"
-if [ ${#failed[@]} -gt 0 ]; then
-  echo "failed: ${failed[*]}"
-  exit 1
+echo "== the module against quadrivia-cli ($triples triples, $explains explanations, $expressions expressions)"
+start=$SECONDS
+QUADRIVIA_WEB_STRICT=1 QUADRIVIA_WEB_TRIPLES=$triples QUADRIVIA_WEB_EXPLAINS=$explains \
+  QUADRIVIA_WEB_EXPRESSIONS=$expressions \
+  node --no-experimental-fetch tests/web/compare.mjs build-web/site/quadrivia.js "$cli" "$root" \
+  2>&1 | tee "$logs/compare.log"
+status=${PIPESTATUS[0]}
+note=$(sed -n 's/^web against quadrivia-cli: //p' "$logs/compare.log")
+if [[ $status -eq 0 ]]; then
+  record "web: module against the tool" 1 0 $((SECONDS - start)) "$note"
+else
+  record "web: module against the tool" 0 1 $((SECONDS - start)) "${note:-it did not run}"
 fi
+
+echo "== the page in headless Chromium"
+start=$SECONDS
+node tests/web/page-test.mjs --site build-web/site --cli "$cli" >"$logs/page.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 12 "$logs/page.log"
+  record "web: page in Chromium" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/page.log") checks"
+else
+  cat "$logs/page.log"
+  record "web: page in Chromium" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/page.log") checks failed"
+fi
+
+echo "== the page kept offline by its service worker, in headless Chromium"
+start=$SECONDS
+node tests/web/offline-test.mjs --site build-web/site --cli "$cli" >"$logs/offline.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 4 "$logs/offline.log"
+  record "web: page offline, installable" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/offline.log") checks"
+else
+  cat "$logs/offline.log"
+  record "web: page offline, installable" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/offline.log") checks failed"
+fi
+
+echo "== the page as one file, opened with nothing beside it, in headless Chromium"
+start=$SECONDS
+node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site >"$logs/single.log" 2>&1
+status=$?
+single_size="$(stat -c %s build-web/quadrivia.html 2>/dev/null || echo 0) bytes"
+if [[ $status -eq 0 ]]; then
+  tail -n 2 "$logs/single.log"
+  record "web: the page as one file" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/single.log") checks, $single_size"
+else
+  cat "$logs/single.log"
+  record "web: the page as one file" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/single.log") checks failed"
+fi
+finish

@@ -14,14 +14,15 @@ const TYPES = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.ico': 'image/x-icon',
 };
 
-// Serves the files under `root` and nothing else: a path that leaves the folder, through ".." or
-// through a link, is answered 404 like a missing file.
-export function serveFolder(root) {
+// Serves the files under `root` (on `port`, or on any free one) and nothing else: a path that
+// leaves the folder, through ".." or through a link, is answered 404 like a missing file.
+export function serveFolder(root, port = 0) {
   const base = realpathSync(root);
   const server = createServer((request, response) => {
     let file = null;
@@ -29,7 +30,9 @@ export function serveFolder(root) {
       const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
       const wanted = path.join(base, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
       const real = realpathSync(wanted);
-      if ((real === base || real.startsWith(base + path.sep)) && statSync(real).isFile()) file = real;
+      if ((real === base || real.startsWith(base + path.sep)) && statSync(real).isFile()) {
+        file = real;
+      }
     } catch {
       file = null;
     }
@@ -46,12 +49,15 @@ export function serveFolder(root) {
       'Content-Length': info.size,
       'Last-Modified': info.mtime.toUTCString(),
     });
-    if (request.method === 'HEAD') response.end();
-    else createReadStream(file).pipe(response);
+    if (request.method === 'HEAD') {
+      response.end();
+    } else {
+      createReadStream(file).pipe(response);
+    }
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
+    server.listen(port, '127.0.0.1', () => {
       const { port } = server.address();
       resolve({ url: `http://127.0.0.1:${port}/`, close: () => new Promise((done) => server.close(done)) });
     });
@@ -93,7 +99,9 @@ export function argumentsOf(argv, names) {
   const out = {};
   for (let i = 0; i < argv.length; i++) {
     const name = argv[i].replace(/^--/, '');
-    if (argv[i].startsWith('--') && names.includes(name) && i + 1 < argv.length) out[name] = argv[++i];
+    if (argv[i].startsWith('--') && names.includes(name) && i + 1 < argv.length) {
+      out[name] = argv[++i];
+    }
   }
   return out;
 }

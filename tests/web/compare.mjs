@@ -1,20 +1,23 @@
 // The WebAssembly module against the desktop's command-line tool: the same solution texts,
 // worked solutions, worksheets, plot pixels and calculator lines for a corpus of random inputs,
-// drawn from a fixed seed so a difference comes back on the next run.
+// drawn from a fixed seed so a difference comes back on the next run. The module is called
+// through the page's own façade (web/core.js), with the page's own table of languages.
 //
 //   node --no-experimental-fetch tests/web/compare.mjs MODULE.js QUADRIVIA-CLI [SOURCE_DIR]
 //
 // Prints, for each kind, how many inputs were compared and how many differ, with the first
-// differences. The exit status is 0 when the comparison ran, whatever it found, unless
-// QUADRIVIA_WEB_STRICT=1 asks for 1 on any difference but calculator lines that only the x87
-// library's own rounding of exp, log and arc tangent explains (at most one in a thousand);
-// 2 when it could not run at all.
+// differences. Strict: the exit status is 1 on any difference but the one documented kind,
+// calculator lines that only the x87 library's own rounding of exp, log and arc tangent
+// explains (at most one in a thousand); QUADRIVIA_WEB_STRICT=0 reports without failing. 2 when
+// it could not run at all.
 // Sizes: QUADRIVIA_WEB_TRIPLES, _EXPRESSIONS, _EXPLAINS (defaults 1500, 3000, 150).
-import { execFileSync, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { createCore } from '../../web/core.js';
+import { LANGUAGES, LANGUAGE_FILES } from '../../web/words.js';
 import { decodePng } from './png.mjs';
 
 const [modulePath, cliArg, sourceArg] = process.argv.slice(2);
@@ -25,15 +28,9 @@ if (!modulePath || !cliArg) {
 }
 const sourceDir = resolve(sourceArg ?? join(import.meta.dirname ?? '.', '..', '..'));
 const count = (name, fallback) => Number(process.env[`QUADRIVIA_WEB_${name}`] ?? fallback);
+const strict = process.env.QUADRIVIA_WEB_STRICT !== '0';
 const require = createRequire(import.meta.url);
-const Module = await require(resolve(modulePath))();
-
-const solve = Module.cwrap('qv_solve', 'string', ['string', 'string', 'string', 'string']);
-const explain = Module.cwrap('qv_explain', 'string', ['string', 'string', 'string', 'string', 'string']);
-const worksheet = Module.cwrap('qv_worksheet', 'string', ['number', 'string', 'string', 'string']);
-const evaluate = Module.cwrap('qv_eval', 'string', ['string', 'number']);
-const plot = Module.cwrap('qv_plot', 'number', ['string', 'string', 'string', 'number', 'number']);
-const languages = Module.cwrap('qv_languages', 'string', []);
+const core = createCore(await require(resolve(modulePath))());
 
 // A small fixed generator (xorshift32): the corpus is the same on every run and machine.
 let state = 0x2545f491;
@@ -46,12 +43,18 @@ const random = () => {
   return state / 0x100000000;
 };
 const pick = (list) => list[Math.floor(random() * list.length)];
+const CODES = LANGUAGES.map((l) => l.code);
 const between = (low, high) => low + Math.floor(random() * (high - low + 1));
 const coefficient = () => (between(-600, 600) / 100).toFixed(2);
 
 const work = mkdtempSync(join(tmpdir(), 'quadrivia-web-'));
 const run = (args, input) => {
-  const result = spawnSync(cli, args, { cwd: work, input, encoding: 'buffer', env: { ...process.env, LC_ALL: 'C' } });
+  const result = spawnSync(cli, args, {
+    cwd: work,
+    input,
+    encoding: 'buffer',
+    env: { ...process.env, LC_ALL: 'C' },
+  });
   return result.stdout;
 };
 
@@ -69,14 +72,7 @@ function report(kind, compared, differences) {
 const show = (text) => JSON.stringify(text.length > 160 ? text.slice(0, 160) + '…' : text);
 
 // The extra language the page would load: the shipped file's bytes, as fetched.
-function addLanguage(file) {
-  const bytes = readFileSync(join(sourceDir, 'lang', file));
-  const pointer = Module._malloc(bytes.length);
-  Module.HEAPU8.set(bytes, pointer);
-  const name = Module.ccall('qv_add_language', 'string', ['string', 'number', 'number'], [file, pointer, bytes.length]);
-  Module._free(pointer);
-  return name;
-}
+const addLanguage = (file) => core.addLanguage(file, readFileSync(join(sourceDir, 'lang', file)));
 
 // The five solution texts, in each built-in language.
 {
@@ -85,7 +81,7 @@ function addLanguage(file) {
   for (let i = 0; i < triples; ++i) {
     const [a, b, c] = [coefficient(), coefficient(), coefficient()];
     const lang = pick(['it', 'en', 'fr']);
-    const web = solve(a, b, c, lang);
+    const web = core.solveJson(a, b, c, lang);
     const desktop = run(['solve', a, b, c, '--lang', lang, '--json']).toString('utf8');
     if (web !== desktop) {
       differences.push(`solve ${a} ${b} ${c} --lang ${lang}: web ${show(web)} desktop ${show(desktop)}`);
@@ -98,45 +94,79 @@ function addLanguage(file) {
 {
   const differences = [];
   const explains = count('EXPLAINS', 150);
-  const files = { es: 'qdvespañol.lng', pt: 'qdvportuguês.lng', de: 'qdvdeutsch.lng' };
+  const files = LANGUAGE_FILES;
   for (let i = 0; i < explains; ++i) {
     const [a, b, c] = [coefficient(), coefficient(), coefficient()];
-    const lang = pick(['it', 'en', 'fr', 'es', 'pt', 'de']);
+    const lang = pick(CODES);
     const format = pick(['text', 'markdown', 'html']);
     if (files[lang] && addLanguage(files[lang]) !== lang) {
       differences.push(`qv_add_language ${files[lang]} did not give ${lang}`);
       continue;
     }
-    const web = explain(a, b, c, lang, format);
+    const web = core.explain(a, b, c, lang, format);
     const desktop = run(['explain', a, b, c, '--lang', lang, '--format', format]).toString('utf8');
     if (web !== desktop) {
-      differences.push(`explain ${a} ${b} ${c} --lang ${lang} --format ${format}: web ${show(web)} desktop ${show(desktop)}`);
+      differences.push(
+        `explain ${a} ${b} ${c} --lang ${lang} --format ${format}: web ${show(web)} desktop ${show(desktop)}`,
+      );
     }
   }
   report('explain', explains, differences);
-  console.log(`  languages now: ${languages()}`);
+  console.log(`  languages now: ${JSON.stringify(core.languages())}`);
+}
+
+// The page's table of languages against the languages the module speaks: the built-in ones in
+// the same order, and each language file giving its language, under the same name as the page's
+// menus write it. (For the built-in three the module names the language as the desktop's menu
+// does, "Italiana", "Française"; the page's menus name it "Italiano", "Français".)
+{
+  const differences = [];
+  const builtIn = LANGUAGES.filter((l) => !l.file);
+  for (const language of LANGUAGES.filter((l) => l.file)) {
+    const code = addLanguage(language.file);
+    const wanted = [...builtIn.map((l) => l.code), language.code].join(' ');
+    const listed = core.languages();
+    const got = listed.map((l) => l.code).join(' ');
+    const name = listed.find((l) => l.code === language.code)?.name;
+    if (code !== language.code || got !== wanted || name !== language.name) {
+      differences.push(
+        `${language.file}: gave ${JSON.stringify(code)}, module lists ${got} (${name}), ` +
+          `page ${wanted} (${language.name})`,
+      );
+    }
+  }
+  report('languages', LANGUAGES.length - builtIn.length, differences);
 }
 
 // Worksheets: the whole file, for several options.
 {
   const differences = [];
   const options = [
-    [1, 'easy', '1', 'it'], [5, 'mixed', '7', 'en'], [12, 'hard', '18446744073709551615', 'fr'],
-    [20, 'mixed', '42', 'es'], [8, 'easy', '0', 'de'], [10, 'hard', '2024', 'pt'],
+    [1, 'easy', '1', 'it'],
+    [5, 'mixed', '7', 'en'],
+    [12, 'hard', '18446744073709551615', 'fr'],
+    [20, 'mixed', '42', 'es'],
+    [8, 'easy', '0', 'de'],
+    [10, 'hard', '2024', 'pt'],
   ];
-  const files = { es: 'qdvespañol.lng', pt: 'qdvportuguês.lng', de: 'qdvdeutsch.lng' };
+  const files = LANGUAGE_FILES;
   for (const [n, level, seed, lang] of options) {
     if (files[lang]) {
       addLanguage(files[lang]);
     }
-    const web = Buffer.from(worksheet(n, level, seed, lang), 'utf8');
+    const web = Buffer.from(core.worksheet(n, level, seed, lang) ?? []);
     const file = join(work, 'sheet.html');
     run(['worksheet', '--count', String(n), '--level', level, '--seed', seed, '--lang', lang, '-o', file]);
     const desktop = readFileSync(file);
     if (!web.equals(desktop)) {
       let at = 0;
-      while (at < web.length && web[at] === desktop[at]) ++at;
-      differences.push(`worksheet --count ${n} --level ${level} --seed ${seed} --lang ${lang}: ${web.length} bytes against ${desktop.length}, first difference at byte ${at}`);
+      while (at < web.length && web[at] === desktop[at]) {
+        ++at;
+      }
+      differences.push(
+        `worksheet --count ${n} --level ${level} --seed ${seed} --lang ${lang}: ` +
+          `${web.length} bytes against ${desktop.length}, first difference at byte ${at}`,
+      );
     }
   }
   report('worksheet', options.length, differences);
@@ -145,7 +175,10 @@ function addLanguage(file) {
 // The plot's pixels against the PNG the tool writes for a client area twice as wide.
 {
   const differences = [];
-  const sizes = [[512, 700], [333, 251]];
+  const sizes = [
+    [512, 700],
+    [333, 251],
+  ];
   let compared = 0;
   for (const [width, height] of sizes) {
     for (let i = 0; i < 12; ++i) {
@@ -153,12 +186,15 @@ function addLanguage(file) {
       const file = join(work, 'plot.png');
       run(['plot', a, b, c, '--size', `${2 * width}x${height}`, '-o', file]);
       const desktop = decodePng(readFileSync(file));
-      const pointer = plot(a, b, c, width, height);
-      const web = Module.HEAPU8.subarray(pointer, pointer + width * height * 4);
+      const web = core.plot(a, b, c, width, height) ?? new Uint8Array(width * height * 4);
       let wrong = 0;
       for (let p = 0; p < width * height; ++p) {
-        if (web[p * 4] !== desktop.rgba[p * 4] || web[p * 4 + 1] !== desktop.rgba[p * 4 + 1]
-          || web[p * 4 + 2] !== desktop.rgba[p * 4 + 2] || web[p * 4 + 3] !== desktop.rgba[p * 4 + 3]) {
+        if (
+          web[p * 4] !== desktop.rgba[p * 4] ||
+          web[p * 4 + 1] !== desktop.rgba[p * 4 + 1] ||
+          web[p * 4 + 2] !== desktop.rgba[p * 4 + 2] ||
+          web[p * 4 + 3] !== desktop.rgba[p * 4 + 3]
+        ) {
           ++wrong;
         }
       }
@@ -176,12 +212,18 @@ function addLanguage(file) {
 const functions = ['sin', 'cos', 'log', 'ln', 'sqrt', 'exp', 'abs', 'arcsin', 'arccos', 'arctan'];
 function number() {
   switch (between(0, 5)) {
-  case 0: return String(between(0, 9));
-  case 1: return String(between(10, 999));
-  case 2: return (random() * 100).toFixed(between(1, 4));
-  case 3: return (random() * 1e7).toFixed(between(0, 2));
-  case 4: return pick(['pi', 'e', '0.5', '0,25', '180', '90', '45', '30', '1e3']);
-  default: return '0.' + String(between(1, 99999));
+    case 0:
+      return String(between(0, 9));
+    case 1:
+      return String(between(10, 999));
+    case 2:
+      return (random() * 100).toFixed(between(1, 4));
+    case 3:
+      return (random() * 1e7).toFixed(between(0, 2));
+    case 4:
+      return pick(['pi', 'e', '0.5', '0,25', '180', '90', '45', '30', '1e3']);
+    default:
+      return '0.' + String(between(1, 99999));
   }
 }
 function expression(depth) {
@@ -189,17 +231,21 @@ function expression(depth) {
     return number();
   }
   switch (between(0, 4)) {
-  case 0: return `${pick(functions)}(${expression(depth - 1)})`;
-  case 1: return `${pick(functions)}${number()}`;
-  case 2: return `(${expression(depth - 1)})${pick(['+', '-', '*', '/', '^'])}${expression(depth - 1)}`;
-  case 3: return `-${expression(depth - 1)}`;
-  default: return `${expression(depth - 1)}${pick(['+', '-', '*', '/', '^', '^-'])}${expression(depth - 1)}`;
+    case 0:
+      return `${pick(functions)}(${expression(depth - 1)})`;
+    case 1:
+      return `${pick(functions)}${number()}`;
+    case 2:
+      return `(${expression(depth - 1)})${pick(['+', '-', '*', '/', '^'])}${expression(depth - 1)}`;
+    case 3:
+      return `-${expression(depth - 1)}`;
+    default:
+      return `${expression(depth - 1)}${pick(['+', '-', '*', '/', '^', '^-'])}${expression(depth - 1)}`;
   }
 }
 {
   const differences = [];
   const expressions = count('EXPRESSIONS', 3000);
-  const lines = [[], []];
   const corpus = [];
   for (let i = 0; i < expressions; ++i) {
     const text = expression(between(1, 4));
@@ -216,7 +262,9 @@ function expression(depth) {
     for (let from = 0; from < chosen.length; from += 500) {
       const part = chosen.slice(from, from + 500);
       const input = Buffer.from(part.map(([[text]]) => text).join('\n') + '\n', 'utf8');
-      const output = run(['eval', ...(radians ? ['--radians'] : []), '-'], input).toString('utf8').split('\n');
+      const output = run(['eval', ...(radians ? ['--radians'] : []), '-'], input)
+        .toString('utf8')
+        .split('\n');
       part.forEach(([, i], k) => {
         desktopLines[i] = output[k];
       });
@@ -224,11 +272,14 @@ function expression(depth) {
   }
   let values = 0;
   for (const [i, [text, radians]] of corpus.entries()) {
-    const web = evaluate(text, radians);
+    const web = core.evaluate(text, radians);
     values += /^-?[0-9]/.test(web) ? 1 : 0;
     const desktop = desktopLines[i];
     if (web !== desktop) {
-      differences.push(`eval ${radians ? '--radians ' : ''}${JSON.stringify(text)}: web ${show(web)} desktop ${show(desktop)}`);
+      differences.push(
+        `eval ${radians ? '--radians ' : ''}${JSON.stringify(text)}: ` +
+          `web ${show(web)} desktop ${show(desktop)}`,
+      );
       // The desktop's exp, log and arc tangent come from the x87 unit's own instructions, which
       // are not correctly rounded; ours are. The last of 64 bits can differ there, and a sine of
       // a huge argument or a limit test can make that visible. Anywhere else a difference is a fault.
@@ -252,5 +303,11 @@ for (const line of unexplained) {
   console.log(`unexplained: ${line}`);
 }
 const outsideLibrary = differ - evalDifferences;
-const strictFailure = outsideLibrary > 0 || unexplained.length > 0 || evalDifferences * 1000 > count('EXPRESSIONS', 3000);
-process.exit(process.env.QUADRIVIA_WEB_STRICT === '1' && strictFailure ? 1 : 0);
+const strictFailure =
+  outsideLibrary > 0 || unexplained.length > 0 || evalDifferences * 1000 > count('EXPRESSIONS', 3000);
+if (strictFailure) {
+  console.log(
+    `differences beyond the documented kind${strict ? '' : ' (QUADRIVIA_WEB_STRICT=0: not failing)'}`,
+  );
+}
+process.exit(strict && strictFailure ? 1 : 0);

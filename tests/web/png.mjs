@@ -3,7 +3,9 @@ import { inflateSync } from 'node:zlib';
 
 export function decodePng(buffer) {
   const signature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
-  if (buffer.length < 8 || signature.some((b, i) => buffer[i] !== b)) throw new Error('not a PNG');
+  if (buffer.length < 8 || signature.some((b, i) => buffer[i] !== b)) {
+    throw new Error('not a PNG');
+  }
   let width = 0;
   let height = 0;
   let channels = 0;
@@ -17,7 +19,9 @@ export function decodePng(buffer) {
       height = body.readUInt32BE(4);
       const [depth, colour, , , interlace] = body.subarray(8, 13);
       if (depth !== 8 || interlace !== 0 || (colour !== 2 && colour !== 6)) {
-        throw new Error(`unexpected PNG format: depth ${depth}, colour type ${colour}, interlace ${interlace}`);
+        throw new Error(
+          `unexpected PNG format: depth ${depth}, colour type ${colour}, interlace ${interlace}`,
+        );
       }
       channels = colour === 2 ? 3 : 4;
     } else if (type === 'IDAT') {
@@ -29,7 +33,9 @@ export function decodePng(buffer) {
   }
   const raw = inflateSync(Buffer.concat(data));
   const stride = width * channels;
-  if (raw.length !== height * (stride + 1)) throw new Error('PNG data of the wrong length');
+  if (raw.length !== height * (stride + 1)) {
+    throw new Error('PNG data of the wrong length');
+  }
   const rows = Buffer.alloc(height * stride);
   for (let y = 0; y < height; y++) {
     const filter = raw[y * (stride + 1)];
@@ -41,16 +47,21 @@ export function decodePng(buffer) {
       const b = above[i];
       const c = i >= channels ? above[i - channels] : 0;
       let predictor = 0;
-      if (filter === 1) predictor = a;
-      else if (filter === 2) predictor = b;
-      else if (filter === 3) predictor = (a + b) >> 1;
-      else if (filter === 4) {
+      if (filter === 1) {
+        predictor = a;
+      } else if (filter === 2) {
+        predictor = b;
+      } else if (filter === 3) {
+        predictor = (a + b) >> 1;
+      } else if (filter === 4) {
         const p = a + b - c;
         const pa = Math.abs(p - a);
         const pb = Math.abs(p - b);
         const pc = Math.abs(p - c);
         predictor = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      } else if (filter !== 0) throw new Error(`unknown PNG filter ${filter}`);
+      } else if (filter !== 0) {
+        throw new Error(`unknown PNG filter ${filter}`);
+      }
       out[i] = (line[i] + predictor) & 0xff;
     }
   }

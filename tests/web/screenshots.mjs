@@ -11,11 +11,16 @@ if (!(options.site || options.url) || !options.out) {
   process.exit(2);
 }
 const SCREENS = [
-  { name: 'phone', viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+  {
+    name: 'phone',
+    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  },
   { name: '1920x1080', viewport: { width: 1920, height: 1080, deviceScaleFactor: 1 } },
 ];
 
-const site = options.url ? { url: options.url.replace(/\/?$/, '/'), close: async () => {} } : await serveFolder(options.site);
+const site = options.url
+  ? { url: options.url.replace(/\/?$/, '/'), close: async () => {} }
+  : await serveFolder(options.site);
 const browser = await launchChromium();
 mkdirSync(options.out, { recursive: true });
 try {
@@ -28,8 +33,12 @@ try {
       await page.waitForFunction((l) => document.documentElement.lang === l, {}, lang);
       await page.type('#expression', '2sin30+sqrt(16)');
       await page.keyboard.press('Enter');
-      await page.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
-      await new Promise((r) => setTimeout(r, 200));
+      await page.evaluate(() => {
+        document.activeElement.blur();
+        window.scrollTo(0, 0);
+      });
+      // The picture is taken once the page has drawn the frame after these changes.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       for (const full of [false, true]) {
         const file = path.join(options.out, `quadrivia-${lang}-${screen.name}${full ? '-full' : ''}.png`);
         await page.screenshot({ path: file, fullPage: full });

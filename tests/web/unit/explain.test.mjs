@@ -1,0 +1,126 @@
+// What covers: the worked solution's allow-list (web/explain.js): which elements and attributes
+// of the core's HTML reach the page, and how its headings move below the page's own.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import { copySafely } from '../../../web/explain.js';
+
+// A few nodes as a parsed HTML document has them: upper-case names for HTML elements, lower-case
+// for SVG and MathML ones, text (3) and comment (8) nodes.
+const text = (value) => ({ nodeType: 3, nodeValue: value, childNodes: [] });
+const comment = (value) => ({ nodeType: 8, nodeValue: value, childNodes: [] });
+const el = (tagName, attributes = {}, ...childNodes) => ({
+  nodeType: 1,
+  tagName,
+  childNodes,
+  hasAttribute: (name) => Object.hasOwn(attributes, name),
+  getAttribute: (name) => attributes[name],
+});
+
+// The document the copy is made in, and its copy written out as HTML.
+const doc = {
+  createTextNode: (value) => ({ value }),
+  createElement: (tag) => ({
+    tag,
+    attributes: [],
+    children: [],
+    setAttribute(name, value) {
+      this.attributes.push(`${name}="${value}"`);
+    },
+    appendChild(child) {
+      this.children.push(child);
+    },
+  }),
+};
+const html = (node) =>
+  node.tag === undefined
+    ? node.value
+    : `<${[node.tag, ...node.attributes].join(' ')}>${node.children.map(html).join('')}</${node.tag}>`;
+function copied(...childNodes) {
+  const into = doc.createElement('root');
+  copySafely(el('SECTION', {}, ...childNodes), into, doc);
+  return into.children.map(html).join('');
+}
+
+describe('copySafely', () => {
+  const cases = [
+    ['keeps text', [text('Δ = b² − 4ac')], 'Δ = b² − 4ac'],
+    [
+      'moves the headings below the page’s own',
+      [el('H1', {}, text('t')), el('H2', {}, text('u')), el('H3', {}, text('v')), el('H4', {}, text('w'))],
+      '<h3>t</h3><h3>u</h3><h4>v</h4><h5>w</h5>',
+    ],
+    [
+      'keeps the table of signs with its attributes',
+      [
+        el(
+          'TABLE',
+          { class: 'signs' },
+          el('THEAD', {}, el('TR', {}, el('TH', { scope: 'col', colspan: '2' }, text('x')))),
+          el('TBODY', {}, el('TR', {}, el('TD', { rowspan: '1', lang: 'it' }, text('+')))),
+        ),
+      ],
+      '<table class="signs"><thead><tr><th scope="col" colspan="2">x</th></tr></thead>' +
+        '<tbody><tr><td lang="it" rowspan="1">+</td></tr></tbody></table>',
+    ],
+    [
+      'keeps the inline elements',
+      [
+        el(
+          'P',
+          {},
+          el('EM', {}, text('a')),
+          el('STRONG', {}, text('b')),
+          el('SUB', {}, text('1')),
+          el('SUP', {}, text('2')),
+          el('BR'),
+          el('SPAN', { class: 'k' }, text('c')),
+        ),
+      ],
+      '<p><em>a</em><strong>b</strong><sub>1</sub><sup>2</sup><br></br><span class="k">c</span></p>',
+    ],
+    [
+      'keeps lists and preformatted text',
+      [
+        el('UL', {}, el('LI', {}, text('1'))),
+        el('OL', {}, el('LI', {}, text('2'))),
+        el('PRE', {}, text(' x ')),
+      ],
+      '<ul><li>1</li></ul><ol><li>2</li></ol><pre> x </pre>',
+    ],
+    ['drops a script with what it holds', [el('SCRIPT', {}, text('alert(1)')), text('after')], 'after'],
+    [
+      'drops elements not on the list, with their content',
+      [
+        el('IMG', { src: 'x', onerror: 'alert(1)' }),
+        el('A', { href: 'https://example.org' }, text('link')),
+        el('IFRAME', { src: 'x' }),
+        el('STYLE', {}, text('*{}')),
+        el('FORM', {}, el('P', {}, text('inside'))),
+      ],
+      '',
+    ],
+    [
+      'drops SVG and MathML, whose names are lower case',
+      [el('svg', {}, el('SPAN', {}, text('s'))), el('SPAN', {}, text('ok'))],
+      '<span>ok</span>',
+    ],
+    ['drops comments', [comment('x'), el('P', {}, comment('y'), text('z'))], '<p>z</p>'],
+    [
+      'drops every attribute not on the list',
+      [
+        el(
+          'P',
+          { class: 'c', id: 'i', style: 'color:red', onclick: 'x()', title: 't', href: 'h', lang: 'fr' },
+          text('p'),
+        ),
+      ],
+      '<p class="c" lang="fr">p</p>',
+    ],
+    ['drops a listed element inside one that is not', [el('DIV', {}, el('P', {}, text('p')))], ''],
+  ];
+  for (const [name, nodes, expected] of cases) {
+    it(name, () => {
+      assert.equal(copied(...nodes), expected);
+    });
+  }
+});

@@ -1,0 +1,78 @@
+// The module's C functions (src/web/web_api.h) as JavaScript, bound in this one place for the
+// page and for the comparison with the command-line tool under Node.js. Texts come back as
+// strings; the worksheet comes back as its raw bytes, so a download is byte for byte what the
+// core wrote; the plot comes back as a view of the module's memory, valid until the next plot.
+//
+//   const core = createCore(await createQuadrivia());
+
+export function createCore(Module) {
+  const call = (name, ret, types, args) => Module.ccall(name, ret, types, args);
+  let loaded = null; // the code of the language file the core holds now
+
+  // The bytes of a C string in the module's memory, copied out.
+  function bytesAt(ptr) {
+    const heap = Module.HEAPU8;
+    let end = ptr;
+    while (heap[end] !== 0) {
+      end++;
+    }
+    return heap.slice(ptr, end);
+  }
+
+  return {
+    // The code of the extra language the core holds now, or null.
+    get loaded() {
+      return loaded;
+    },
+    // `quadrivia-cli solve A B C --lang L --json`, as its text and as the object it holds.
+    solveJson(a, b, c, lang) {
+      return call('qv_solve', 'string', ['string', 'string', 'string', 'string'], [a, b, c, lang]);
+    },
+    solve(a, b, c, lang) {
+      return JSON.parse(this.solveJson(a, b, c, lang));
+    },
+    explain(a, b, c, lang, format = 'html') {
+      const types = ['string', 'string', 'string', 'string', 'string'];
+      return call('qv_explain', 'string', types, [a, b, c, lang, format]);
+    },
+    // The worksheet file's bytes, or null on a bad argument.
+    worksheet(count, level, seed, lang) {
+      const types = ['number', 'string', 'string', 'string'];
+      const ptr = call('qv_worksheet', 'number', types, [count, level, seed, lang]);
+      return ptr ? bytesAt(ptr) : null;
+    },
+    evaluate(expression, radians) {
+      return call('qv_eval', 'string', ['string', 'number'], [expression, radians ? 1 : 0]);
+    },
+    // width x height RGBA pixels, or null on a bad argument.
+    plot(a, b, c, width, height) {
+      const types = ['string', 'string', 'string', 'number', 'number'];
+      const ptr = call('qv_plot', 'number', types, [a, b, c, width, height]);
+      return ptr ? Module.HEAPU8.subarray(ptr, ptr + width * height * 4) : null;
+    },
+    // Hands the core one of our language files; its code, or '' when the core refused it.
+    addLanguage(fileName, bytes) {
+      const ptr = Module._malloc(Math.max(1, bytes.length));
+      let code;
+      try {
+        Module.HEAPU8.set(bytes, ptr);
+        code = call(
+          'qv_add_language',
+          'string',
+          ['string', 'number', 'number'],
+          [fileName, ptr, bytes.length],
+        );
+      } finally {
+        Module._free(ptr);
+      }
+      if (code) {
+        loaded = code;
+      }
+      return code;
+    },
+    // The languages the core speaks now: [{ code, name }], as qv_languages lists them.
+    languages() {
+      return JSON.parse(call('qv_languages', 'string', [], []));
+    },
+  };
+}
