@@ -829,6 +829,31 @@ async function wholePage(browser, site) {
       await page.click('#sheet-seed', { clickCount: 3 });
       await page.keyboard.type(sheet.seed);
       await page.select('#sheet-language', sheet.lang);
+      // On a loaded machine a triple click may not have selected the old value before the keys
+      // came: the sheet is asked for only once the form holds what was typed.
+      const formHolds = () =>
+        page.evaluate(
+          (wanted) =>
+            document.getElementById('sheet-count').value === wanted.count &&
+            document.getElementById('sheet-seed').value === wanted.seed &&
+            document.getElementById('sheet-level').value === wanted.level &&
+            document.getElementById('sheet-language').value === wanted.lang,
+          sheet,
+        );
+      if (!(await formHolds())) {
+        for (const [id, value] of [
+          ['sheet-count', sheet.count],
+          ['sheet-seed', sheet.seed],
+        ]) {
+          await page.click('#' + id, { clickCount: 3 });
+          await page.keyboard.press('End');
+          for (let i = 0; i < 24; i++) {
+            await page.keyboard.press('Backspace');
+          }
+          await page.keyboard.type(value);
+        }
+      }
+      report(await formHolds(), `worksheet form holds ${JSON.stringify(sheet)}`);
       rmSync(downloads, { recursive: true, force: true });
       const begun = new Promise((resolve) => cdp.once('Browser.downloadWillBegin', (e) => resolve(e.guid)));
       await page.click('#download');
