@@ -3,7 +3,9 @@
 # WebAssembly and run under Node.js (ctest, preset web), the module against the desktop's
 # command-line tool on a corpus of random inputs (tests/web/compare.mjs, against the core
 # preset's quadrivia-cli, built here when missing), and the page in Debian's headless Chromium
-# (tests/web/page-test.mjs, when it is there). Each stage prints its counts; the last lines add
+# (tests/web/page-test.mjs, when it is there). The module's functions for the calculator, help,
+# About, the language notice and the plot's PNG are checked against the tool and the desktop
+# core (tests/web/unit/module-api.test.mjs). Each stage prints its counts; the last lines add
 # them up, and the exit status is non-zero when a stage failed.
 #   scripts/web-test.sh [JOBS]      build jobs, default 2
 set -uo pipefail
@@ -46,6 +48,13 @@ if [ ! -x "$cli" ]; then
 fi
 node --no-experimental-fetch tests/web/compare.mjs build-web/site/quadrivia.js "$cli" "$root"
 stage "web against cli" $?
+
+echo "== the module's functions for the desktop's windows"
+if [ ! -x build-core/tests/calc_keys_driver ]; then
+  cmake --preset core >/dev/null && cmake --build --preset core -j "$jobs" --target calc_keys_driver
+fi
+node --no-experimental-fetch --test tests/web/unit/module-api.test.mjs
+stage "module functions" $?
 
 if [ -f tests/web/page-test.mjs ]; then
   echo "== the page in headless Chromium"

@@ -199,6 +199,7 @@ QV_EXPORT const char* qv_add_language(const char* fileName, const unsigned char*
     }
     Languages().tables = state.tables;
     Languages().loaded = language;
+    Languages().lines = std::move(state.LanguageLines);
     return Keep(out, std::string(LanguageCode(*language)));
 }
 
