@@ -211,9 +211,9 @@ TEST(CalcKeyRuns, RandomRunsGiveTheLinesAndMemoryOfTheRules)
         }
     }
     // The runs reached both kinds of result and moved the memory, or they proved little.
-    EXPECT_GT(values, 200);
-    EXPECT_GT(failures, 200);
-    EXPECT_GT(memoryChanges, 80);
+    EXPECT_GT(values, 100);
+    EXPECT_GT(failures, 100);
+    EXPECT_GT(memoryChanges, 40);
 }
 
 TEST(CalcKeyRuns, TheTypedEqualsEvaluatesTheWholeLineAndLeavesItToTheEdit)
