@@ -81,7 +81,8 @@
 //       "entry" as given; the page then inserts the "=" at its caret, as the desktop's edit does,
 //       unless "fault" is set.
 //   qv_calc_unit(radians, lang)
-//       a unit key (1 radians, 0 degrees); returns the state.
+//       a unit key (1 radians, 0 degrees); returns the state, its "entry" the line as the module
+//       last read it (the page keeps its own line: a unit key leaves it as it is).
 //   qv_help_file(lang)
 //       the file name of the language's help book, as the desktop looks it up (the window title
 //       and ".hlp": "Quadriway.hlp"); the site holds the books under help/.

@@ -101,13 +101,13 @@ const char* ActionName(CalcAction action)
     return "none";
 }
 
-std::string CalculatorJson(const CalcKeyOutcome& outcome, std::uint8_t column)
+// The state for the page; `entry` is the entry line it should show (UTF-8).
+std::string CalculatorJson(const CalcKeyOutcome& outcome, std::uint8_t column, std::string_view entry)
 {
     const WebCalculator& calc = Calculator();
     const std::string& unit
         = Languages().tables.common(calc.lines.Radians ? Common::RadiansText : Common::DegreesText, column);
-    return "{\"entry\": " + JsonString(Cp1252ToUtf8(calc.lines.Entry))
-        + ", \"result\": " + JsonString(Cp1252ToUtf8(calc.lines.Result))
+    return "{\"entry\": " + JsonString(entry) + ", \"result\": " + JsonString(Cp1252ToUtf8(calc.lines.Result))
         + ", \"memory\": " + JsonString(Cp1252ToUtf8(calc.lines.MemoryShown))
         + ", \"radians\": " + (calc.lines.Radians ? "true" : "false")
         + ", \"unit\": " + JsonString(Cp1252ToUtf8(unit)) + ", \"beep\": " + (outcome.beep ? "true" : "false")
@@ -145,6 +145,11 @@ const char* PictureName(CalcPicture picture)
         return "radians";
     }
     return "";
+}
+
+std::string CalculatorJson(const CalcKeyOutcome& outcome, std::uint8_t column)
+{
+    return CalculatorJson(outcome, column, Cp1252ToUtf8(Calculator().lines.Entry));
 }
 
 std::string OrEmpty(const char* text)
@@ -287,10 +292,7 @@ QV_EXPORT const char* qv_calc_enter(const char* entry, const char* lang)
     const CalcKeyOutcome outcome
         = EvaluateCalculatorEntry(calc.lines, calc.kept, calc.evaluator, CalcEntryForm::Key);
     // The edit inserts the typed "=" at its caret itself: the line goes back as the page gave it.
-    std::string json = CalculatorJson(outcome, WindowWordsColumn(*language));
-    const std::string given = "{\"entry\": " + JsonString(Cp1252ToUtf8(calc.lines.Entry));
-    json.replace(0, given.size(), "{\"entry\": " + JsonString(View(entry)));
-    return Keep(out, json);
+    return Keep(out, CalculatorJson(outcome, WindowWordsColumn(*language), View(entry)));
 }
 
 QV_EXPORT const char* qv_calc_unit(int radians, const char* lang)
