@@ -180,6 +180,15 @@ web_stage() {
     echo "web: module against the tool|0|1|$((SECONDS - step))|$(sed -n 's/^web against quadrivia-cli: //p' "$logs/web-compare.log")"
   fi
   step=$SECONDS
+  # The functions for the desktop's windows, against the tool and the core stage's native keys.
+  if nice -n 10 node --no-experimental-fetch --test "$root/tests/web/unit/module-api.test.mjs" \
+    >"$logs/web-module-api.log" 2>&1; then
+    echo "web: module's window functions|$(sed -n 's/^# pass //p' "$logs/web-module-api.log")|0|$((SECONDS - step))|"
+  else
+    cat "$logs/web-module-api.log" >&2
+    echo "web: module's window functions|$(sed -n 's/^# pass //p' "$logs/web-module-api.log")|$(sed -n 's/^# fail //p' "$logs/web-module-api.log")|$((SECONDS - step))|"
+  fi
+  step=$SECONDS
   if [[ $npm_status -ne 0 ]]; then
     cat "$logs/npm.log" >&2
     echo "web: page in Chromium|0|1|0|npm ci failed"
