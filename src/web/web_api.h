@@ -38,7 +38,8 @@
 //       qdvdeutsch.lng; a folder before the name is ignored) from its bytes, as the desktop
 //       window takes its fourth language, and returns its code ("es", "pt", "de"); "" when the
 //       name is none of those or the file is refused. It replaces the extra language loaded
-//       before, as the window has one extra language at a time.
+//       before, as the window has one extra language at a time. For a refused file,
+//       qv_language_check gives the desktop's verdict and the notice window's words.
 //   qv_languages()
 //       a JSON list of the languages available now, each {"code": "it", "name": "Italiana"}
 //       with the language's name in itself as the program's language menu writes it.
