@@ -7,7 +7,9 @@
 #   3. the core's unit tests compiled to WebAssembly, under Node.js (ctest --preset web);
 #   4. the module against the desktop's command-line tool on a random corpus
 #      (tests/web/compare.mjs, strict: any difference but the documented kind fails);
-#   5. the page in Debian's headless Chromium against the same tool (tests/web/page-test.mjs);
+#   5. the module's functions for the desktop's windows against the tool and the desktop core's
+#      calculator keys (tests/web/module-api.test.mjs); the page in Debian's headless Chromium
+#      against the same tool (tests/web/page-test.mjs);
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
 #      whole by a new version (tests/web/offline-test.mjs);
 #   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
@@ -171,6 +173,26 @@ if [[ $status -eq 0 ]]; then
 else
   record "web: module against the tool" 0 1 $((SECONDS - start)) "${note:-it did not run}"
 fi
+
+echo "== the module's functions for the desktop's windows against the tool and the desktop core"
+start=$SECONDS
+driver=$(dirname "$(dirname "$(dirname "$cli")")")/tests/calc_keys_driver
+if [[ ! -x $driver ]]; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=1
+  cmake --preset core >/dev/null && cmake --build --preset core -j "$jobs" --target calc_keys_driver >/dev/null
+  driver=build-core/tests/calc_keys_driver
+fi
+QUADRIVIA_CLI=$cli QUADRIVIA_CALC_DRIVER=$driver QUADRIVIA_WEB_MODULE=build-web/site/quadrivia.js \
+  node --no-experimental-fetch --test tests/web/module-api.test.mjs >"$logs/module-api.log" 2>&1
+status=$?
+api_passed=$(sed -n 's/^# pass //p' "$logs/module-api.log")
+api_failed=$(sed -n 's/^# fail //p' "$logs/module-api.log")
+api_skipped=$(sed -n 's/^# skipped //p' "$logs/module-api.log")
+if [[ $status -ne 0 || ${api_skipped:-0} -ne 0 ]]; then
+  cat "$logs/module-api.log"
+  [[ ${api_failed:-0} -ne 0 ]] || api_failed=1 # skipped for want of a program, or it did not finish
+fi
+record "web: module's window functions" "${api_passed:-0}" "${api_failed:-0}" $((SECONDS - start))
 
 echo "== the page in headless Chromium"
 start=$SECONDS
