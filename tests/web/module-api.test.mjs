@@ -51,7 +51,12 @@ function generator(seed) {
 }
 
 const call = (name, ...args) =>
-  Module.ccall(name, 'string', args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args);
+  Module.ccall(
+    name,
+    'string',
+    args.map((a) => (typeof a === 'number' ? 'number' : 'string')),
+    args,
+  );
 const json = (name, ...args) => JSON.parse(call(name, ...args));
 
 // Bytes handed to the module as the page hands a fetched file; the function takes the address.
@@ -66,7 +71,12 @@ function withBytes(bytes, use) {
 }
 
 const run = (program, args, input) => {
-  const result = spawnSync(program, args, { cwd: work, input: input === undefined ? undefined : Buffer.from(input, 'utf8'), encoding: 'buffer', env: { ...process.env, LC_ALL: 'C' } });
+  const result = spawnSync(program, args, {
+    cwd: work,
+    input: input === undefined ? undefined : Buffer.from(input, 'utf8'),
+    encoding: 'buffer',
+    env: { ...process.env, LC_ALL: 'C' },
+  });
   assert.equal(result.error, undefined, String(result.error));
   return result;
 };
@@ -75,7 +85,8 @@ const run = (program, args, input) => {
 const languageFiles = readdirSync(join(root, 'lang')).filter((name) => name.endsWith('.lng'));
 const addLanguage = (file) =>
   withBytes(readFileSync(join(root, 'lang', file)), (p, n) =>
-    Module.ccall('qv_add_language', 'string', ['string', 'number', 'number'], [file, p, n]));
+    Module.ccall('qv_add_language', 'string', ['string', 'number', 'number'], [file, p, n]),
+  );
 // Windows-1252 as the files are written (Node's own decoder of that name reads 0x80..0x9F as
 // Latin-1); the five bytes it leaves undefined stay their C1 controls.
 const cp1252High = '€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8dŽ\x8f\x90‘’“”•–—˜™š›œ\x9džŸ';
@@ -88,7 +99,11 @@ const coefficient = (random) => (random.between(-600, 600) / 100).toFixed(2);
 
 test('the plot is the PNG file quadrivia-cli plot writes, for any size and triple', { skip }, () => {
   const random = generator(0x51ab1e);
-  const sizes = [[2, 2], [8192, 2], [2, 3]];
+  const sizes = [
+    [2, 2],
+    [8192, 2],
+    [2, 3],
+  ];
   while (sizes.length < 40) {
     sizes.push([random.between(2, random.next() < 0.2 ? 3000 : 1300), random.between(2, 1000)]);
   }
@@ -97,20 +112,36 @@ test('the plot is the PNG file quadrivia-cli plot writes, for any size and tripl
     const file = join(work, 'plot.png');
     rmSync(file, { force: true });
     assert.equal(run(cli, ['plot', a, b, c, '--size', `${width}x${height}`, '-o', file]).status, 0);
-    const pointer = Module.ccall('qv_plot_png', 'number', ['string', 'string', 'string', 'number', 'number'],
-      [a, b, c, width, height]);
+    const pointer = Module.ccall(
+      'qv_plot_png',
+      'number',
+      ['string', 'string', 'string', 'number', 'number'],
+      [a, b, c, width, height],
+    );
     assert.notEqual(pointer, 0);
     const size = Module.ccall('qv_plot_png_size', 'number', [], []);
     const bytes = Buffer.from(Module.HEAPU8.subarray(pointer, pointer + size));
     assert.ok(bytes.equals(readFileSync(file)), `plot ${a} ${b} ${c} --size ${width}x${height}`);
   }
   // What the tool refuses, the module refuses.
-  for (const [a, width, height] of [['1', 1, 10], ['1', 10, 8193], ['6.01', 10, 10], ['0.005', 10, 10]]) {
-    const pointer = Module.ccall('qv_plot_png', 'number', ['string', 'string', 'string', 'number', 'number'],
-      [a, '0', '0', width, height]);
+  for (const [a, width, height] of [
+    ['1', 1, 10],
+    ['1', 10, 8193],
+    ['6.01', 10, 10],
+    ['0.005', 10, 10],
+  ]) {
+    const pointer = Module.ccall(
+      'qv_plot_png',
+      'number',
+      ['string', 'string', 'string', 'number', 'number'],
+      [a, '0', '0', width, height],
+    );
     assert.equal(pointer, 0, `${a} ${width}x${height}`);
     assert.equal(Module.ccall('qv_plot_png_size', 'number', [], []), 0);
-    assert.notEqual(run(cli, ['plot', a, '0', '0', '--size', `${width}x${height}`, '-o', join(work, 'no.png')]).status, 0);
+    assert.notEqual(
+      run(cli, ['plot', a, '0', '0', '--size', `${width}x${height}`, '-o', join(work, 'no.png')]).status,
+      0,
+    );
   }
 });
 
@@ -143,18 +174,24 @@ function keyRun(random, keys) {
 function typedForm(random, entry, typed) {
   let text = entry;
   for (const { typed: symbol, appends } of typed) {
-    text = text.split(appends).map((part, i) => (i === 0 ? part : (random.next() < 0.5 ? symbol : appends) + part)).join('');
+    text = text
+      .split(appends)
+      .map((part, i) => (i === 0 ? part : (random.next() < 0.5 ? symbol : appends) + part))
+      .join('');
   }
   return text;
 }
 
-test('the keypad and the memory give the desktop core\'s lines for random key runs', { skip }, () => {
+test("the keypad and the memory give the desktop core's lines for random key runs", { skip }, () => {
   const table = json('qv_calc_keys');
   const random = generator(20270103);
   // Each run ends as a pupil's often does: "C", a few keys, "=" and a memory key.
   const runs = Array.from({ length: 400 }, () => [
-    ...keyRun(random, table.keys), 'Button18', ...keyRun(random, table.keys).filter((w) => /^Button([1-9]|1[0-4])$/.test(w)),
-    'Button15', random.pick(['Button33', 'Button34', 'Button33']),
+    ...keyRun(random, table.keys),
+    'Button18',
+    ...keyRun(random, table.keys).filter((w) => /^Button([1-9]|1[0-4])$/.test(w)),
+    'Button15',
+    random.pick(['Button33', 'Button34', 'Button33']),
   ]);
   const desktop = run(driver, [], runs.map((words) => words.join(' ')).join('\n') + '\n');
   assert.equal(desktop.status, 0, desktop.stderr.toString());
@@ -183,14 +220,21 @@ test('the keypad and the memory give the desktop core\'s lines for random key ru
       }
     }
     state.entry = line;
-    assert.equal([state.entry, state.result, state.memory].join('\t'), expected[i], `keys: ${words.join(' ')}`);
+    assert.equal(
+      [state.entry, state.result, state.memory].join('\t'),
+      expected[i],
+      `keys: ${words.join(' ')}`,
+    );
     memoryShown += state.memory !== '';
     values += /^-?[ 0-9]/.test(state.result);
   });
-  assert.ok(memoryShown > 150 && values > 100, `${memoryShown} runs with a memory shown, ${values} with a value`);
+  assert.ok(
+    memoryShown > 150 && values > 100,
+    `${memoryShown} runs with a memory shown, ${values} with a value`,
+  );
 });
 
-test('a key\'s result line and a typed line\'s are quadrivia-cli eval\'s', { skip }, () => {
+test("a key's result line and a typed line's are quadrivia-cli eval's", { skip }, () => {
   const table = json('qv_calc_keys');
   const random = generator(0xe7a1);
   for (const radians of [false, true]) {
@@ -200,7 +244,9 @@ test('a key\'s result line and a typed line\'s are quadrivia-cli eval\'s', { ski
     const texts = [];
     const results = [];
     while (texts.length < 300) {
-      const words = keyRun(random, table.keys).filter((w) => !['Button15', 'typed=', 'deg', 'rad'].includes(w));
+      const words = keyRun(random, table.keys).filter(
+        (w) => !['Button15', 'typed=', 'deg', 'rad'].includes(w),
+      );
       let state = json('qv_calc_key', 'Button18', '', lang); // C
       for (const word of words) {
         state = json('qv_calc_key', word, state.entry, lang);
@@ -216,7 +262,9 @@ test('a key\'s result line and a typed line\'s are quadrivia-cli eval\'s', { ski
         results.push(json('qv_calc_enter', typedForm(random, state.entry, table.typed), lang));
       }
     }
-    const lines = run(cli, ['eval', ...(radians ? ['--radians'] : [])], texts.join('\n') + '\n').stdout.toString('utf8').split('\n');
+    const lines = run(cli, ['eval', ...(radians ? ['--radians'] : [])], texts.join('\n') + '\n')
+      .stdout.toString('utf8')
+      .split('\n');
     texts.forEach((text, i) => {
       const line = lines[i];
       if (line.startsWith('Floating point') || line.startsWith('Invalid floating')) {
@@ -228,16 +276,25 @@ test('a key\'s result line and a typed line\'s are quadrivia-cli eval\'s', { ski
   }
 });
 
-test('the keypad is the desktop window\'s and the typed symbols are its captions', { skip }, () => {
+test("the keypad is the desktop window's and the typed symbols are its captions", { skip }, () => {
   const { keys, units, typed } = json('qv_calc_keys');
   assert.equal(keys.length, 38);
-  assert.deepEqual(units.map((u) => [u.name, u.radians]), [['gradi', false], ['SpeedButton2', true]]);
+  assert.deepEqual(
+    units.map((u) => [u.name, u.radians]),
+    [
+      ['gradi', false],
+      ['SpeedButton2', true],
+    ],
+  );
   for (const key of keys) {
-    assert.ok(key.left >= 8 && key.left + key.width <= 273 && key.top >= 96 && key.top + key.height <= 377, key.name);
+    assert.ok(
+      key.left >= 8 && key.left + key.width <= 273 && key.top >= 96 && key.top + key.height <= 377,
+      key.name,
+    );
     assert.ok((key.caption === '') === (key.picture !== ''), key.name);
   }
   // Every caption outside ASCII can be typed and means its key.
-  for (const key of keys.filter((k) => /[^\x00-\x7f]/.test(k.caption))) {
+  for (const key of keys.filter((k) => [...k.caption].some((ch) => ch.codePointAt(0) > 0x7f))) {
     assert.equal(typed.find((t) => t.typed === key.caption)?.appends, key.appends, key.name);
   }
   assert.equal(call('qv_calc_key', 'gradi', '', 'en'), '');
@@ -259,9 +316,15 @@ test('each shipped help book is read with its topics, index and words', { skip }
       const text = readFileSync(join(root, 'resources/help', name)).toString('utf8');
       const contents = withBytes(Buffer.from(text), (p, n) => json('qv_help_add', code, p, n));
       // The contents are the book's "#topic" lines in order.
-      const topics = [...text.matchAll(/^#topic (\d+) (.*?)\s*$/gmu)].map((m) => ({ number: Number(m[1]), title: m[2] }));
+      const topics = [...text.matchAll(/^#topic (\d+) (.*?)\s*$/gmu)].map((m) => ({
+        number: Number(m[1]),
+        title: m[2],
+      }));
       assert.deepEqual(contents.topics, topics, name);
-      assert.deepEqual(topics.map((t) => t.number).sort((x, y) => x - y), [4, 101, 102, 103, 301]);
+      assert.deepEqual(
+        topics.map((t) => t.number).sort((x, y) => x - y),
+        [4, 101, 102, 103, 301],
+      );
       assert.equal(contents.title, /^(?:\ufeff)?#book (.*?)\s*$/mu.exec(text)[1]);
       for (const word of Object.values(contents.words)) {
         assert.notEqual(word.trim(), '', `${name}: a viewer word`);
@@ -277,7 +340,10 @@ test('each shipped help book is read with its topics, index and words', { skip }
       for (const { number } of topics) {
         const topic = json('qv_help_topic', code, number);
         assert.equal(topic.title, topics.find((t) => t.number === number).title);
-        assert.ok(topic.paragraphs.length > 0 && topic.paragraphs.every((p) => p.trim() !== ''), `${name} ${number}`);
+        assert.ok(
+          topic.paragraphs.length > 0 && topic.paragraphs.every((p) => p.trim() !== ''),
+          `${name} ${number}`,
+        );
       }
       assert.equal(call('qv_help_topic', code, 5), '');
       // Every "#index" keyword is an entry of its topic.
@@ -288,14 +354,21 @@ test('each shipped help book is read with its topics, index and words', { skip }
         const topic = /^#topic (\d+)/.exec(line);
         current = topic ? Number(topic[1]) : current;
         if (line.startsWith('#index ')) {
-          for (const keyword of line.slice(7).split(';').map((k) => k.trim().replace(/\s+/gu, ' ')).filter(Boolean)) {
+          for (const keyword of line
+            .slice(7)
+            .split(';')
+            .map((k) => k.trim().replace(/\s+/gu, ' '))
+            .filter(Boolean)) {
             expected.push([keyword, current]);
           }
         }
       }
       const entries = index.map((e) => [e.keyword, e.topic]);
       for (const entry of expected) {
-        assert.ok(entries.some((e) => e[0] === entry[0] && e[1] === entry[1]), `${name}: ${entry}`);
+        assert.ok(
+          entries.some((e) => e[0] === entry[0] && e[1] === entry[1]),
+          `${name}: ${entry}`,
+        );
       }
       for (const entry of index.filter((e) => e.text !== e.keyword)) {
         assert.ok(index.filter((e) => e.keyword === entry.keyword).length > 1, entry.text);
@@ -307,7 +380,9 @@ test('each shipped help book is read with its topics, index and words', { skip }
 test('a damaged help book is refused with its line and leaves the last good one', { skip }, () => {
   const random = generator(0xb00c);
   const name = call('qv_help_file', 'en');
-  const lines = readFileSync(join(root, 'resources/help', name)).toString('utf8').split('\n');
+  const lines = readFileSync(join(root, 'resources/help', name))
+    .toString('utf8')
+    .split('\n');
   const good = json('qv_help_contents', 'en');
   for (let n = 0; n < 10; n++) {
     const at = random.between(1, lines.length - 1);
@@ -319,7 +394,7 @@ test('a damaged help book is refused with its line and leaves the last good one'
   }
 });
 
-test('the About page is the window\'s, with the build\'s version and addresses', { skip }, () => {
+test("the About page is the window's, with the build's version and addresses", { skip }, () => {
   const version = run(cli, ['--version']).stdout.toString().trim().split(' ').at(-1);
   const titles = new Set();
   for (const code of ['it', 'en', 'fr']) {
@@ -338,23 +413,31 @@ test('the About page is the window\'s, with the build\'s version and addresses',
     const lines = cp1252Lines(readFileSync(join(root, 'lang', file)));
     const about = json('qv_about', code);
     // A loaded language's About text is its file's lines 0..81 without their first three characters.
-    assert.deepEqual(about.lines, lines.slice(0, 82).map((line) => line.slice(3)), file);
+    assert.deepEqual(
+      about.lines,
+      lines.slice(0, 82).map((line) => line.slice(3)),
+      file,
+    );
     assert.equal(about.siteName, lines[116].slice(3, 63), file);
     assert.equal(about.translator, lines[111].slice(3, 63), file);
   }
 });
 
-test('a language file is checked as the desktop does, and refused with the notice\'s words', { skip }, () => {
+test("a language file is checked as the desktop does, and refused with the notice's words", { skip }, () => {
   const random = generator(0x1a9);
   for (const file of languageFiles) {
     addLanguage(file);
     const code = JSON.parse(call('qv_languages')).at(-1).code;
     const bytes = readFileSync(join(root, 'lang', file));
     const lines = cp1252Lines(bytes);
-    const check = (name, data, lang) => withBytes(data, (p, n) => json('qv_language_check', name, p, n, lang));
+    const check = (name, data, lang) =>
+      withBytes(data, (p, n) => json('qv_language_check', name, p, n, lang));
     assert.deepEqual(check(file, bytes, code), { verdict: 'accepted', notice: null });
     // A wrong extension is passed over in silence.
-    assert.deepEqual(check(file.replace(/lng$/, 'LNG'), bytes, code), { verdict: 'wrong-extension', notice: null });
+    assert.deepEqual(check(file.replace(/lng$/, 'LNG'), bytes, code), {
+      verdict: 'wrong-extension',
+      notice: null,
+    });
     const body = lines.slice(0, 118);
     const cases = [
       ['wrong-line-count', body.slice(0, random.between(0, 117)).join('\r\n')],
@@ -379,7 +462,12 @@ test('a language file is checked as the desktop does, and refused with the notic
       }
     }
   }
-  const messages = new Set(['it', 'en', 'fr'].map((lang) =>
-    withBytes(Buffer.from('x\n'), (p, n) => json('qv_language_check', 'a.lng', p, n, lang)).notice.message));
+  const messages = new Set(
+    ['it', 'en', 'fr'].map(
+      (lang) =>
+        withBytes(Buffer.from('x\n'), (p, n) => json('qv_language_check', 'a.lng', p, n, lang)).notice
+          .message,
+    ),
+  );
   assert.equal(messages.size, 3, 'the notice speaks each language');
 });
