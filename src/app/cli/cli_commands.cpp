@@ -11,6 +11,7 @@ int RunEval(const Args& args);
 int RunPlot(const Args& args);
 int RunExplain(const Args& args);
 int RunWorksheet(const Args& args);
+int RunCheck(const Args& args);
 
 namespace
 {
@@ -37,6 +38,10 @@ constexpr std::array kCommands = {
         .arguments = "--count N [--seed S] [--lang L] [--level easy|mixed|hard] -o FILE.html",
         .summary = "a printable exercise sheet with its answer key",
         .run = RunWorksheet },
+    Command { .name = "check",
+        .arguments = "A B C --relation R --answer TEXT [--lang L]",
+        .summary = "a pupil's solution set checked, with the first mistake",
+        .run = RunCheck },
 };
 
 // Where the summaries start; a call too long to leave room puts its summary on the next line.
