@@ -14,6 +14,7 @@ int RunEval(const Args& args);
 int RunPlot(const Args& args);
 int RunExplain(const Args& args);
 int RunWorksheet(const Args& args);
+int RunCheck(const Args& args);
 
 namespace
 {
@@ -40,6 +41,10 @@ constexpr std::array kCommands = {
         .syntax = "--count N [--seed S] [--lang <L:{codes|}>]\n[--level easy|mixed|hard] -o FILE.html",
         .summary = "a printable exercise sheet with its answer key",
         .run = RunWorksheet },
+    Command { .name = "check",
+        .arguments = "A B C --relation R --answer TEXT [--lang L]",
+        .summary = "a pupil's solution set checked, with the first mistake",
+        .run = RunCheck },
 };
 
 // Every "<" of a syntax opens a value "<L:choices>" that closes before the next one opens.
