@@ -42,7 +42,7 @@ constexpr std::array kCommands = {
         .summary = "a printable exercise sheet with its answer key",
         .run = RunWorksheet },
     Command { .name = "check",
-        .arguments = "A B C --relation R --answer TEXT [--lang L]",
+        .syntax = "A B C --relation R --answer TEXT [--lang <L:{codes|}>]",
         .summary = "a pupil's solution set checked, with the first mistake",
         .run = RunCheck },
 };
