@@ -163,6 +163,7 @@ public slots:
 
     // Menu commands.
     void Calcolatrice1Click();
+    void Esercizio1Click();
     void Mostrasuggerimenti1Click();
     void Uscita1Click();
     void Guida1Click();
