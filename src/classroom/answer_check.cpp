@@ -1,5 +1,8 @@
 #include "classroom/answer_check.h"
 
+#include "solver/quadratic_analysis.h"
+#include "solver/solution_texts.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -278,6 +281,47 @@ bool RoundsTo(const Surd& decimal, int decimals, const Surd& root)
     return Compare(decimal, below.value) >= 0 && Compare(decimal, above.value) <= 0;
 }
 
+// A number text of the window ("-123.4450") as the exact decimal it is.
+Rational DecimalValue(const std::string& text)
+{
+    BigInt digits { 0 };
+    BigInt scale { 1 };
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = digits * BigInt(10) + BigInt(c - '0');
+            scale = point ? scale * BigInt(10) : scale;
+        }
+        point = point || c == '.';
+    }
+    const Rational value = Rational { digits, 1 } / Rational { scale, 1 };
+    return !text.empty() && text[0] == '-' ? -value : value;
+}
+
+// The roots as the window shows them, left to right, when it sees as many as there are: the
+// window works in single precision, and beyond about 100 its fourth decimal can differ from the
+// exact root's rounding by a unit or two. A pupil who copies the window is not wrong for that.
+std::vector<Rational> WindowRoots(const std::array<int, 3>& hundredths, std::size_t count)
+{
+    const SolutionInput input = InputFromPositions(hundredths[0], hundredths[1], hundredths[2]);
+    const QuadraticAnalysis q = AnalyseQuadratic(input.CoeffA, input.CoeffB, input.CoeffC);
+    std::vector<float> shown;
+    if (q.kind == QuadraticCase::TwoRoots) {
+        shown = { q.lo, q.hi };
+    } else if (q.kind == QuadraticCase::DoubleRoot) {
+        shown = { q.r0 };
+    } else if (q.kind == QuadraticCase::FirstDegree) {
+        shown = { q.r };
+    }
+    std::vector<Rational> roots;
+    if (shown.size() == count) {
+        for (const float root : shown) {
+            roots.push_back(DecimalValue(NumberText(root)));
+        }
+    }
+    return roots;
+}
+
 // The pupil's set, from the tree the reader made, with the numbers as matched to the roots.
 class Evaluator
 {
@@ -409,6 +453,7 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
     const ExactSolution truth = SolveExactly(hundredths, relation);
 
     // Each number as the pupil meant it: a rounded decimal becomes the root it rounds.
+    const std::vector<Rational> window = WindowRoots(hundredths, truth.roots.size());
     std::vector<Surd> values;
     std::vector<bool> tooRounded;
     for (const PupilNumber& number : pupil.numbers) {
@@ -416,9 +461,11 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
         bool ambiguous = false;
         if (number.decimals >= 2) {
             std::vector<const Surd*> near;
-            for (const Surd& root : truth.roots) {
-                if (RoundsTo(number.value, number.decimals, root)) {
-                    near.push_back(&root);
+            for (std::size_t i = 0; i < truth.roots.size(); ++i) {
+                const bool shown = i < window.size() && number.value.IsRational()
+                    && Compare(number.value.p, window[i]) == 0;
+                if (shown || RoundsTo(number.value, number.decimals, truth.roots[i])) {
+                    near.push_back(&truth.roots[i]);
                 }
             }
             if (near.size() == 1) {

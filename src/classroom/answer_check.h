@@ -11,7 +11,9 @@
 // plain decimal with k ≥ 2 digits after its point stands for a root r when it is r rounded to k
 // decimals, that is |d − r| ≤ ½·10^−k (either way on a tie), and no other root is that close.
 // A decimal that close to both roots cannot say which it means: that is a mistake of its own
-// (too rounded). Whole numbers, fractions, roots, sums and decimals with one digit after the
+// (too rounded). A decimal also stands for a root when it is the very number the main window
+// shows for it (its roots are single precision, and for roots beyond about 100 the fourth
+// decimal there can be a unit or two off the exact rounding): copying the window is not wrong. Whole numbers, fractions, roots, sums and decimals with one digit after the
 // point are taken exactly: 1.6 is not the root 1.618…, and 0.61 is not 0.6180 (truncated, not
 // rounded).
 #include "classroom/answer_reader.h"
