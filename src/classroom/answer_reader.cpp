@@ -260,6 +260,8 @@ constexpr std::array kPhrases = {
     Phrase { "jedes x", Tok::Whole },
     Phrase { "fur jedes x", Tok::Whole },
     Phrase { "jede reelle zahl", Tok::Whole },
+    Phrase { "jedes reelle x", Tok::Whole },
+    Phrase { "fur jedes reelle x", Tok::Whole },
     // No real number.
     Phrase { "never", Tok::EmptySet },
     Phrase { "none", Tok::EmptySet },
@@ -802,6 +804,15 @@ private:
         case Tok::Whole:
             Next();
             AcceptInReals();
+            if (IsRelation(Peek().kind)) {
+                // "for every x ≠ 1", as the worked solution says it: the words stand for x.
+                const Tok relation = Next().kind;
+                const std::optional<Bound> bound = ReadBound();
+                if (!bound) {
+                    return std::nullopt;
+                }
+                return Condition(relation, *bound);
+            }
             return AddNode(Leaf(SetKind::Whole));
         case Tok::ForAll:
             Next();

@@ -147,6 +147,9 @@ constexpr CheckCase kCheckCases[] = {
     { "Double_PointDecimal", kDouble, LE, "x = 2.0000", Mistake::None },
     { "Double_PointInterval", kDouble, LE, "[2, 2]", Mistake::None },
     { "DoubleDown_NotEqual", kDoubleDown, LT, "x \u2260 1", Mistake::None },
+    { "It_PerOgniXTranne", kDoubleDown, LT, "per ogni x \u2260 1.0000", Mistake::None },
+    { "De_FuerJedesXAusser", kDoubleDown, LT, "f\u00fcr jedes x \u2260 1", Mistake::None },
+    { "En_ForEveryX", kDoubleDown, LT, "for every x <> 1", Mistake::None },
     { "DoubleDown_Point", kDoubleDown, GE, "x = 1", Mistake::None },
     // Every real number, in each language.
     { "Whole_Reals", kDouble, GE, "\u211d", Mistake::None },
@@ -210,6 +213,12 @@ constexpr CheckCase kCheckCases[] = {
     // Roots very close together: −1/24 and −1/25.
     { "Close_Exact", kClose, LT, "-1/24 < x < -1/25", Mistake::None },
     { "Close_Decimals", kClose, LT, "-0.041667 < x < -0.04", Mistake::None },
+    // The window's own single-precision figures, a unit off the exact rounding, and the exact
+    // rounding: both right, their neighbours not.
+    { "Window_LargeRootAsShown", { -3, -373, -329 }, GT, "-123.4450 < x < -0.8884", Mistake::None },
+    { "Window_LargeRootRounded", { -3, -373, -329 }, GT, "-123.4449 < x < -0.8884", Mistake::None },
+    { "Window_LargeRootNeighbour", { -3, -373, -329 }, GT, "-123.4451 < x < -0.8884", Mistake::RootWrong,
+        "-123.4451" },
 
     // Wrong: each kind of mistake, named first.
     { "Swapped_Between", kTwoWhole, GT, "-2 < x < 3", Mistake::SidesSwapped },
