@@ -95,7 +95,7 @@ std::vector<std::string> SurdTexts(std::int64_t u, std::int64_t v, std::int64_t 
 Model BuildModel(std::int64_t A, std::int64_t B, std::int64_t C, Relation relation)
 {
     const bool strict = relation == Relation::Greater || relation == Relation::Less;
-    const bool positive = relation == Relation::Greater || relation == Relation::GreaterEqual;
+    const bool positive = relation == Relation::Greater || relation == Relation::GreaterOrEqual;
     Model model;
     model.closed = !strict;
     if (A != 0) {
@@ -150,7 +150,7 @@ Model BuildModel(std::int64_t A, std::int64_t B, std::int64_t C, Relation relati
         model.shape = positive == (B > 0) ? Shape::Above : Shape::Below;
     } else {
         const bool holds = relation == Relation::Greater ? C > 0
-            : relation == Relation::GreaterEqual         ? C >= 0
+            : relation == Relation::GreaterOrEqual         ? C >= 0
             : relation == Relation::Less                 ? C < 0
                                                          : C <= 0;
         model.shape = holds ? Shape::Whole : Shape::Empty;
@@ -375,7 +375,7 @@ public:
             ++m_tally.agreed;
         } else if (m_tally.disagreements.size() < 20) {
             m_tally.disagreements.push_back(std::to_string(abc[0]) + " " + std::to_string(abc[1]) + " "
-                + std::to_string(abc[2]) + " " + std::string(RelationSign(relation)) + " [" + answer + "] "
+                + std::to_string(abc[2]) + " " + std::string(RelationSymbol(relation)) + " [" + answer + "] "
                 + kind + ": expected " + std::to_string(static_cast<int>(expected.mistake)) + " "
                 + expected.number + ", got " + std::to_string(static_cast<int>(check.verdict)) + "/"
                 + std::to_string(static_cast<int>(check.mistake)) + " " + check.number + " ("
@@ -478,7 +478,7 @@ TEST(AnswerCheckRandom, VerdictsAgreeWithAnIndependentModelAcrossTheRange)
 {
     RandomCheck run(0x51AD'2027'0103ULL);
     constexpr std::array kRelations
-        = { Relation::Greater, Relation::GreaterEqual, Relation::Less, Relation::LessEqual };
+        = { Relation::Greater, Relation::GreaterOrEqual, Relation::Less, Relation::LessOrEqual };
     std::size_t triples = 0;
     for (int trial = 0; trial < 1500; ++trial) {
         const std::array<std::int64_t, 3> abc = run.DrawTriple();

@@ -16,9 +16,9 @@ namespace
 using namespace quadrivia;
 
 constexpr Relation GT = Relation::Greater;
-constexpr Relation GE = Relation::GreaterEqual;
+constexpr Relation GE = Relation::GreaterOrEqual;
 constexpr Relation LT = Relation::Less;
-constexpr Relation LE = Relation::LessEqual;
+constexpr Relation LE = Relation::LessOrEqual;
 
 // Trinomials in hundredths, each with what makes it worth a row.
 constexpr std::array<int, 3> kTwoWhole = { 100, -100, -600 }; // x² − x − 6: roots −2 and 3
