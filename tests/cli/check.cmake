@@ -105,10 +105,10 @@ endforeach()
 run(${CLI} check --help)
 expect_contains("--help" "${out}" "Exit status: 0 when the answer is right, 1 when it is wrong, 2 when it cannot be read")
 
-# The worked solution's own words and sets, in every language, for random triples: each
-# solution paragraph of `explain` ends with the set (after "x ∈", or ∅) and says the inequality's
-# solutions in words after "per", "for", ... Both, checked with the paragraph's relation, are
-# right. And the window's own lines from `solve`, after its word, are right answers too.
+# The worked solution's own words and sets, in every language, for random triples: each of the
+# four solution paragraphs of `explain --relations all` (>, ≥, <, ≤) ends with the set (after
+# "x ∈", or ∅) and says the inequality's solutions in words after "per", "for", ... Both,
+# checked with the paragraph's relation, are right. And the window's own lines from `solve`, after its word, are right answers too.
 string(RANDOM LENGTH 1 ALPHABET 0 RANDOM_SEED 3407 ignored)
 function(random_coefficient result)
   string(RANDOM LENGTH 4 ALPHABET 0123456789 r)
@@ -147,13 +147,13 @@ foreach(i RANGE 1 ${random_triples})
   random_coefficient(c)
   math(EXPR l "${i} % 6")
   list(GET languages ${l} lang)
-  run(${CLI} explain ${a} ${b} ${c} --lang ${lang})
+  run(${CLI} explain ${a} ${b} ${c} --lang ${lang} --relations all)
   # Paragraphs of one line each, ";" and square brackets kept out of CMake's lists.
   string(REPLACE ";" "<semicolon>" text "${out}")
   string(REPLACE "[" "<open>" text "${text}")
   string(REPLACE "]" "<close>" text "${text}")
   string(REPLACE "\n\n" ";" paragraphs "${text}")
-  set(relations > <)
+  set(relations > >= < <=)
   set(k 0)
   foreach(paragraph IN LISTS paragraphs)
     string(REPLACE "\n" " " paragraph "${paragraph}")
@@ -168,8 +168,8 @@ foreach(i RANGE 1 ${random_triples})
     else()
       continue()
     endif()
-    if(k GREATER 1)
-      fail("explain ${a} ${b} ${c} --lang ${lang}: more than two solution paragraphs")
+    if(k GREATER 3)
+      fail("explain ${a} ${b} ${c} --lang ${lang}: more than four solution paragraphs")
       break()
     endif()
     list(GET relations ${k} relation)
