@@ -157,6 +157,10 @@ TEST(Surd, ArithmeticKeepsOneRadicandAndSimplifiesRoots)
     EXPECT_EQ(SurdText(Surd::Of(Rational::Fraction(-3, 2))), "-1.5");
     EXPECT_EQ(SurdText(Surd::Of(Rational::Fraction(1, 3))), "1/3");
     EXPECT_EQ(SurdText(Surd { Rational {}, Rational::Fraction(-2, 3), 7 }), "-2\u221a7/3");
+    // Beyond 64 bits, digit by digit.
+    const BigInt quintillion(1'000'000'000'000'000'000);
+    EXPECT_EQ(SurdText(Surd::Of(Rational { -(quintillion * quintillion + BigInt(7)), 3 })),
+        "-1000000000000000000000000000000000007/3");
 }
 
 } // namespace
