@@ -1,5 +1,8 @@
 #include "classroom/answer_check.h"
 
+#include "solver/quadratic_analysis.h"
+#include "solver/solution_texts.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -192,78 +195,49 @@ struct ExactSolution {
 
 bool WantsPositive(Relation relation)
 {
-    return relation == Relation::Greater || relation == Relation::GreaterEqual;
+    return relation == Relation::Greater || relation == Relation::GreaterOrEqual;
 }
 
-bool IsStrict(Relation relation)
+Surd SurdOf(const ExactNumber& x)
 {
-    return relation == Relation::Greater || relation == Relation::Less;
+    if (x.k == 0) {
+        return Surd::Of(Rational::Fraction(x.p, x.q));
+    }
+    return Surd { Rational::Fraction(x.p, x.q), Rational::Fraction(x.k, x.q),
+        static_cast<std::uint64_t>(x.d) };
 }
 
+LineEnd EndOf(const ExactEnd& end, int infinity)
+{
+    if (!end.at) {
+        return LineEnd { infinity, {}, false };
+    }
+    return EndAt(SurdOf(*end.at), end.closed);
+}
+
+// The exact solution, in the checker's own terms.
 ExactSolution SolveExactly(const std::array<int, 3>& hundredths, Relation relation)
 {
-    const std::int64_t A = hundredths[0];
-    const std::int64_t B = hundredths[1];
-    const std::int64_t C = hundredths[2];
-    const bool strict = IsStrict(relation);
-    const bool positive = WantsPositive(relation);
+    const ExactQuadratic quadratic = AnalyseExactly(hundredths[0], hundredths[1], hundredths[2]);
     ExactSolution solution;
-    if (A != 0) {
-        const std::int64_t D = B * B - 4 * A * C;
-        // Where the trinomial has the sign of a: outside the roots, or everywhere but a double root.
-        const bool outside = positive == (A > 0);
-        if (D > 0) {
-            const SquareFree split = SplitSquare(static_cast<std::uint64_t>(D));
-            const Rational centre = Rational::Fraction(-B, 2 * A);
-            const Rational half = Rational::Fraction(static_cast<std::int64_t>(split.s), 2 * A);
-            const Surd plus = split.m == 1 ? Surd::Of(centre + half) : Surd { centre, half, split.m };
-            const Surd minus = split.m == 1 ? Surd::Of(centre - half) : Surd { centre, -half, split.m };
-            const bool plusFirst = Compare(plus, minus) < 0;
-            solution.roots = { plusFirst ? plus : minus, plusFirst ? minus : plus };
-            const Surd& x1 = solution.roots[0];
-            const Surd& x2 = solution.roots[1];
-            if (outside) {
-                solution.set = { Piece { MinusInfinity(), EndAt(x1, !strict) },
-                    Piece { EndAt(x2, !strict), PlusInfinity() } };
-            } else {
-                solution.set = { Piece { EndAt(x1, !strict), EndAt(x2, !strict) } };
-            }
-        } else if (D == 0) {
-            const Surd x0 = Surd::Of(Rational::Fraction(-B, 2 * A));
-            solution.roots = { x0 };
-            const LineSet point = { Piece { EndAt(x0, true), EndAt(x0, true) } };
-            if (outside) {
-                solution.set = strict ? ComplementOf(point) : WholeLine();
-            } else {
-                solution.set = strict ? LineSet {} : point;
-            }
-        } else {
-            solution.set = outside ? WholeLine() : LineSet {};
-        }
-    } else if (B != 0) {
-        const Surd r = Surd::Of(Rational::Fraction(-C, B));
-        solution.roots = { r };
-        if (positive == (B > 0)) {
-            solution.set = { Piece { EndAt(r, !strict), PlusInfinity() } };
-        } else {
-            solution.set = { Piece { MinusInfinity(), EndAt(r, !strict) } };
-        }
-    } else {
-        const bool holds = relation == Relation::Greater ? C > 0
-            : relation == Relation::GreaterEqual         ? C >= 0
-            : relation == Relation::Less                 ? C < 0
-                                                         : C <= 0;
-        solution.set = holds ? WholeLine() : LineSet {};
+    for (const ExactNumber& root : quadratic.roots) {
+        solution.roots.push_back(SurdOf(root));
     }
+    LineSet pieces;
+    for (const ExactInterval& interval : SolutionIntervals(quadratic, relation)) {
+        pieces.push_back(Piece { EndOf(interval.from, -1), EndOf(interval.to, 1) });
+    }
+    // Kept in the form every set here has, so that sets compare piece by piece.
+    solution.set = UnionOf(pieces, {});
     return solution;
 }
 
 Relation OppositeRelation(Relation relation, bool strict)
 {
     if (WantsPositive(relation)) {
-        return strict ? Relation::Less : Relation::LessEqual;
+        return strict ? Relation::Less : Relation::LessOrEqual;
     }
-    return strict ? Relation::Greater : Relation::GreaterEqual;
+    return strict ? Relation::Greater : Relation::GreaterOrEqual;
 }
 
 // |d − r| ≤ ½·10^−k.
@@ -276,6 +250,47 @@ bool RoundsTo(const Surd& decimal, int decimals, const Surd& root)
     const SurdResult above = Add(root, Surd::Of(half));
     const SurdResult below = Subtract(root, Surd::Of(half));
     return Compare(decimal, below.value) >= 0 && Compare(decimal, above.value) <= 0;
+}
+
+// A number text of the window ("-123.4450") as the exact decimal it is.
+Rational DecimalValue(const std::string& text)
+{
+    BigInt digits { 0 };
+    BigInt scale { 1 };
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = digits * BigInt(10) + BigInt(c - '0');
+            scale = point ? scale * BigInt(10) : scale;
+        }
+        point = point || c == '.';
+    }
+    const Rational value = Rational { digits, 1 } / Rational { scale, 1 };
+    return !text.empty() && text[0] == '-' ? -value : value;
+}
+
+// The roots as the window shows them, left to right, when it sees as many as there are: the
+// window works in single precision, and beyond about 100 its fourth decimal can differ from the
+// exact root's rounding by a unit or two. A pupil who copies the window is not wrong for that.
+std::vector<Rational> WindowRoots(const std::array<int, 3>& hundredths, std::size_t count)
+{
+    const SolutionInput input = InputFromPositions(hundredths[0], hundredths[1], hundredths[2]);
+    const QuadraticAnalysis q = AnalyseQuadratic(input.CoeffA, input.CoeffB, input.CoeffC);
+    std::vector<float> shown;
+    if (q.kind == QuadraticCase::TwoRoots) {
+        shown = { q.lo, q.hi };
+    } else if (q.kind == QuadraticCase::DoubleRoot) {
+        shown = { q.r0 };
+    } else if (q.kind == QuadraticCase::FirstDegree) {
+        shown = { q.r };
+    }
+    std::vector<Rational> roots;
+    if (shown.size() == count) {
+        for (const float root : shown) {
+            roots.push_back(DecimalValue(NumberText(root)));
+        }
+    }
+    return roots;
 }
 
 // The pupil's set, from the tree the reader made, with the numbers as matched to the roots.
@@ -362,38 +377,6 @@ std::string EndText(const LineEnd& end)
 
 } // namespace
 
-std::optional<Relation> RelationFromText(std::string_view text)
-{
-    if (text == ">") {
-        return Relation::Greater;
-    }
-    if (text == ">=" || text == "\xE2\x89\xA5") {
-        return Relation::GreaterEqual;
-    }
-    if (text == "<") {
-        return Relation::Less;
-    }
-    if (text == "<=" || text == "\xE2\x89\xA4") {
-        return Relation::LessEqual;
-    }
-    return std::nullopt;
-}
-
-std::string_view RelationSign(Relation relation)
-{
-    switch (relation) {
-    case Relation::Greater:
-        return ">";
-    case Relation::GreaterEqual:
-        return "\xE2\x89\xA5";
-    case Relation::Less:
-        return "<";
-    case Relation::LessEqual:
-        return "\xE2\x89\xA4";
-    }
-    return ">";
-}
-
 AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation, std::string_view answer)
 {
     const AnswerReading reading = ReadAnswer(answer);
@@ -409,6 +392,7 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
     const ExactSolution truth = SolveExactly(hundredths, relation);
 
     // Each number as the pupil meant it: a rounded decimal becomes the root it rounds.
+    const std::vector<Rational> window = WindowRoots(hundredths, truth.roots.size());
     std::vector<Surd> values;
     std::vector<bool> tooRounded;
     for (const PupilNumber& number : pupil.numbers) {
@@ -416,9 +400,11 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
         bool ambiguous = false;
         if (number.decimals >= 2) {
             std::vector<const Surd*> near;
-            for (const Surd& root : truth.roots) {
-                if (RoundsTo(number.value, number.decimals, root)) {
-                    near.push_back(&root);
+            for (std::size_t i = 0; i < truth.roots.size(); ++i) {
+                const bool shown = i < window.size() && number.value.IsRational()
+                    && Compare(number.value.p, window[i]) == 0;
+                if (shown || RoundsTo(number.value, number.decimals, truth.roots[i])) {
+                    near.push_back(&truth.roots[i]);
                 }
             }
             if (near.size() == 1) {

@@ -3,19 +3,22 @@
 // first mistake in the pupil's language.
 //
 // The coefficients are whole hundredths (the spin buttons' positions, −600..600), so the
-// discriminant and the roots are computed exactly: Δ = B² − 4AC in whole numbers, roots
-// (−B ± √Δ) / (2A) as surds p + q√m, and every number the pupil writes is compared with them
-// exactly (answer_reader.h says what is read).
+// solution is decided exactly (exact_quadratic.h: Δ = B² − 4AC in whole numbers, roots
+// (−B ± √Δ) / (2A)), and every number the pupil writes is compared with those roots exactly, as
+// a surd p + q√m (answer_reader.h says what is read).
 //
 // Decimals. The program shows roots with four decimals, and pupils copy or round them; so a
 // plain decimal with k ≥ 2 digits after its point stands for a root r when it is r rounded to k
 // decimals, that is |d − r| ≤ ½·10^−k (either way on a tie), and no other root is that close.
 // A decimal that close to both roots cannot say which it means: that is a mistake of its own
-// (too rounded). Whole numbers, fractions, roots, sums and decimals with one digit after the
-// point are taken exactly: 1.6 is not the root 1.618…, and 0.61 is not 0.6180 (truncated, not
-// rounded).
+// (too rounded). A decimal also stands for a root when it is the very number the main window
+// shows for it (its roots are single precision, and for roots beyond about 100 the fourth
+// decimal there can be a unit or two off the exact rounding): copying the window is not wrong. Whole numbers,
+// fractions, roots, sums and decimals with one digit after the point are taken exactly: 1.6 is not the
+// root 1.618…, and 0.61 is not 0.6180 (truncated, not rounded).
 #include "classroom/answer_reader.h"
 #include "classroom/exact_number.h"
+#include "classroom/exact_quadratic.h"
 
 #include <array>
 #include <cstddef>
@@ -27,13 +30,6 @@
 
 namespace quadrivia
 {
-
-enum class Relation : std::uint8_t { Greater, GreaterEqual, Less, LessEqual };
-
-// ">", ">=", "<", "<=" (also "≥" and "≤"); std::nullopt for anything else.
-std::optional<Relation> RelationFromText(std::string_view text);
-// "≥" and "≤" for the non-strict ones.
-std::string_view RelationSign(Relation relation);
 
 enum class CheckVerdict : std::uint8_t { Right, Wrong, Unreadable };
 

@@ -155,6 +155,7 @@ enum class Tok : std::uint8_t {
     ForAll,
     In,
     For,
+    Only, // "x = 1 only": says nothing the set does not
     SetName,
 };
 
@@ -191,6 +192,22 @@ constexpr std::array kPhrases = {
     Phrase { "pour", Tok::For },
     Phrase { "para", Tok::For },
     Phrase { "fur", Tok::For },
+    // "Only", before or after a part, as the worked solution says "x = 1 only".
+    Phrase { "only", Tok::Only },
+    Phrase { "soltanto", Tok::Only },
+    Phrase { "solo", Tok::Only },
+    Phrase { "solamente", Tok::Only },
+    Phrase { "seulement", Tok::Only },
+    Phrase { "uniquement", Tok::Only },
+    Phrase { "somente", Tok::Only },
+    Phrase { "apenas", Tok::Only },
+    Phrase { "nur", Tok::Only },
+    Phrase { "and no other x", Tok::Only },
+    Phrase { "e nessun altro x", Tok::Only },
+    Phrase { "et aucun autre x", Tok::Only },
+    Phrase { "y ningun otro x", Tok::Only },
+    Phrase { "e nenhum outro x", Tok::Only },
+    Phrase { "und kein anderes x", Tok::Only },
     // Numbers' words.
     Phrase { "sqrt", Tok::Sqrt },
     Phrase { "inf", Tok::Infinity },
@@ -260,6 +277,8 @@ constexpr std::array kPhrases = {
     Phrase { "jedes x", Tok::Whole },
     Phrase { "fur jedes x", Tok::Whole },
     Phrase { "jede reelle zahl", Tok::Whole },
+    Phrase { "jedes reelle x", Tok::Whole },
+    Phrase { "fur jedes reelle x", Tok::Whole },
     // No real number.
     Phrase { "never", Tok::EmptySet },
     Phrase { "none", Tok::EmptySet },
@@ -788,6 +807,9 @@ private:
             return std::nullopt;
         }
         std::optional<std::size_t> node = PrimaryBody();
+        if (node) {
+            Accept(Tok::Only);
+        }
         --m_depth;
         return node;
     }
@@ -797,11 +819,21 @@ private:
         const Token token = Peek();
         switch (token.kind) {
         case Tok::For:
+        case Tok::Only:
             Next();
             return Primary();
         case Tok::Whole:
             Next();
             AcceptInReals();
+            if (IsRelation(Peek().kind)) {
+                // "for every x ≠ 1", as the worked solution says it: the words stand for x.
+                const Tok relation = Next().kind;
+                const std::optional<Bound> bound = ReadBound();
+                if (!bound) {
+                    return std::nullopt;
+                }
+                return Condition(relation, *bound);
+            }
             return AddNode(Leaf(SetKind::Whole));
         case Tok::ForAll:
             Next();

@@ -13,7 +13,8 @@
 //    "never", "no solution", "nessuna soluzione", "aucune solution", "keine Lösung";
 //  - joined by or (o, u, ou, oder, v, ∨, ∪, U, ";" and ","), and (e, et, y, und, ∧, ∩, &) and
 //    set difference (\, ∖, or − before a brace), "and" binding more tightly than "or";
-//  - before it all, optionally "S =", "S:", "x ∈", and the window's word "per" / "for" / ...
+//  - before it all, optionally "S =", "S:", "x ∈", and the window's word "per" / "for" / ...;
+//    before or after a part "only" (soltanto, seulement, solamente, somente, nur, ...).
 // Numbers: whole, decimals with "." or "," (a comma between digits is a decimal comma unless
 // that leaves an interval or a brace unreadable, then it separates), fractions, products and
 // sums with √ or "sqrt": 3/2, -0.6180, 1 + √2, (3 − √5)/2, 2√3, sqrt(5)/2.

@@ -141,12 +141,27 @@ int SignOfTwoSurds(const BigInt& P, const BigInt& Q, std::uint64_t m, const BigI
 
 std::string DecimalDigits(const BigInt& value)
 {
-    // Values shown are small; a larger one is written through its 64-bit parts as far as it
-    // goes, which only a fuzzer ever sees.
-    if (const auto small = value.ToSmall()) {
-        return std::to_string(*small);
+    // By 10^9 at a time, the remainders read from the last.
+    Limbs limbs = value.Magnitude();
+    std::string digits;
+    while (!limbs.empty()) {
+        std::uint64_t remainder = 0;
+        for (std::size_t i = limbs.size(); i-- > 0;) {
+            const std::uint64_t part = (remainder << 32) | limbs[i];
+            limbs[i] = static_cast<std::uint32_t>(part / 1'000'000'000);
+            remainder = part % 1'000'000'000;
+        }
+        Trim(limbs);
+        std::string chunk = std::to_string(remainder);
+        if (!limbs.empty()) {
+            chunk.insert(0, 9 - chunk.size(), '0');
+        }
+        digits.insert(0, chunk);
     }
-    return value.Sign() < 0 ? "-(large)" : "(large)";
+    if (digits.empty()) {
+        digits = "0";
+    }
+    return value.Sign() < 0 ? "-" + digits : digits;
 }
 
 std::string RationalText(const Rational& x)
@@ -158,15 +173,14 @@ std::string RationalText(const Rational& x)
             return std::to_string(*num);
         }
         // A denominator of only 2s and 5s ends in at most a few decimals: write those.
-        std::int64_t scaled = *den;
         int decimals = 0;
         std::int64_t power = 1;
         while (decimals < 6 && (power % *den) != 0) {
             power *= 10;
             ++decimals;
         }
-        if (power % scaled == 0) {
-            const std::int64_t digits = *num * (power / scaled);
+        if (power % *den == 0) {
+            const std::int64_t digits = *num * (power / *den);
             const std::int64_t size = digits < 0 ? -digits : digits;
             std::string fraction = std::to_string(size % power);
             fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
@@ -443,7 +457,10 @@ std::string SurdText(const Surd& x)
     const auto pd = x.p.den.ToSmall();
     const auto qn = x.q.num.ToSmall();
     const auto qd = x.q.den.ToSmall();
-    if (!pn || !pd || !qn || !qd || *pd > (1 << 30) || *qd > (1 << 30)) {
+    const auto small = [](const std::optional<std::int64_t>& v) {
+        return v && *v > -(std::int64_t { 1 } << 30) && *v < (std::int64_t { 1 } << 30);
+    };
+    if (!small(pn) || !small(pd) || !small(qn) || !small(qd)) {
         return RationalText(x.p) + " + (" + RationalText(x.q) + ")" + root;
     }
     // (P + Q√m) / L over the least common denominator.

@@ -27,6 +27,8 @@ public:
     std::optional<std::uint64_t> ToUnsigned() const;
     // The value when it lies in −2^62..2^62, enough for any coefficient, root or digit count.
     std::optional<std::int64_t> ToSmall() const;
+    // The size's limbs, least significant first.
+    const std::vector<std::uint32_t>& Magnitude() const { return m_limbs; }
 
     BigInt operator-() const;
     friend BigInt operator+(const BigInt& x, const BigInt& y);

@@ -74,22 +74,18 @@ std::string InequalityText(const PracticeExercise& exercise)
     static const TextTables builtIn;
     const auto& [a, b, c] = exercise.hundredths;
     const WorkedSolution solution = BuildWorkedSolution(InputFromPositions(a, b, c), builtIn, English);
-    return TrinomialText(solution) + " " + std::string(RelationSign(exercise.relation)) + " 0";
+    return TrinomialText(solution) + " " + std::string(RelationSymbol(exercise.relation)) + " 0";
 }
 
 std::string PracticeWorkedSolution(
     const PracticeExercise& exercise, const TextTables& tables, std::uint8_t classroomLanguage)
 {
-    std::string text = ExplainOutput(exercise.hundredths, tables, classroomLanguage, ExplainFormat::Text);
-    if (exercise.relation == Relation::GreaterEqual || exercise.relation == Relation::LessEqual) {
-        // The worked solution decides > and <; the ends that ≥ and ≤ add are the roots it found.
-        if (!text.empty() && text.back() != '\n') {
-            text += '\n';
-        }
-        text += "\n" + InequalityText(exercise) + ":  "
-            + ExactSolutionText(exercise.hundredths, exercise.relation) + "\n";
-    }
-    return text;
+    // A strict sign is worked as the window works it; ≥ and ≤ bring their sets, with their closed
+    // ends and single points, into the same document.
+    ExplainOptions options;
+    options.allRelations
+        = exercise.relation == Relation::GreaterOrEqual || exercise.relation == Relation::LessOrEqual;
+    return ExplainOutput(exercise.hundredths, tables, classroomLanguage, ExplainFormat::Text, options);
 }
 
 std::uint8_t ClassroomLanguageFor(std::uint8_t languageIndex, std::string_view languageFileName)

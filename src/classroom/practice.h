@@ -26,7 +26,7 @@ namespace quadrivia
 {
 
 inline constexpr std::array kRelations
-    = { Relation::Greater, Relation::GreaterEqual, Relation::Less, Relation::LessEqual };
+    = { Relation::Greater, Relation::GreaterOrEqual, Relation::Less, Relation::LessOrEqual };
 
 struct PracticeExercise {
     std::array<int, 3> hundredths {}; // 100a, 100b, 100c: positions the spin buttons reach
@@ -82,7 +82,8 @@ std::string InequalityText(const PracticeExercise& exercise);
 
 // The worked solution of the exercise's trinomial as plain text in the classroom language
 // (sentences.h), the window's words quoted from `tables` as the command-line tool's explain
-// quotes them. It solves > 0 and < 0; for ≥ and ≤ a last line gives the exercise's own set.
+// quotes them. It solves > 0 and < 0, and ≥ 0 and ≤ 0 too when the exercise asks for one of
+// those.
 std::string PracticeWorkedSolution(
     const PracticeExercise& exercise, const TextTables& tables, std::uint8_t classroomLanguage);
 

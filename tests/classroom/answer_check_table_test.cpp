@@ -16,9 +16,9 @@ namespace
 using namespace quadrivia;
 
 constexpr Relation GT = Relation::Greater;
-constexpr Relation GE = Relation::GreaterEqual;
+constexpr Relation GE = Relation::GreaterOrEqual;
 constexpr Relation LT = Relation::Less;
-constexpr Relation LE = Relation::LessEqual;
+constexpr Relation LE = Relation::LessOrEqual;
 
 // Trinomials in hundredths, each with what makes it worth a row.
 constexpr std::array<int, 3> kTwoWhole = { 100, -100, -600 }; // x² − x − 6: roots −2 and 3
@@ -146,7 +146,14 @@ constexpr CheckCase kCheckCases[] = {
     { "Double_PointBraces", kDouble, LE, "{2}", Mistake::None },
     { "Double_PointDecimal", kDouble, LE, "x = 2.0000", Mistake::None },
     { "Double_PointInterval", kDouble, LE, "[2, 2]", Mistake::None },
+    { "Double_PointOnly", kDouble, LE, "x = 2 only", Mistake::None },
+    { "Double_PointSoltanto", kDouble, LE, "per x = 2.0000 soltanto", Mistake::None },
+    { "Double_PointNurVorn", kDouble, LE, "nur x = 2", Mistake::None },
+    { "Double_PointKeinAnderes", kDouble, LE, "f\u00fcr x = 2 und kein anderes x", Mistake::None },
     { "DoubleDown_NotEqual", kDoubleDown, LT, "x \u2260 1", Mistake::None },
+    { "It_PerOgniXTranne", kDoubleDown, LT, "per ogni x \u2260 1.0000", Mistake::None },
+    { "De_FuerJedesXAusser", kDoubleDown, LT, "f\u00fcr jedes x \u2260 1", Mistake::None },
+    { "En_ForEveryX", kDoubleDown, LT, "for every x <> 1", Mistake::None },
     { "DoubleDown_Point", kDoubleDown, GE, "x = 1", Mistake::None },
     // Every real number, in each language.
     { "Whole_Reals", kDouble, GE, "\u211d", Mistake::None },
@@ -210,6 +217,12 @@ constexpr CheckCase kCheckCases[] = {
     // Roots very close together: −1/24 and −1/25.
     { "Close_Exact", kClose, LT, "-1/24 < x < -1/25", Mistake::None },
     { "Close_Decimals", kClose, LT, "-0.041667 < x < -0.04", Mistake::None },
+    // The window's own single-precision figures, a unit off the exact rounding, and the exact
+    // rounding: both right, their neighbours not.
+    { "Window_LargeRootAsShown", { -3, -373, -329 }, GT, "-123.4450 < x < -0.8884", Mistake::None },
+    { "Window_LargeRootRounded", { -3, -373, -329 }, GT, "-123.4449 < x < -0.8884", Mistake::None },
+    { "Window_LargeRootNeighbour", { -3, -373, -329 }, GT, "-123.4451 < x < -0.8884", Mistake::RootWrong,
+        "-123.4451" },
 
     // Wrong: each kind of mistake, named first.
     { "Swapped_Between", kTwoWhole, GT, "-2 < x < 3", Mistake::SidesSwapped },
@@ -272,6 +285,40 @@ constexpr CheckCase kCheckCases[] = {
     { "Reversed_FrInterval", kGolden, LE, "[(3+\u221a5)/2 ; (3-\u221a5)/2]", Mistake::EndsReversed },
     { "InfinityClosed_En", kTwoWhole, GE, "[-\u221e, -2] \u222a [3, +\u221e]", Mistake::InfinityClosed },
     { "InfinityClosed_Fr", kLinear, GT, "]1,5 ; +\u221e]", Mistake::InfinityClosed },
+    // Wrong answers in each language's words and notation.
+    { "It_SwappedO", kTwoWhole, LT, "x < -2 o x > 3", Mistake::SidesSwapped },
+    { "It_RootE", kTwoWhole, LT, "x > -2 e x < 4", Mistake::RootWrong, "4" },
+    { "It_IncludedPer", kTwoWhole, GT, "per x \u2264 -2 ; x > 3", Mistake::EndIncluded, "-2" },
+    { "It_SempreWhereNone", kNoRoots, LT, "sempre", Mistake::WholeNotEmpty },
+    { "It_PerOgniXWhereBetween", kTwoWhole, LT, "per ogni x", Mistake::WholeWrong },
+    { "It_MissingOppure", kGolden, GT, "x > (3 + \u221a5)/2", Mistake::MissingPart },
+    { "En_SwappedAnd", kDownward, LT, "x > -1 and x < 2", Mistake::SidesSwapped },
+    { "En_NoSolutionWhereAll", kDouble, GE, "no solution", Mistake::EmptyNotWhole },
+    { "Fr_RootComma", kGolden, GT, "x < 0,39 ou x > 2,618", Mistake::RootWrong, "0,39" },
+    { "Fr_IncludedOu", kTwoWhole, GT, "x < -2 ou x \u2265 3", Mistake::EndIncluded, "3" },
+    { "Fr_ExcludedCrochet", kTwoWhole, LE, "]-2 ; 3]", Mistake::EndExcluded, "-2" },
+    { "Fr_PasDeSolution", kTwoWhole, LT, "pas de solution", Mistake::EmptyWrong },
+    { "Fr_SwappedIntervals", kTwoWhole, LT, "]-\u221e ; -2[ \u222a ]3 ; +\u221e[", Mistake::SidesSwapped },
+    { "Fr_ExtraEt", kTwoWhole, LT, "x > -2 et x < 3 ou x = 5", Mistake::RootWrong, "5" },
+    { "Es_SwappedO", kDownward, GT, "x < -1 o x > 2", Mistake::SidesSwapped },
+    { "Es_RootY", kTwoWhole, LT, "x > -3 y x < 3", Mistake::RootWrong, "-3" },
+    { "Es_NuncaWhereAll", kNoRoots, GT, "nunca", Mistake::EmptyNotWhole },
+    { "Es_SiempreWhereBetween", kTwoWhole, LE, "siempre", Mistake::WholeWrong },
+    { "Es_ExcludedIntervals", kTwoWhole, GE, "(-\u221e, -2) \u222a [3, +\u221e)", Mistake::EndExcluded, "-2" },
+    { "Es_ReversedChain", kGolden, LT, "(3 + \u221a5)/2 < x < (3 - \u221a5)/2", Mistake::EndsReversed },
+    { "Pt_RootOu", kTwoWhole, GT, "x < -2 ou x > 2", Mistake::RootWrong, "2" },
+    { "Pt_TodosOsReaisWhereNone", kDouble, LT, "todos os n\u00fameros reais", Mistake::WholeNotEmpty },
+    { "Pt_NenhumaWhereSome", kLinear, GE, "nenhuma solu\u00e7\u00e3o", Mistake::EmptyWrong },
+    { "Pt_IncludedE", kTwoWhole, LT, "x \u2265 -2 e x < 3", Mistake::EndIncluded, "-2" },
+    { "Pt_MissingIntervals", kTwoWhole, GE, "[3, +\u221e)", Mistake::MissingPart },
+    { "De_SwappedOder", kLinear, LT, "x > 1,5", Mistake::SidesSwapped },
+    { "De_RootUnd", kDownward, GT, "x > -1 und x < 2,5", Mistake::RootWrong, "2,5" },
+    { "De_ImmerWhereNone", kConstant, GT, "immer", Mistake::WholeNotEmpty },
+    { "De_IncludedIntervals", kTwoWhole, LT, "[-2; 3[", Mistake::EndIncluded, "-2" },
+    { "De_ExtraOder", kTwoWhole, LT, "]-2; 3[ oder ]3; +\u221e[", Mistake::ExtraPart },
+    { "De_InfinityClosed", kTwoWhole, GT, "[-\u221e; -2[ \u222a ]3; +\u221e[", Mistake::InfinityClosed },
+    { "SetBuilder_Swapped", kTwoWhole, GT, "{x \u2208 \u211d : -2 < x < 3}", Mistake::SidesSwapped },
+    { "SetBuilder_Root", kTwoWhole, GT, "{x | x < -2 or x > 4}", Mistake::RootWrong, "4" },
 };
 // clang-format on
 

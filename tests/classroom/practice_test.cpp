@@ -47,11 +47,11 @@ bool Holds(int sign, Relation relation)
     switch (relation) {
     case Relation::Greater:
         return sign > 0;
-    case Relation::GreaterEqual:
+    case Relation::GreaterOrEqual:
         return sign >= 0;
     case Relation::Less:
         return sign < 0;
-    case Relation::LessEqual:
+    case Relation::LessOrEqual:
         return sign <= 0;
     }
     return false;
@@ -200,12 +200,12 @@ Relation Complement(Relation r)
 {
     switch (r) {
     case Relation::Greater:
-        return Relation::LessEqual;
-    case Relation::GreaterEqual:
+        return Relation::LessOrEqual;
+    case Relation::GreaterOrEqual:
         return Relation::Less;
     case Relation::Less:
-        return Relation::GreaterEqual;
-    case Relation::LessEqual:
+        return Relation::GreaterOrEqual;
+    case Relation::LessOrEqual:
         return Relation::Greater;
     }
     return r;
@@ -216,12 +216,12 @@ Relation OtherEnds(Relation r)
 {
     switch (r) {
     case Relation::Greater:
-        return Relation::GreaterEqual;
-    case Relation::GreaterEqual:
+        return Relation::GreaterOrEqual;
+    case Relation::GreaterOrEqual:
         return Relation::Greater;
     case Relation::Less:
-        return Relation::LessEqual;
-    case Relation::LessEqual:
+        return Relation::LessOrEqual;
+    case Relation::LessOrEqual:
         return Relation::Less;
     }
     return r;
@@ -354,7 +354,7 @@ TEST(PracticeSession, ASeedGivesItsExercisesAgainAndTheChoicesHold)
         EXPECT_EQ(relations.size(), kRelations.size()); // left open, every relation comes up
         EXPECT_GE(trinomials.size(), 100u); // a sheet's worth without a repeat
     }
-    PracticeSession session(7, WorksheetLevel::Easy, Relation::LessEqual);
+    PracticeSession session(7, WorksheetLevel::Easy, Relation::LessOrEqual);
     for (const Relation chosen : kRelations) {
         session.setRelation(chosen);
         for (int i = 0; i < 20; ++i, session.next()) {
@@ -382,27 +382,39 @@ TEST(PracticeSession, InequalityTextAsATeacherWritesIt)
         const char* text;
     };
     const Case cases[] = {
-        { { 200, -300, 100 }, Relation::GreaterEqual, "2x\u00B2 \u2212 3x + 1 \u2265 0" },
+        { { 200, -300, 100 }, Relation::GreaterOrEqual, "2x\u00B2 \u2212 3x + 1 \u2265 0" },
         { { -100, 0, 425 }, Relation::Less, "\u2212x\u00B2 + 4.25 < 0" },
-        { { 50, 100, 0 }, Relation::LessEqual, "0.5x\u00B2 + x \u2264 0" },
+        { { 50, 100, 0 }, Relation::LessOrEqual, "0.5x\u00B2 + x \u2264 0" },
         { { 0, -100, 50 }, Relation::Greater, "\u2212x + 0.5 > 0" },
-        { { 0, 0, -600 }, Relation::GreaterEqual, "\u22126 \u2265 0" },
+        { { 0, 0, -600 }, Relation::GreaterOrEqual, "\u22126 \u2265 0" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(InequalityText({ c.abc, c.relation }), c.text);
     }
 }
 
-TEST(PracticeSession, TheWorkedSolutionEndsWithTheSetOfAClosedRelation)
+TEST(PracticeSession, TheWorkedSolutionSolvesTheExercisesSign)
 {
-    const PracticeExercise strict { { 100, -200, 100 }, Relation::Greater };
-    const PracticeExercise closed { { 100, -200, 100 }, Relation::LessEqual };
+    // Strict signs as the window solves them; ≥ and ≤ with their own sets, drawn across levels.
     const TextTables tables;
-    const std::string strictText = PracticeWorkedSolution(strict, tables, Italian);
-    const std::string closedText = PracticeWorkedSolution(closed, tables, Italian);
-    EXPECT_EQ(closedText.substr(0, strictText.size()), strictText);
-    EXPECT_NE(closedText.find("x\u00B2 \u2212 2x + 1 \u2264 0:  {1}"), std::string::npos) << closedText;
-    EXPECT_NE(PracticeWorkedSolution(strict, tables, French), strictText); // worded in the language
+    PracticeSession session(314, WorksheetLevel::Hard);
+    for (int i = 0; i < 40; ++i, session.next()) {
+        const PracticeExercise ex = session.exercise();
+        const std::string text = PracticeWorkedSolution(ex, tables, English);
+        std::string trinomial = InequalityText(ex);
+        trinomial.resize(trinomial.size() - RelationSymbol(ex.relation).size() - 3);
+        const bool closed = ex.relation == Relation::GreaterOrEqual || ex.relation == Relation::LessOrEqual;
+        EXPECT_NE(text.find(trinomial + " > 0"), std::string::npos) << text;
+        EXPECT_NE(text.find(trinomial + " < 0"), std::string::npos) << text;
+        EXPECT_EQ(text.find(trinomial + " \u2265 0") != std::string::npos, closed) << text;
+        EXPECT_EQ(text.find(trinomial + " \u2264 0") != std::string::npos, closed) << text;
+    }
+    const PracticeExercise square { { 100, -200, 100 }, Relation::LessOrEqual };
+    EXPECT_NE(PracticeWorkedSolution(square, tables, Italian)
+                  .find("x\u00B2 \u2212 2x + 1 \u2264 0 \u00E8 verificata per x = 1"),
+        std::string::npos);
+    EXPECT_NE(
+        PracticeWorkedSolution(square, tables, French), PracticeWorkedSolution(square, tables, English));
 }
 
 TEST(PracticeSession, TheClassroomLanguageOfAWindowLanguage)

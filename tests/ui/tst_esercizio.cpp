@@ -39,16 +39,16 @@ QString RightAnswer(const std::array<int, 3>& abc, Relation relation)
         switch (relation) {
         case Relation::Greater:
             return sign > 0;
-        case Relation::GreaterEqual:
+        case Relation::GreaterOrEqual:
             return sign >= 0;
         case Relation::Less:
             return sign < 0;
-        case Relation::LessEqual:
+        case Relation::LessOrEqual:
             return sign <= 0;
         }
         return false;
     };
-    const bool closed = relation == Relation::GreaterEqual || relation == Relation::LessEqual;
+    const bool closed = relation == Relation::GreaterOrEqual || relation == Relation::LessOrEqual;
     const QString lt = closed ? QStringLiteral(" <= ") : QStringLiteral(" < ");
     const QString gt = closed ? QStringLiteral(" >= ") : QStringLiteral(" > ");
     const auto sign = [](long long v) { return int((v > 0) - (v < 0)); };
@@ -86,12 +86,12 @@ Relation Complement(Relation r)
 {
     switch (r) {
     case Relation::Greater:
-        return Relation::LessEqual;
-    case Relation::GreaterEqual:
+        return Relation::LessOrEqual;
+    case Relation::GreaterOrEqual:
         return Relation::Less;
     case Relation::Less:
-        return Relation::GreaterEqual;
-    case Relation::LessEqual:
+        return Relation::GreaterOrEqual;
+    case Relation::LessOrEqual:
         return Relation::Greater;
     }
     return r;
@@ -99,7 +99,7 @@ Relation Complement(Relation r)
 
 QString SignText(Relation r)
 {
-    const std::string_view sign = RelationSign(r);
+    const std::string_view sign = RelationSymbol(r);
     return QString::fromUtf8(sign.data(), qsizetype(sign.size()));
 }
 
@@ -315,7 +315,7 @@ private slots:
         }
     }
 
-    // The worked solution on request: the trinomial's, with the set of a closed sign at its end;
+    // The worked solution on request: the trinomial's, with ≥ and ≤ solved too for a closed sign;
     // asked for before answering, the count starts again.
     void theWorkedSolution()
     {
@@ -340,8 +340,9 @@ private slots:
         trinomial.chop(SignText(ex.relation).size() + 3);
         QVERIFY2(text.contains(trinomial + QStringLiteral(" > 0")), qPrintable(text));
         QVERIFY2(text.contains(trinomial + QStringLiteral(" < 0")), qPrintable(text));
-        QCOMPARE(text.contains(Inequality(ex) + QStringLiteral(":  ")),
-            ex.relation == Relation::GreaterEqual || ex.relation == Relation::LessEqual);
+        QVERIFY2(text.contains(Inequality(ex)), qPrintable(text));
+        const bool closed = ex.relation == Relation::GreaterOrEqual || ex.relation == Relation::LessOrEqual;
+        QCOMPARE(text.contains(trinomial + QStringLiteral(" \u2264 0")), closed);
         QCOMPARE(QApplication::focusWidget(), solution);
         QCOMPARE(find<QLabel>("difila")->text(), streakText(0)); // asked for before answering
         // A right answer now is checked but does not count.

@@ -96,7 +96,10 @@ int RunCheck(const Args& args)
             if (!value) {
                 return CheckUsageError("--relation needs a relation: >, >=, < or <=");
             }
-            relation = RelationFromText(*value);
+            // The signs too, as a pupil's keyboard or a copy from the page gives them.
+            relation = *value == "\xE2\x89\xA5" ? std::optional(Relation::GreaterOrEqual)
+                : *value == "\xE2\x89\xA4"      ? std::optional(Relation::LessOrEqual)
+                                                : RelationFromName(*value);
             if (!relation) {
                 return CheckUsageError(
                     "unknown relation '" + *value + "' for --relation: use >, >=, < or <=");

@@ -34,8 +34,9 @@ constexpr std::array kCommands = {
         .summary = "the parabola plot as a PNG picture",
         .run = RunPlot },
     Command { .name = "explain",
-        .syntax = "A B C [--lang <L:{codes|}>] [--format <F:text|markdown|html>]",
-        .summary = "the worked solution, as text, Markdown or HTML",
+        .syntax
+        = "A B C [--lang <L:{codes|}>] [--format <F:text|markdown|html|json>]\n[--relations strict|all]",
+        .summary = "the worked solution, as text, Markdown, HTML or its model in JSON",
         .run = RunExplain },
     Command { .name = "worksheet",
         .syntax = "--count N [--seed S] [--lang <L:{codes|}>]\n[--level easy|mixed|hard] -o FILE.html",

@@ -210,7 +210,7 @@ void TEsercizio::FormCreate()
     segno->addItem(word(InterfaceWord::AnySign));
     for (const Relation relation : kRelations) {
         segno->addItem(
-            QString::fromUtf8(RelationSign(relation).data(), qsizetype(RelationSign(relation).size())));
+            QString::fromUtf8(RelationSymbol(relation).data(), qsizetype(RelationSymbol(relation).size())));
     }
     // What a screen reader says for each control: the caption it is labelled with, without the
     // access-key mark.
