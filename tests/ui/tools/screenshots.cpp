@@ -123,7 +123,7 @@ void Calculator(const QString& folder)
 }
 
 // The practice window in each language: a closed sign at the mixed level with a wrong answer
-// checked, then the worked solution shown with the focus on it.
+// checked, then the worked solution shown with the focus on it, then the next one answered right.
 void Practice(const QString& folder)
 {
     for (int language : { 0, 1, 2 }) {
@@ -149,6 +149,12 @@ void Practice(const QString& folder)
         Save(&window, folder + QStringLiteral("/esercizio-%1-checked.png").arg(language));
         solution->click();
         Save(&window, folder + QStringLiteral("/esercizio-%1-solution.png").arg(language));
+        // The next one answered with the exact set, as the program writes it: the count goes up.
+        Child<QPushButton>(&window, "Prossimo1")->click();
+        const PracticeExercise& next = window.session().exercise();
+        answer->setText(QString::fromStdString(ExactSolutionText(next.hundredths, next.relation)));
+        check->click();
+        Save(&window, folder + QStringLiteral("/esercizio-%1-right.png").arg(language));
     }
 }
 
