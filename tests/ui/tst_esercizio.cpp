@@ -167,7 +167,7 @@ private:
         return *m_window;
     }
     template <typename T> T* find(const char* name) { return uitest::Find<T>(m_window.get(), name); }
-    template <typename T> static T* in(QWidget* window, const char* name)
+    template <typename T> static T* in(const QWidget* window, const char* name)
     {
         return uitest::Find<T>(window, name);
     }
@@ -475,16 +475,27 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget()->objectName(), QLatin1String(name));
         }
-        QSet<int> keys;
-        const char* captioned[] = { "Label1", "Label2", "Label3" };
-        for (const char* name : captioned) {
-            keys.insert(QKeySequence::mnemonic(find<QLabel>(name)->text())[0].toCombined());
+        // Seven access keys, all different, in every built-in language and in our Spanish book's.
+        for (const std::uint8_t language : { Italian, English, French, Loaded }) {
+            LocalisationState localisation;
+            localisation.LanguageIndex = language;
+            if (language == Loaded) {
+                QFile book(QString::fromStdString(TestSourceDir())
+                    + QStringLiteral("/resources/help/Cuadriv\u00EDa.hlp"));
+                QVERIFY(book.open(QIODevice::ReadOnly));
+                localisation.words.storeLoaded(helpbook::Parse(book.readAll().toStdString()).book->words);
+            }
+            const TEsercizio other(localisation, 1);
+            QSet<int> keys;
+            for (const char* name : { "Label1", "Label2", "Label3" }) {
+                keys.insert(QKeySequence::mnemonic(in<QLabel>(&other, name)->text())[0].toCombined());
+            }
+            for (const char* name : { "Verifica1", "Svolgimento1", "Prossimo1", "Chiudi1" }) {
+                keys.insert(QKeySequence::mnemonic(in<QPushButton>(&other, name)->text())[0].toCombined());
+            }
+            keys.remove(0);
+            QCOMPARE(keys.size(), 7);
         }
-        const char* buttons[] = { "Verifica1", "Svolgimento1", "Prossimo1", "Chiudi1" };
-        for (const char* name : buttons) {
-            keys.insert(QKeySequence::mnemonic(find<QPushButton>(name)->text())[0].toCombined());
-        }
-        QCOMPARE(keys.size(), 7);
         QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), find<QComboBox>("livello"));
         QTest::keyClick(&window, Qt::Key_A, Qt::AltModifier);
