@@ -3,6 +3,7 @@
 // count in a row; the worked solution; the words of each language, a loaded one's from its help
 // book; the keyboard and what a screen reader is told.
 #include "access/access.h"
+#include "classroom/sentences.h"
 #include "esercizio/esercizio.h"
 #include "localisation/help_book.h"
 #include "localisation/languages.h"
@@ -461,6 +462,38 @@ private slots:
         const PracticeExercise ex = window.session().exercise();
         answer(&window, RightAnswer(ex.hundredths, ex.relation));
         QTRY_COMPARE(find<QLabel>("esito")->text(), right);
+    }
+
+    // The whole way: our Spanish language file loaded from the main window's menu, its help book's
+    // words, then the practice window from the menu, in Spanish throughout.
+    void theShippedSpanishFileFromTheMenu()
+    {
+        QFile book(
+            QString::fromStdString(TestSourceDir()) + QStringLiteral("/resources/help/Cuadriv\u00EDa.hlp"));
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        m_platform->bookWords = helpbook::Parse(book.readAll().toStdString()).book->words;
+        m_main = uitest::WorkingWindow(*m_localisation, *m_platform);
+        const QString file
+            = QString::fromStdString(TestSourceDir()) + QStringLiteral("/lang/qdvespa\u00F1ol.lng");
+        m_main->setOpenDialog([file](QWidget*, const QString&) { return file; });
+        uitest::Find<QAction>(m_main.get(), "Caricaunaltraversione1")->trigger();
+        QCOMPARE(int(m_localisation->LanguageIndex), int(Loaded));
+        QCOMPARE(uitest::Find<QAction>(m_main.get(), "Esercizio1")->text(), QStringLiteral("&Ejercicios"));
+        const bool shown = RunModal([this] { chooseFromMenu(); },
+            [&](QWidget* modal) {
+                auto* window = qobject_cast<TEsercizio*>(modal);
+                QVERIFY(window);
+                QCOMPARE(int(window->classroomLanguage()), int(SpanishRequest));
+                QCOMPARE(window->windowTitle(), QStringLiteral("Ejercicios"));
+                const PracticeExercise ex = window->session().exercise();
+                answer(window, RightAnswer(ex.hundredths, Complement(ex.relation)));
+                QTRY_COMPARE(in<QLabel>(window, "esito")->text(), QStringLiteral("No es correcto."));
+                QTest::mouseClick(in<QPushButton>(window, "Svolgimento1"), Qt::LeftButton);
+                QTRY_VERIFY(in<QPlainTextEdit>(window, "svolgimento")
+                                ->toPlainText()
+                                .startsWith(QString::fromUtf8(Say(Sentence::Title, SpanishRequest))));
+            });
+        QVERIFY(shown);
     }
 
     // Keyboard: the answer has the focus at once, Tab goes round every control in reading order,
