@@ -266,6 +266,8 @@ TEST(PracticeSession, VerdictsAgreeWithTheSetsWorkedOutHere)
             }
         }
     }
+    RecordProperty("right_answers", right);
+    RecordProperty("wrong_answers", wrong);
     // Every shape of set came up, so every branch above met the checker.
     EXPECT_EQ(shapesSeen.size(), 8u);
     EXPECT_GT(right, 1000);
