@@ -218,12 +218,10 @@ std::string Render(const Written& set, Notation notation, const Language& langua
     const std::string le = set.loClosed ? " \u2264 " : " < ";
     const std::string he = set.hiClosed ? " \u2264 " : " < ";
     const std::string ge = set.hiClosed ? " \u2265 " : " > ";
-    const std::string leLo = set.loClosed ? " \u2264 " : " < ";
     const std::string geLo = set.loClosed ? " \u2265 " : " > ";
     const bool reversed = notation == Notation::ReversedBrackets;
     const std::string sep = reversed ? " ; " : (language.decimalComma ? "; " : ", ");
-    const std::string minusInf
-        = std::string(set.infinityClosed ? (reversed ? "[" : "[") : (reversed ? "]" : "(")) + "-\u221e";
+    const std::string minusInf = std::string(set.infinityClosed ? "[" : (reversed ? "]" : "(")) + "-\u221e";
     const std::string plusInf = std::string("+\u221e") + (set.infinityClosed ? "]" : (reversed ? "[" : ")"));
     const auto openLo = [&](bool closed) { return closed ? "[" : (reversed ? "]" : "("); };
     const auto closeHi = [&](bool closed) { return closed ? "]" : (reversed ? "[" : ")"); };
@@ -239,7 +237,7 @@ std::string Render(const Written& set, Notation notation, const Language& langua
         break;
     case Shape::Between:
         inequality = notation == Notation::LogicSigns ? "x" + geLo + set.lo + andWord + "x" + he + set.hi
-                                                      : set.lo + leLo + "x" + he + set.hi;
+                                                      : set.lo + le + "x" + he + set.hi;
         break;
     case Shape::AllExcept:
         inequality = "x \u2260 " + set.lo;
