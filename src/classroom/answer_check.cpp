@@ -240,16 +240,20 @@ Relation OppositeRelation(Relation relation, bool strict)
     return strict ? Relation::Greater : Relation::GreaterOrEqual;
 }
 
-// |d − r| ≤ ½·10^−k.
-bool RoundsTo(const Surd& decimal, int decimals, const Surd& root)
+// |d − r| ≤ ½·10^−k (halves 1: d is r rounded to k decimals, either way on a tie), or
+// |d − r| < 10^−k (halves 2: d is r cut off, or rounded the wrong way, at k decimals).
+bool WithinUnits(const Surd& decimal, int decimals, const Surd& root, std::int64_t halves)
 {
-    Rational half = Rational::Fraction(1, 2);
+    Rational tolerance = Rational::Fraction(halves, 2);
     for (int k = 0; k < decimals; ++k) {
-        half = half * Rational::Fraction(1, 10);
+        tolerance = tolerance * Rational::Fraction(1, 10);
     }
-    const SurdResult above = Add(root, Surd::Of(half));
-    const SurdResult below = Subtract(root, Surd::Of(half));
-    return Compare(decimal, below.value) >= 0 && Compare(decimal, above.value) <= 0;
+    const SurdResult above = Add(root, Surd::Of(tolerance));
+    const SurdResult below = Subtract(root, Surd::Of(tolerance));
+    if (halves == 1) {
+        return Compare(decimal, below.value) >= 0 && Compare(decimal, above.value) <= 0;
+    }
+    return Compare(decimal, below.value) > 0 && Compare(decimal, above.value) < 0;
 }
 
 // A number text of the window ("-123.4450") as the exact decimal it is.
@@ -395,15 +399,17 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
     const std::vector<Rational> window = WindowRoots(hundredths, truth.roots.size());
     std::vector<Surd> values;
     std::vector<bool> tooRounded;
+    std::vector<bool> badlyRounded;
     for (const PupilNumber& number : pupil.numbers) {
         Surd value = number.value;
         bool ambiguous = false;
+        bool cut = false;
         if (number.decimals >= 2) {
             std::vector<const Surd*> near;
             for (std::size_t i = 0; i < truth.roots.size(); ++i) {
                 const bool shown = i < window.size() && number.value.IsRational()
                     && Compare(number.value.p, window[i]) == 0;
-                if (shown || RoundsTo(number.value, number.decimals, truth.roots[i])) {
+                if (shown || WithinUnits(number.value, number.decimals, truth.roots[i], 1)) {
                     near.push_back(&truth.roots[i]);
                 }
             }
@@ -411,9 +417,14 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
                 value = *near[0];
             }
             ambiguous = near.size() > 1;
+            // Off by less than a unit of its last digit: cut off or rounded the wrong way.
+            cut = near.empty() && std::any_of(truth.roots.begin(), truth.roots.end(), [&](const Surd& root) {
+                return WithinUnits(number.value, number.decimals, root, 2);
+            });
         }
         values.push_back(std::move(value));
         tooRounded.push_back(ambiguous);
+        badlyRounded.push_back(cut);
     }
     const auto written = [&](std::size_t i) {
         return std::string(
@@ -436,6 +447,9 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (tooRounded[i]) {
             return WrongAnswer(Mistake::TooRounded, written(i));
+        }
+        if (badlyRounded[i]) {
+            return WrongAnswer(Mistake::BadlyRounded, written(i));
         }
         const bool isRoot = std::any_of(truth.roots.begin(), truth.roots.end(),
             [&](const Surd& root) { return Compare(values[i], root) == 0; });

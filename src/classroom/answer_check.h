@@ -11,11 +11,12 @@
 // plain decimal with k ≥ 2 digits after its point stands for a root r when it is r rounded to k
 // decimals, that is |d − r| ≤ ½·10^−k (either way on a tie), and no other root is that close.
 // A decimal that close to both roots cannot say which it means: that is a mistake of its own
-// (too rounded). A decimal also stands for a root when it is the very number the main window
-// shows for it (its roots are single precision, and for roots beyond about 100 the fourth
-// decimal there can be a unit or two off the exact rounding): copying the window is not wrong. Whole numbers,
-// fractions, roots, sums and decimals with one digit after the point are taken exactly: 1.6 is not the
-// root 1.618…, and 0.61 is not 0.6180 (truncated, not rounded).
+// (too rounded); one that misses a root by less than a unit of its last digit was cut off or
+// rounded the wrong way, which is named too (badly rounded). A decimal also stands for a root when it is the
+// very number the main window shows for it (its roots are single precision, and for roots beyond about 100
+// the fourth decimal there can be a unit or two off the exact rounding): copying the window is not wrong.
+// Whole numbers, fractions, roots, sums and decimals with one digit after the point are taken exactly: 1.6 is
+// not the root 1.618…, and 0.61 is not 0.6180 (truncated, not rounded).
 #include "classroom/answer_reader.h"
 #include "classroom/exact_number.h"
 #include "classroom/exact_quadratic.h"
@@ -39,6 +40,7 @@ enum class Mistake : std::uint8_t {
     InfinityClosed, // [−∞ or +∞]
     EndsReversed, // (3, −1) or 3 < x < −1
     TooRounded, // a decimal as close to one root as to the other
+    BadlyRounded, // a decimal less than a unit of its last digit off a root: cut, not rounded
     RootWrong, // a number that is no root
     SidesSwapped, // the set where the trinomial has the other sign
     EndIncluded, // a root put in where the inequality is strict
@@ -60,7 +62,8 @@ struct AnswerCheck {
     // Unreadable: where reading stopped, in bytes of the answer and in characters from 0.
     std::size_t byteOffset = 0;
     std::size_t characterOffset = 0;
-    // The number the mistake is about (TooRounded, RootWrong, EndIncluded, EndExcluded): as the
+    // The number the mistake is about (TooRounded, BadlyRounded, RootWrong, EndIncluded,
+    // EndExcluded): as the
     // pupil wrote it where the pupil wrote it, else the exact root.
     std::string number;
 };

@@ -21,6 +21,7 @@ enum class Said : std::uint8_t {
     InfinityClosed,
     EndsReversed,
     TooRounded,
+    BadlyRounded,
     RootWrong,
     SidesSwapped,
     EndIncluded,
@@ -102,6 +103,14 @@ constexpr std::array<CheckRow, kSaidCount> kCheckRows = { {
         .pt = "{number} está arredondado demais para distinguir as duas raízes: escreva mais casas decimais.",
         .de = "{number} ist zu stark gerundet, um die beiden Nullstellen zu unterscheiden: Gib mehr "
               "Nachkommastellen an." },
+    { .key = Said::BadlyRounded,
+        .it = "{number} non è arrotondato bene: arrotonda l'ultima cifra, non troncarla.",
+        .en = "{number} is not rounded correctly: round the last digit, do not cut the others off.",
+        .fr = "{number} n'est pas bien arrondi : arrondis le dernier chiffre, ne coupe pas les suivants.",
+        .es = "{number} no está bien redondeado: redondea la última cifra, no cortes las demás.",
+        .pt = "{number} não está bem arredondado: arredonde o último algarismo, não corte os outros.",
+        .de
+        = "{number} ist nicht richtig gerundet: Runde die letzte Stelle, statt die übrigen abzuschneiden." },
     { .key = Said::RootWrong,
         .it = "{number} non è una radice dell'equazione associata: controlla le radici.",
         .en = "{number} is not a root of the associated equation: check the roots.",

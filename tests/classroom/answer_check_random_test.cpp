@@ -150,7 +150,7 @@ Model BuildModel(std::int64_t A, std::int64_t B, std::int64_t C, Relation relati
         model.shape = positive == (B > 0) ? Shape::Above : Shape::Below;
     } else {
         const bool holds = relation == Relation::Greater ? C > 0
-            : relation == Relation::GreaterOrEqual         ? C >= 0
+            : relation == Relation::GreaterOrEqual       ? C >= 0
             : relation == Relation::Less                 ? C < 0
                                                          : C <= 0;
         model.shape = holds ? Shape::Whole : Shape::Empty;
@@ -218,12 +218,10 @@ std::string Render(const Written& set, Notation notation, const Language& langua
     const std::string le = set.loClosed ? " \u2264 " : " < ";
     const std::string he = set.hiClosed ? " \u2264 " : " < ";
     const std::string ge = set.hiClosed ? " \u2265 " : " > ";
-    const std::string leLo = set.loClosed ? " \u2264 " : " < ";
     const std::string geLo = set.loClosed ? " \u2265 " : " > ";
     const bool reversed = notation == Notation::ReversedBrackets;
     const std::string sep = reversed ? " ; " : (language.decimalComma ? "; " : ", ");
-    const std::string minusInf
-        = std::string(set.infinityClosed ? (reversed ? "[" : "[") : (reversed ? "]" : "(")) + "-\u221e";
+    const std::string minusInf = std::string(set.infinityClosed ? "[" : (reversed ? "]" : "(")) + "-\u221e";
     const std::string plusInf = std::string("+\u221e") + (set.infinityClosed ? "]" : (reversed ? "[" : ")"));
     const auto openLo = [&](bool closed) { return closed ? "[" : (reversed ? "]" : "("); };
     const auto closeHi = [&](bool closed) { return closed ? "]" : (reversed ? "[" : ")"); };
@@ -239,7 +237,7 @@ std::string Render(const Written& set, Notation notation, const Language& langua
         break;
     case Shape::Between:
         inequality = notation == Notation::LogicSigns ? "x" + geLo + set.lo + andWord + "x" + he + set.hi
-                                                      : set.lo + leLo + "x" + he + set.hi;
+                                                      : set.lo + le + "x" + he + set.hi;
         break;
     case Shape::AllExcept:
         inequality = "x \u2260 " + set.lo;
@@ -571,6 +569,29 @@ TEST(AnswerCheckRandom, VerdictsAgreeWithAnIndependentModelAcrossTheRange)
                 }
             }
 
+            // The first root cut off at three decimals instead of rounded, where that differs.
+            {
+                const ModelRoot& first = model.roots[0];
+                const auto thousandths = static_cast<long long>(std::trunc(first.value * 1000.0L));
+                const long double cut = static_cast<long double>(thousandths) / 1000.0L;
+                const long double off = std::fabs(cut - first.value);
+                bool clear = off > 0.0005L + 1e-9L && off < 0.001L - 1e-9L;
+                for (std::size_t other = 1; other < model.roots.size(); ++other) {
+                    clear = clear && std::fabs(cut - model.roots[other].value) > 0.001L + 1e-9L
+                        && cut < model.roots[other].value;
+                }
+                if (clear) {
+                    const long long size = thousandths < 0 ? -thousandths : thousandths;
+                    char text[48];
+                    std::snprintf(text, sizeof text, "%s%lld%c%03lld", first.value < 0 ? "-" : "",
+                        size / 1000, comma ? ',' : '.', size % 1000);
+                    Written cutOff = right;
+                    cutOff.lo = text;
+                    run.Check(abc, relation, Render(cutOff, notation, language),
+                        { Mistake::BadlyRounded, text }, "cut off, not rounded");
+                }
+            }
+
             // The first end included or left out wrongly.
             if (model.shape != Shape::AllExcept && model.shape != Shape::Point) {
                 Written toggled = right;
@@ -636,7 +657,7 @@ TEST(AnswerCheckRandom, VerdictsAgreeWithAnIndependentModelAcrossTheRange)
     }
     EXPECT_EQ(tally.agreed, tally.compared);
     // The draws reach every kind of answer.
-    EXPECT_EQ(tally.byKind.size(), 13u);
+    EXPECT_EQ(tally.byKind.size(), 14u);
 }
 
 } // namespace

@@ -237,8 +237,10 @@ constexpr CheckCase kCheckCases[] = {
     { "Root_SignOfRoot", kTwoWhole, GT, "x < 2 or x > 3", Mistake::RootWrong, "2" },
     { "Root_Decimal", kTwoWhole, GT, "x < -2.5 or x > 3", Mistake::RootWrong, "-2.5" },
     { "Root_OneDecimalIsExact", kGolden, GT, "x < 0.4 or x > 2.6", Mistake::RootWrong, "0.4" },
-    { "Root_Truncated", kGolden, GT, "x < 0.381 or x > 2.618", Mistake::RootWrong, "0.381" },
-    { "Root_RoundedWrongWay", kGolden, GT, "x < 0.38 or x > 2.61", Mistake::RootWrong, "2.61" },
+    { "Cut_Truncated", kGolden, GT, "x < 0.381 or x > 2.618", Mistake::BadlyRounded, "0.381" },
+    { "Cut_RoundedWrongWay", kGolden, GT, "x < 0.38 or x > 2.61", Mistake::BadlyRounded, "2.61" },
+    { "Cut_FourDecimals", kGolden, LT, "]0,3819 ; 2,6180[", Mistake::BadlyRounded, "0,3819" },
+    { "Root_TwoUnitsOff", kGolden, GT, "x < 0.3840 or x > 2.6180", Mistake::RootWrong, "0.3840" },
     { "Root_SurdSign", kGolden, GT, "x < (-3 - \u221a5)/2 or x > (3 + \u221a5)/2", Mistake::RootWrong,
         "(-3 - \u221a5)/2" },
     { "Root_SurdRadicand", kGolden, LT, "((3 - \u221a3)/2, (3 + \u221a5)/2)", Mistake::RootWrong, "(3 - \u221a3)/2" },
@@ -294,7 +296,9 @@ constexpr CheckCase kCheckCases[] = {
     { "It_MissingOppure", kGolden, GT, "x > (3 + \u221a5)/2", Mistake::MissingPart },
     { "En_SwappedAnd", kDownward, LT, "x > -1 and x < 2", Mistake::SidesSwapped },
     { "En_NoSolutionWhereAll", kDouble, GE, "no solution", Mistake::EmptyNotWhole },
-    { "Fr_RootComma", kGolden, GT, "x < 0,39 ou x > 2,618", Mistake::RootWrong, "0,39" },
+    { "Fr_RootComma", kGolden, GT, "x < 0,37 ou x > 2,618", Mistake::RootWrong, "0,37" },
+    { "Fr_CutComma", kGolden, GT, "x < 0,39 ou x > 2,618", Mistake::BadlyRounded, "0,39" },
+    { "Root_ExactNeighbour", kLinear, GT, "x > 1.51", Mistake::RootWrong, "1.51" },
     { "Fr_IncludedOu", kTwoWhole, GT, "x < -2 ou x \u2265 3", Mistake::EndIncluded, "3" },
     { "Fr_ExcludedCrochet", kTwoWhole, LE, "]-2 ; 3]", Mistake::EndExcluded, "-2" },
     { "Fr_PasDeSolution", kTwoWhole, LT, "pas de solution", Mistake::EmptyWrong },
@@ -460,7 +464,7 @@ TEST(AnswerCheck, EveryMistakeAndProblemIsToldInEveryLanguage)
         }
     }
     // Every mistake and every reading problem came up in the tables.
-    EXPECT_EQ(seen.size(), 1 + 15 + 8);
+    EXPECT_EQ(seen.size(), 1 + 16 + 8);
 }
 
 } // namespace

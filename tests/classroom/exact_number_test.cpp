@@ -27,13 +27,18 @@ int SignOf(Int128 x)
     return x > 0 ? 1 : (x < 0 ? -1 : 0);
 }
 
-// Whether the big number equals the 128-bit one, through its parts: x = hi·2^62 + lo.
+// Whether the big number equals the 128-bit one, built again from its 32-bit digits.
 bool Equals(const BigInt& big, Int128 value)
 {
-    const Int128 base = static_cast<Int128>(1) << 62;
-    const auto hi = static_cast<std::int64_t>(value / base);
-    const auto lo = static_cast<std::int64_t>(value % base);
-    return big == BigInt(hi) * BigInt(std::int64_t { 1 } << 62) + BigInt(lo);
+    const bool negative = value < 0;
+    BigInt rebuilt(0);
+    BigInt place(1);
+    for (int digit = 0; digit < 4; ++digit) {
+        const Int128 part = (negative ? -value : value) >> (32 * digit);
+        rebuilt = rebuilt + place * BigInt(static_cast<std::int64_t>(part & 0xFFFFFFFF));
+        place = place * BigInt(std::int64_t { 1 } << 32);
+    }
+    return big == (negative ? -rebuilt : rebuilt);
 }
 
 TEST(BigInt, AgreesWithWideIntegersOnRandomOperands)
