@@ -69,32 +69,44 @@ std::string WithoutSign(const std::string& number)
     return IsNegative(number) ? number.substr(1) : number;
 }
 
-std::string Interval(std::uint8_t language, const std::string& from, const std::string& to)
+// Closed ends are written "[" and "]" in each of the six languages; open ones as the language
+// writes them.
+std::string Interval(
+    std::uint8_t language, const std::string& from, const std::string& to, bool closed = false)
 {
-    return Say(Sentence::IntervalOpen, language) + (from.empty() ? std::string("\u2212\u221E") : from)
-        + Say(Sentence::IntervalSeparator, language) + (to.empty() ? std::string("+\u221E") : to)
-        + Say(Sentence::IntervalClose, language);
+    const bool closedFrom = closed && !from.empty();
+    const bool closedTo = closed && !to.empty();
+    return (closedFrom ? std::string("[") : std::string(Say(Sentence::IntervalOpen, language)))
+        + (from.empty() ? std::string("\u2212\u221E") : from) + Say(Sentence::IntervalSeparator, language)
+        + (to.empty() ? std::string("+\u221E") : to)
+        + (closedTo ? std::string("]") : std::string(Say(Sentence::IntervalClose, language)));
 }
 
 std::string SetText(std::uint8_t language, const SolutionSet& set)
 {
-    const auto fill = [&](const char* pattern, const std::string& iv) {
-        return Fill(pattern, Values { { "from", set.from }, { "to", set.to }, { "iv", iv } });
+    const auto fill = [&](Sentence pattern, const std::string& iv) {
+        return Fill(Say(pattern, language), Values { { "from", set.from }, { "to", set.to }, { "iv", iv } });
     };
+    const bool closed = set.closed;
     switch (set.shape) {
     case SetShape::Outside:
-        return fill(Say(Sentence::SetOutside, language),
-            Interval(language, "", set.from) + " \u222A " + Interval(language, set.to, ""));
+        return fill(closed ? Sentence::SetOutsideClosed : Sentence::SetOutside,
+            Interval(language, "", set.from, closed) + " \u222A " + Interval(language, set.to, "", closed));
     case SetShape::Between:
-        return fill(Say(Sentence::SetBetween, language), Interval(language, set.from, set.to));
+        return fill(closed ? Sentence::SetBetweenClosed : Sentence::SetBetween,
+            Interval(language, set.from, set.to, closed));
     case SetShape::AllExcept:
-        return fill(Say(Sentence::SetAllExcept, language), "\u211D \\ {" + set.from + "}");
+        return fill(Sentence::SetAllExcept, "\u211D \\ {" + set.from + "}");
     case SetShape::Everywhere:
-        return fill(Say(Sentence::SetEverywhere, language), "");
+        return fill(Sentence::SetEverywhere, "");
     case SetShape::Above:
-        return fill(Say(Sentence::SetAbove, language), Interval(language, set.from, ""));
+        return fill(
+            closed ? Sentence::SetAboveClosed : Sentence::SetAbove, Interval(language, set.from, "", closed));
     case SetShape::Below:
-        return fill(Say(Sentence::SetBelow, language), Interval(language, "", set.from));
+        return fill(
+            closed ? Sentence::SetBelowClosed : Sentence::SetBelow, Interval(language, "", set.from, closed));
+    case SetShape::Only:
+        return fill(Sentence::SetOnly, "{" + set.from + "}");
     case SetShape::Nowhere:
         break;
     }
@@ -182,10 +194,11 @@ std::string EvenBlanks(const std::string& text)
     return out;
 }
 
-ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
+ExplainDocument BuildExplanation(
+    const WorkedSolution& w, std::uint8_t language, const ExplainOptions& options)
 {
     const auto say = [language](Sentence sentence) { return Say(sentence, language); };
-    const QuadraticCase kind = w.analysis.kind;
+    const QuadraticCase kind = w.kind;
     const bool secondDegree = w.signA != Sign::Zero;
     const std::string trinomial = TrinomialText(w);
     const std::string a2 = "2 \u00B7 " + Bracketed(w.a);
@@ -195,6 +208,8 @@ ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
         { "c", w.c },
         { "gt", trinomial + " > 0" },
         { "lt", trinomial + " < 0" },
+        { "ge", trinomial + " \u2265 0" },
+        { "le", trinomial + " \u2264 0" },
         { "eq", trinomial + " = 0" },
         { "y", "y = " + trinomial },
         { "D", w.D },
@@ -216,10 +231,17 @@ ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
     std::vector<Block>& out = doc.blocks;
 
     out.push_back(Heading(say(Sentence::HeadInequalities)));
+    // With all four relations the sentence's pair becomes a list: its first gap takes the first
+    // three, each its own piece of mathematics.
+    Values intro = values;
+    if (options.allRelations) {
+        intro["gt"] = values.at("gt") + "$, $" + values.at("ge") + "$, $" + values.at("lt");
+        intro["lt"] = values.at("le");
+    }
     out.push_back(Paragraph(secondDegree
             ? say(Sentence::SecondDegree)
             : (kind == QuadraticCase::FirstDegree ? say(Sentence::FirstDegree) : say(Sentence::Constant)),
-        values));
+        intro));
 
     if (secondDegree) {
         out.push_back(Heading(say(Sentence::HeadDiscriminant)));
@@ -231,10 +253,6 @@ ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
                 : (kind == QuadraticCase::DoubleRoot ? say(Sentence::DiscriminantZero)
                                                      : say(Sentence::DiscriminantNegative)),
             values));
-        if (w.discriminantHairOffZero) {
-            out.push_back(Paragraph(
-                w.analysis.D > 0 ? say(Sentence::HairAboveZero) : say(Sentence::HairBelowZero), values));
-        }
     }
 
     if (kind != QuadraticCase::Constant) {
@@ -292,12 +310,24 @@ ExplainDocument BuildExplanation(const WorkedSolution& w, std::uint8_t language)
     out.push_back(Paragraph(rule, values));
 
     out.push_back(Heading(say(Sentence::HeadSolutions)));
-    out.push_back(Holds(language, trinomial + " > 0", w.greater));
-    out.push_back(Holds(language, trinomial + " < 0", w.less));
+    out.push_back(Holds(language, values.at("gt"), w.greater));
+    if (options.allRelations) {
+        out.push_back(Holds(language, values.at("ge"), w.greaterOrEqual));
+    }
+    out.push_back(Holds(language, values.at("lt"), w.less));
+    if (options.allRelations) {
+        out.push_back(Holds(language, values.at("le"), w.lessOrEqual));
+    }
     // Only what the window itself shows is quoted as the program's words: for a constant it
     // shows no solution lines, and a line made up here would put words in its mouth.
     if (w.window.positiveSet.empty() && w.window.negativeSet.empty()) {
         return doc;
+    }
+    // Where single precision took the window to another case, the reason stands next to its lines.
+    if (w.windowDiffers) {
+        out.push_back(Paragraph(w.analysis.kind == QuadraticCase::TwoRoots ? say(Sentence::WindowSeesTwoRoots)
+                                                                           : say(Sentence::WindowSeesNoRoots),
+            values));
     }
     out.push_back(Paragraph(say(Sentence::ProgramWords), values));
     Block lines;

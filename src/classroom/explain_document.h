@@ -35,9 +35,15 @@ struct ExplainDocument {
     std::vector<Block> blocks;
 };
 
+struct ExplainOptions {
+    // Solve ax² + bx + c ≥ 0 and ≤ 0 too, beside > 0 and < 0 (the window shows only those two).
+    bool allRelations = false;
+};
+
 // The worked solution in the classroom language `language` (see sentences.h); the program's
 // own lines are quoted from the solution's window texts, so they were made in the same language.
-ExplainDocument BuildExplanation(const WorkedSolution& solution, std::uint8_t language);
+ExplainDocument BuildExplanation(
+    const WorkedSolution& solution, std::uint8_t language, const ExplainOptions& options = {});
 
 // The trinomial as a teacher writes it, "x² − 2x − 3", "−0.5x² + 3", "−2x + 3", "3", "0".
 std::string TrinomialText(const WorkedSolution& solution);

@@ -1,5 +1,6 @@
 #include "classroom/explain_render.h"
 
+#include "classroom/explain_json.h"
 #include "classroom/sentences.h"
 #include "classroom/worked_solution.h"
 #include "localisation/languages.h"
@@ -309,21 +310,28 @@ std::optional<ExplainFormat> ExplainFormatFromName(std::string_view name)
     if (name == "html") {
         return ExplainFormat::Html;
     }
+    if (name == "json") {
+        return ExplainFormat::Json;
+    }
     return std::nullopt;
 }
 
 std::string ExplainOutput(const std::array<int, 3>& positions, const TextTables& tables,
-    std::uint8_t language, ExplainFormat format)
+    std::uint8_t language, ExplainFormat format, const ExplainOptions& options)
 {
     const WorkedSolution solution = BuildWorkedSolution(
         InputFromPositions(positions[0], positions[1], positions[2]), tables, WindowWordsColumn(language));
-    const ExplainDocument doc = BuildExplanation(solution, language);
+    if (format == ExplainFormat::Json) {
+        return RenderJson(solution, language);
+    }
+    const ExplainDocument doc = BuildExplanation(solution, language, options);
     switch (format) {
     case ExplainFormat::Markdown:
         return RenderMarkdown(doc);
     case ExplainFormat::Html:
         return RenderHtmlPage(doc);
     case ExplainFormat::Text:
+    case ExplainFormat::Json:
         break;
     }
     return RenderText(doc);

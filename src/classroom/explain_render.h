@@ -27,16 +27,17 @@ std::string RenderHtmlSection(const ExplainDocument& doc, int level, std::string
 // outside the file is needed to show it.
 std::string RenderHtmlPage(const ExplainDocument& doc);
 
-enum class ExplainFormat { Text, Markdown, Html };
+enum class ExplainFormat { Text, Markdown, Html, Json };
 
-// "text", "markdown" (or "md") and "html"; std::nullopt for anything else.
+// "text", "markdown" (or "md"), "html" and "json"; std::nullopt for anything else.
 std::optional<ExplainFormat> ExplainFormatFromName(std::string_view name);
 
 // The worked solution for three spin-button positions, as the command-line tool's explain writes
 // it and the web page shows it: built with the window's words of `language` from `tables` (a
-// shipped language's from its loaded file) and laid out in `format`.
+// shipped language's from its loaded file) and laid out in `format`. JSON is the model
+// (explain_json.h), which holds all four relations whatever `options` asks of a document.
 std::string ExplainOutput(const std::array<int, 3>& positions, const TextTables& tables,
-    std::uint8_t language, ExplainFormat format);
+    std::uint8_t language, ExplainFormat format, const ExplainOptions& options = {});
 
 // Text made safe between HTML tags and inside quoted attributes.
 std::string HtmlEscape(std::string_view text);

@@ -133,34 +133,50 @@ constexpr std::array<Row, kSentenceCount> kRows = { {
         .es = "$Δ < 0$: la ecuación no tiene raíces reales.",
         .pt = "$Δ < 0$: a equação não tem raízes reais.",
         .de = "$Δ < 0$: Die Gleichung hat keine reelle Lösung." },
-    { .key = Sentence::HairAboveZero,
-        .it = "Δ si legge 0.0000, ma calcolato con i coefficienti come il programma li conserva (in singola "
-              "precisione) è un numero positivo piccolissimo, e il programma segue quel segno.",
-        .en = "Δ reads 0.0000, but computed from the coefficients as the program holds them (in single "
-              "precision) it is a tiny positive number, and the program goes by that sign.",
-        .fr = "Δ s'écrit 0.0000, mais calculé avec les coefficients tels que le programme les garde (en "
-              "simple précision) c'est un nombre positif minuscule, et le programme suit ce signe.",
-        .es = "Δ se lee 0.0000, pero calculado con los coeficientes tal como el programa los guarda (en "
-              "precisión simple) es un número positivo diminuto, y el programa sigue ese signo.",
-        .pt = "Δ aparece como 0.0000, mas, calculado com os coeficientes do jeito que o programa os guarda "
-              "(em precisão simples), é um número positivo minúsculo, e o programa segue esse sinal.",
-        .de = "Δ wird als 0.0000 angezeigt, aber mit den Koeffizienten so berechnet, wie das Programm sie "
-              "speichert (in einfacher Genauigkeit), ist es eine winzige positive Zahl, und das Programm "
-              "richtet sich nach diesem Vorzeichen." },
-    { .key = Sentence::HairBelowZero,
-        .it = "Δ si legge 0.0000, ma calcolato con i coefficienti come il programma li conserva (in singola "
-              "precisione) è un numero negativo piccolissimo, e il programma segue quel segno.",
-        .en = "Δ reads 0.0000, but computed from the coefficients as the program holds them (in single "
-              "precision) it is a tiny negative number, and the program goes by that sign.",
-        .fr = "Δ s'écrit 0.0000, mais calculé avec les coefficients tels que le programme les garde (en "
-              "simple précision) c'est un nombre négatif minuscule, et le programme suit ce signe.",
-        .es = "Δ se lee 0.0000, pero calculado con los coeficientes tal como el programa los guarda (en "
-              "precisión simple) es un número negativo diminuto, y el programa sigue ese signo.",
-        .pt = "Δ aparece como 0.0000, mas, calculado com os coeficientes do jeito que o programa os guarda "
-              "(em precisão simples), é um número negativo minúsculo, e o programa segue esse sinal.",
-        .de = "Δ wird als 0.0000 angezeigt, aber mit den Koeffizienten so berechnet, wie das Programm sie "
-              "speichert (in einfacher Genauigkeit), ist es eine winzige negative Zahl, und das Programm "
-              "richtet sich nach diesem Vorzeichen." },
+    { .key = Sentence::WindowSeesTwoRoots,
+        .it
+        = "La finestra del programma mostra invece due radici vicinissime, perché conserva a, b e c in "
+          "singola precisione, che non rappresenta esattamente la maggior parte dei centesimi, e con quei "
+          "valori Δ risulta un numero positivo piccolissimo invece di 0.",
+        .en = "The program's window shows two roots a hair apart instead, because it holds a, b and c in "
+              "single precision, which cannot store most hundredths exactly, and with those values Δ comes "
+              "out a tiny positive number rather than 0.",
+        .fr
+        = "La fenêtre du programme montre au contraire deux racines très proches, car elle garde a, b et c "
+          "en simple précision, qui ne représente pas exactement la plupart des centièmes, et avec ces "
+          "valeurs Δ devient un nombre positif minuscule au lieu de 0.",
+        .es = "La ventana del programa muestra en cambio dos raíces casi iguales, porque guarda a, b y c en "
+              "precisión simple, que no representa exactamente la mayoría de las centésimas, y con esos "
+              "valores Δ resulta un número positivo diminuto en lugar de 0.",
+        .pt
+        = "A janela do programa mostra, em vez disso, duas raízes quase iguais, porque guarda a, b e c em "
+          "precisão simples, que não representa exatamente a maioria dos centésimos, e com esses valores "
+          "Δ dá um número positivo minúsculo em vez de 0.",
+        .de = "Das Programmfenster zeigt stattdessen zwei fast gleiche Nullstellen, weil es a, b und c in "
+              "einfacher Genauigkeit speichert, die die meisten Hundertstel nicht exakt darstellen kann, und "
+              "mit diesen Werten ergibt sich für Δ eine winzige positive Zahl statt 0." },
+    { .key = Sentence::WindowSeesNoRoots,
+        .it
+        = "La finestra del programma mostra invece che non ci sono radici reali, perché conserva a, b e c "
+          "in singola precisione, che non rappresenta esattamente la maggior parte dei centesimi, e con "
+          "quei valori Δ risulta un numero negativo piccolissimo invece di 0.",
+        .en = "The program's window shows no real roots instead, because it holds a, b and c in single "
+              "precision, which cannot store most hundredths exactly, and with those values Δ comes out a "
+              "tiny negative number rather than 0.",
+        .fr
+        = "La fenêtre du programme montre au contraire qu'il n'y a pas de racine réelle, car elle garde a, "
+          "b et c en simple précision, qui ne représente pas exactement la plupart des centièmes, et avec "
+          "ces valeurs Δ devient un nombre négatif minuscule au lieu de 0.",
+        .es = "La ventana del programa muestra en cambio que no hay raíces reales, porque guarda a, b y c en "
+              "precisión simple, que no representa exactamente la mayoría de las centésimas, y con esos "
+              "valores Δ resulta un número negativo diminuto en lugar de 0.",
+        .pt = "A janela do programa mostra, em vez disso, que não há raízes reais, porque guarda a, b e c em "
+              "precisão simples, que não representa exatamente a maioria dos centésimos, e com esses valores "
+              "Δ dá um número negativo minúsculo em vez de 0.",
+        .de
+        = "Das Programmfenster zeigt stattdessen, dass es keine reellen Nullstellen gibt, weil es a, b und "
+          "c in einfacher Genauigkeit speichert, die die meisten Hundertstel nicht exakt darstellen kann, "
+          "und mit diesen Werten ergibt sich für Δ eine winzige negative Zahl statt 0." },
     { .key = Sentence::TwoRoots,
         .it = "$x = (−b ± √Δ) / (2a) = {rootSub}$, con $√Δ = {sqrtD}$: $x₁ = {x1}$ e $x₂ = {x2}$.",
         .en = "$x = (−b ± √Δ) / (2a) = {rootSub}$, with $√Δ = {sqrtD}$: $x₁ = {x1}$ and $x₂ = {x2}$.",
@@ -366,6 +382,41 @@ constexpr std::array<Row, kSentenceCount> kRows = { {
         .es = "$x < {from}$, es decir, $x ∈ {iv}$",
         .pt = "$x < {from}$, ou seja, $x ∈ {iv}$",
         .de = "$x < {from}$, also $x ∈ {iv}$" },
+    { .key = Sentence::SetOutsideClosed,
+        .it = "$x ≤ {from}$ o $x ≥ {to}$, cioè $x ∈ {iv}$",
+        .en = "$x ≤ {from}$ or $x ≥ {to}$, that is $x ∈ {iv}$",
+        .fr = "$x ≤ {from}$ ou $x ≥ {to}$, c'est-à-dire $x ∈ {iv}$",
+        .es = "$x ≤ {from}$ o $x ≥ {to}$, es decir, $x ∈ {iv}$",
+        .pt = "$x ≤ {from}$ ou $x ≥ {to}$, ou seja, $x ∈ {iv}$",
+        .de = "$x ≤ {from}$ oder $x ≥ {to}$, also $x ∈ {iv}$" },
+    { .key = Sentence::SetBetweenClosed,
+        .it = "${from} ≤ x ≤ {to}$, cioè $x ∈ {iv}$",
+        .en = "${from} ≤ x ≤ {to}$, that is $x ∈ {iv}$",
+        .fr = "${from} ≤ x ≤ {to}$, c'est-à-dire $x ∈ {iv}$",
+        .es = "${from} ≤ x ≤ {to}$, es decir, $x ∈ {iv}$",
+        .pt = "${from} ≤ x ≤ {to}$, ou seja, $x ∈ {iv}$",
+        .de = "${from} ≤ x ≤ {to}$, also $x ∈ {iv}$" },
+    { .key = Sentence::SetAboveClosed,
+        .it = "$x ≥ {from}$, cioè $x ∈ {iv}$",
+        .en = "$x ≥ {from}$, that is $x ∈ {iv}$",
+        .fr = "$x ≥ {from}$, c'est-à-dire $x ∈ {iv}$",
+        .es = "$x ≥ {from}$, es decir, $x ∈ {iv}$",
+        .pt = "$x ≥ {from}$, ou seja, $x ∈ {iv}$",
+        .de = "$x ≥ {from}$, also $x ∈ {iv}$" },
+    { .key = Sentence::SetBelowClosed,
+        .it = "$x ≤ {from}$, cioè $x ∈ {iv}$",
+        .en = "$x ≤ {from}$, that is $x ∈ {iv}$",
+        .fr = "$x ≤ {from}$, c'est-à-dire $x ∈ {iv}$",
+        .es = "$x ≤ {from}$, es decir, $x ∈ {iv}$",
+        .pt = "$x ≤ {from}$, ou seja, $x ∈ {iv}$",
+        .de = "$x ≤ {from}$, also $x ∈ {iv}$" },
+    { .key = Sentence::SetOnly,
+        .it = "$x = {from}$ soltanto, cioè $x ∈ {iv}$",
+        .en = "$x = {from}$ only, that is $x ∈ {iv}$",
+        .fr = "$x = {from}$ seulement, c'est-à-dire $x ∈ {iv}$",
+        .es = "$x = {from}$ solamente, es decir, $x ∈ {iv}$",
+        .pt = "$x = {from}$ somente, ou seja, $x ∈ {iv}$",
+        .de = "$x = {from}$ und kein anderes x, also $x ∈ {iv}$" },
     { .key = Sentence::IntervalOpen, .it = "(", .en = "(", .fr = "]", .es = "(", .pt = "(", .de = "]" },
     { .key = Sentence::IntervalClose, .it = ")", .en = ")", .fr = "[", .es = ")", .pt = ")", .de = "[" },
     { .key = Sentence::IntervalSeparator,

@@ -27,8 +27,8 @@ enum class Sentence : std::uint8_t {
     DiscriminantPositive,
     DiscriminantZero,
     DiscriminantNegative,
-    HairAboveZero,
-    HairBelowZero,
+    WindowSeesTwoRoots, // Δ is exactly 0, the window's D a hair above zero
+    WindowSeesNoRoots, // Δ is exactly 0, the window's D a hair below zero
     TwoRoots,
     DoubleRoot,
     NoRoots,
@@ -55,6 +55,11 @@ enum class Sentence : std::uint8_t {
     SetEverywhere,
     SetAbove,
     SetBelow,
+    SetOutsideClosed, // the sets of ≥ 0 and ≤ 0
+    SetBetweenClosed,
+    SetAboveClosed,
+    SetBelowClosed,
+    SetOnly, // a single point: x² − 2x + 1 ≤ 0
     IntervalOpen, // "(" or "]"
     IntervalClose, // ")" or "["
     IntervalSeparator, // ", " or " ; "

@@ -3,10 +3,14 @@
 // writes it on the board: discriminant, roots, vertex, sign table and solution sets. This is
 // the model only; wording and layout belong to whoever shows it.
 //
-// Every number is the window's own: computed by the same arithmetic as the solution texts
-// (single-precision coefficients, 80-bit intermediates) and written as the window writes it,
-// four decimals cut to 9 characters. A worked solution therefore never names a root or a
-// discriminant the window does not show.
+// What it states is decided exactly (exact_quadratic.h): the case, the sign table and the sets
+// are those of the true trinomial. Its numbers are the window's own, computed by the same
+// arithmetic as the solution texts (single-precision coefficients, 80-bit intermediates) and
+// written as the window writes them, wherever the window's case is the true one, so that it
+// never names a root or a discriminant the window does not show. Where single precision takes
+// the window to another case (only ever an exactly zero Δ read a hair above or below zero), the
+// numbers are the exact ones rounded to the same four decimals, and `windowDiffers` says so.
+#include "classroom/exact_quadratic.h"
 #include "localisation/text_tables.h"
 #include "solver/quadratic_analysis.h"
 #include "solver/solution_texts.h"
@@ -17,8 +21,6 @@
 
 namespace quadrivia
 {
-
-enum class Sign { Negative, Zero, Positive };
 
 // One column of the sign table, left to right: an open interval between two abscissas, or one
 // abscissa where the trinomial is zero.
@@ -31,23 +33,34 @@ struct SignColumn {
 
 // Where an inequality holds, by shape and the number texts that bound it.
 enum class SetShape {
-    Outside, // x < from or x > to
-    Between, // from < x < to
+    Outside, // x < from or x > to (≤, ≥ when closed)
+    Between, // from < x < to (≤ when closed)
     AllExcept, // every x but from
     Everywhere,
     Nowhere,
-    Above, // x > from
-    Below, // x < from
+    Above, // x > from (≥ when closed)
+    Below, // x < from (≤ when closed)
+    Only, // x = from and no other x
 };
 
 struct SolutionSet {
     SetShape shape = SetShape::Nowhere;
     std::string from;
     std::string to;
+    bool closed = false; // Outside, Between, Above, Below: the bounds belong to the set
+    friend bool operator==(const SolutionSet&, const SolutionSet&) = default;
 };
 
 struct WorkedSolution {
+    // The window's arithmetic, as its texts use it.
     QuadraticAnalysis analysis;
+    // The true trinomial, and its case, which the worked solution follows.
+    ExactQuadratic exact;
+    QuadraticCase kind = QuadraticCase::Constant;
+    // The window's case (analysis.kind) is not the true one: Δ is exactly 0, but with the
+    // coefficients as single precision holds them the window's D is a hair above zero (two roots
+    // a hair apart) or below it (no roots).
+    bool windowDiffers = false;
     Sign signA = Sign::Zero;
     Sign signB = Sign::Zero;
     Sign signC = Sign::Zero;
@@ -64,16 +77,22 @@ struct WorkedSolution {
     std::string r; // FirstDegree
     std::string vertexX; // a ≠ 0: −b / (2a)
     std::string vertexY; // a ≠ 0: −D / (4a)
-    // D is not zero, yet its four decimals read 0.0000: the coefficients as single precision
-    // holds them leave the discriminant a hair off zero where exact arithmetic gives 0, and the
-    // window (so the worked solution too) goes by its sign.
-    bool discriminantHairOffZero = false;
     std::vector<SignColumn> signs;
     SolutionSet greater; // ax² + bx + c > 0
     SolutionSet less; // ax² + bx + c < 0
+    SolutionSet greaterOrEqual; // ax² + bx + c ≥ 0
+    SolutionSet lessOrEqual; // ax² + bx + c ≤ 0
     // The window's texts for the same input and language, Windows-1252.
     SolutionTexts window;
 };
+
+// The set of one relation, from its exact intervals: its finite ends are roots of the
+// trinomial, each written as the worked solution writes that root.
+SolutionSet SetFromIntervals(const std::vector<ExactInterval>& pieces, const ExactQuadratic& exact,
+    const std::vector<std::string>& rootTexts);
+
+// The worked solution's numbers for the roots, left to right (x₁ and x₂, x₀, or r).
+std::vector<std::string> RootTexts(const WorkedSolution& solution);
 
 WorkedSolution BuildWorkedSolution(
     const SolutionInput& input, const TextTables& tables, std::uint8_t LanguageIndex);

@@ -14,7 +14,7 @@
 //       available, gives {"error":"..."} and "\n" instead.
 //   qv_explain(a, b, c, lang, format)
 //       the standard output of `quadrivia-cli explain A B C --lang L --format F` (F text,
-//       markdown or html); "" on a bad argument.
+//       markdown, html or json); "" on a bad argument.
 //   qv_worksheet(count, level, seed, lang)
 //       the bytes `quadrivia-cli worksheet --count N --level L --seed S --lang L -o FILE`
 //       writes to FILE (count 1..100, level easy|mixed|hard, seed a whole number in decimal

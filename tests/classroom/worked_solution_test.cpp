@@ -60,6 +60,7 @@ TEST_P(WorkedTable, NumbersSignsAndSets)
 {
     const WorkedCase& c = GetParam();
     const WorkedSolution w = Work(c.pa, c.pb, c.pc);
+    EXPECT_EQ(w.kind, c.kind);
     EXPECT_EQ(w.analysis.kind, c.kind);
     EXPECT_EQ(w.a, c.a);
     EXPECT_EQ(w.D, c.D);
@@ -69,7 +70,7 @@ TEST_P(WorkedTable, NumbersSignsAndSets)
     EXPECT_EQ(SignsText(w), c.signs);
     EXPECT_EQ(w.greater.shape, c.greater);
     EXPECT_EQ(w.less.shape, c.less);
-    EXPECT_FALSE(w.discriminantHairOffZero);
+    EXPECT_FALSE(w.windowDiffers);
 }
 
 const WorkedCase kWorkedCases[] = {
@@ -120,17 +121,25 @@ TEST(WorkedSolution, PlainCoefficients)
     EXPECT_EQ(PlainCoefficientText("-0.00"), "0");
 }
 
-TEST(WorkedSolution, DiscriminantAHairOffZeroFollowsTheWindow)
+TEST(WorkedSolution, ADiscriminantExactlyZeroIsZeroWhateverTheWindowShows)
 {
     // -6x² - 4.8x - 0.96 = -6(x + 0.4)² has a double root, but with the coefficients in single
-    // precision the window's D is a hair above zero and it shows two roots; so must we.
+    // precision the window's D is a hair above zero and it shows two roots a hair apart. The
+    // worked solution states the double root and keeps the window's lines to quote.
     const WorkedSolution w = Work(-600, -480, -96);
-    EXPECT_TRUE(w.discriminantHairOffZero);
+    EXPECT_TRUE(w.windowDiffers);
     EXPECT_EQ(w.analysis.kind, QuadraticCase::TwoRoots);
+    EXPECT_EQ(w.kind, QuadraticCase::DoubleRoot);
     EXPECT_EQ(w.D, "0.0000");
     EXPECT_EQ(Cp1252ToUtf8(w.window.discriminantText), "  D = 0.0000  ");
-    EXPECT_EQ(w.x1, "-0.4001");
-    EXPECT_EQ(w.x2, "-0.3999");
+    EXPECT_EQ(w.x0, "-0.4000");
+    EXPECT_TRUE(w.x1.empty() && w.x2.empty() && w.sqrtD.empty());
+    EXPECT_EQ(w.vertexX + " " + w.vertexY, "-0.4000 0.0000");
+    EXPECT_EQ(SignsText(w), "-(,-0.4000) 0|-0.4000| -(-0.4000,) ");
+    EXPECT_EQ(w.greater.shape, SetShape::Nowhere);
+    EXPECT_EQ(w.less.shape, SetShape::AllExcept);
+    EXPECT_EQ(
+        Cp1252ToUtf8(w.window.negativeSet), "  ax² + bx + c < 0    per     x < -0.4001  ;  x > -0.3999  ");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -204,6 +213,8 @@ bool Holds(const SolutionSet& set, long double x)
         return x > Number(set.from);
     case SetShape::Below:
         return x < Number(set.from);
+    case SetShape::Only:
+        return x == Number(set.from);
     }
     return false;
 }
@@ -256,6 +267,9 @@ TEST(WorkedSolution, NeverDisagreesWithTheWindowOnRandomTriples)
         const int pc = position();
         const std::string where = std::to_string(pa) + " " + std::to_string(pb) + " " + std::to_string(pc);
         const WorkedSolution w = Work(pa, pb, pc);
+        if (w.windowDiffers) {
+            continue; // an exactly zero Δ: the exhaustive tests below
+        }
         if (pa != 0) {
             ASSERT_EQ(w.window.discriminantText, "  D = " + w.D + "  ") << where;
             ExpectSameSet(

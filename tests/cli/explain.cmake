@@ -99,6 +99,7 @@ function(random_coefficient result)
   set(${result} "${sign}${whole}.${hundredths}" PARENT_SCOPE)
 endfunction()
 set(languages it en fr)
+set(all_languages it en fr es pt de)
 corpus_size(random_triples 40)
 foreach(i RANGE 1 ${random_triples})
   random_coefficient(a)
@@ -220,10 +221,38 @@ foreach(case "1 -2 -3|it" "-1 2 -1|en" "0.5 2 3|fr" "0 -2 3|en" "0 0 0|it" "-0.0
   endforeach()
 endforeach()
 
+# --relations strict is the default document byte for byte; --relations all adds >= 0 and <= 0,
+# in sound Markdown and HTML too.
+foreach(i RANGE 1 6)
+  random_coefficient(a)
+  random_coefficient(b)
+  random_coefficient(c)
+  math(EXPR l "${i} % 6")
+  list(GET all_languages ${l} lang)
+  foreach(format text markdown html)
+    run(${CLI} explain ${a} ${b} ${c} --lang ${lang} --format ${format})
+    set(default "${out}")
+    run(${CLI} explain ${a} ${b} ${c} --lang ${lang} --format ${format} --relations strict)
+    if(NOT out STREQUAL default)
+      fail("explain ${a} ${b} ${c} --lang ${lang} --format ${format}: --relations strict changes the document")
+    endif()
+    run(${CLI} explain ${a} ${b} ${c} --lang ${lang} --format ${format} --relations=all)
+    if(NOT rc EQUAL 0 OR out STREQUAL default OR NOT out MATCHES "≥" OR NOT out MATCHES "≤")
+      fail("explain ${a} ${b} ${c} --lang ${lang} --relations all: status ${rc}, no ≥ 0 and ≤ 0:\n${out}")
+    endif()
+    if(NOT format STREQUAL "text")
+      file(WRITE ${WORK_DIR}/explain-all.${format} "${out}")
+      check_document("explain ${a} ${b} ${c} --relations all --format ${format}" ${format}
+                     ${WORK_DIR}/explain-all.${format})
+    endif()
+  endforeach()
+endforeach()
+
 # Wrong arguments: status 2, nothing on standard output, a message on standard error.
 foreach(args "1;-2;-3;--format;pdf" "1;-2;-3;--format" "1;-2;-3;--lang;nl" "1;-2;-3;--lang;DE" "1;-2" "1;7;-3"
         "1;-2;-3;4"
-        "1;-2;-3;--colour")
+        "1;-2;-3;--colour" "1;-2;-3;--relations" "1;-2;-3;--relations;>=" "1;-2;-3;--relations;ALL"
+        "1;-2;-3;--format;JSON")
   run(${CLI} explain ${args})
   if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
     fail("explain ${args}: status ${rc}, stdout [${out}], stderr [${err}]")

@@ -90,8 +90,8 @@ def expected_sets(pa, pb, pc):
 
     Each choice is a pair (for > 0, for < 0) of a shape with its exact bounds. Shapes: "outside"
     (r1, r2), "between" (r1, r2), "except" (r0), "all", "none", "above" (r), "below" (r). There is
-    one choice, except for an exactly zero discriminant: single precision may leave it a hair
-    above zero, and the program then tells two roots a hair apart, at the double root.
+    one choice: an exactly zero discriminant gives the double root even where single precision
+    leaves the window's D a hair above or below zero.
     """
     a, b, c = Fraction(pa, 100), Fraction(pb, 100), Fraction(pc, 100)
     if a != 0:
@@ -111,7 +111,7 @@ def expected_sets(pa, pb, pc):
         if D > 0:
             return [two_roots], allowance
         if D == 0:
-            return [by_sign((("except", (r1,)), ("none", ()))), two_roots], allowance
+            return [by_sign((("except", (r1,)), ("none", ())))], Fraction(1, 20000)
         return [by_sign((("all", ()), ("none", ())))], 0
     if b != 0:
         r = -c / b
@@ -208,9 +208,12 @@ def main():
         return 0 if rng.randrange(8) == 0 else rng.randrange(-600, 601)
 
     # Random triples seldom meet an exactly zero discriminant or a zero a and b together: those
-    # come first, the hair above zero of single precision among them.
-    rare = [(100, -200, 100), (-50, 0, 0), (25, 100, 100), (-600, -480, -96), (0, 0, 300), (0, 0, -300),
-            (0, 0, 0)]
+    # come first, perfect squares drawn from all of them in range (where single precision takes
+    # the window to two roots or none more often than not).
+    squares = [(A, B, B * B // (4 * A)) for A in range(-600, 601) if A for B in range(-600, 601)
+               if (B * B) % (4 * A) == 0 and abs(B * B // (4 * A)) <= 600]
+    rare = [(100, -200, 100), (-50, 0, 0), (25, 100, 100), (-600, -480, -96)] + rng.sample(squares, 12) + [
+        (0, 0, 300), (0, 0, -300), (0, 0, 0)]
     drawn = [(coefficient(), coefficient(), coefficient()) for _ in range(triples)]
     for pa, pb, pc in rare + drawn:
         for lang in LANGUAGES:

@@ -42,7 +42,7 @@ endforeach()
 # The languages the help and the errors name, each list in the form it takes there: the usage
 # text abbreviates the classroom commands' choices, their own help spells them out.
 expect_contains("usage text" "${usage}" "  solve A B C [--lang it|en|fr] [--json]   ")
-expect_contains("usage text" "${usage}" "  explain A B C [--lang L] [--format F]    ")
+expect_contains("usage text" "${usage}" "  explain A B C [--lang L] [--format F] [--relations strict|all]\n")
 expect_contains("usage text" "${usage}"
   "  worksheet --count N [--seed S] [--lang L] [--level easy|mixed|hard] [OPTIONS] -o FILE.html\n")
 run(${CLI} solve --help)
@@ -51,7 +51,7 @@ expect_contains("solve --help" "${out}"
   "  --lang it|en|fr   the language of the words: Italian, English or French. Without it\n")
 run(${CLI} explain --help)
 expect_contains("explain --help" "${out}"
-  "Usage: quadrivia-cli explain A B C [--lang it|en|fr|es|pt|de] [--format text|markdown|html]\n")
+  "Usage: quadrivia-cli explain A B C [--lang it|en|fr|es|pt|de] [--format text|markdown|html|json]\n")
 expect_contains("explain --help" "${out}"
   "  --lang it|en|fr|es|pt|de     Italian, English, French, Spanish, Portuguese or German;\n")
 string(CONCAT file_rule "\nSpanish, Portuguese and German quote the window's own words from the language file"

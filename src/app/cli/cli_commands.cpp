@@ -14,6 +14,7 @@ int RunEval(const Args& args);
 int RunPlot(const Args& args);
 int RunExplain(const Args& args);
 int RunWorksheet(const Args& args);
+int RunCheck(const Args& args);
 
 namespace
 {
@@ -33,8 +34,9 @@ constexpr std::array kCommands = {
         .summary = "the parabola plot as a PNG picture",
         .run = RunPlot },
     Command { .name = "explain",
-        .syntax = "A B C [--lang <L:{codes|}>] [--format <F:text|markdown|html>]",
-        .summary = "the worked solution, as text, Markdown or HTML",
+        .syntax
+        = "A B C [--lang <L:{codes|}>] [--format <F:text|markdown|html|json>]\n[--relations strict|all]",
+        .summary = "the worked solution, as text, Markdown, HTML or its model in JSON",
         .run = RunExplain },
     Command { .name = "worksheet",
         .syntax
@@ -43,6 +45,10 @@ constexpr std::array kCommands = {
           "-o FILE.html",
         .summary = "a printable exercise sheet with its answer key",
         .run = RunWorksheet },
+    Command { .name = "check",
+        .syntax = "A B C --relation R --answer TEXT [--lang <L:{codes|}>]",
+        .summary = "a pupil's solution set checked, with the first mistake",
+        .run = RunCheck },
 };
 
 // Every "<" of a syntax opens a value "<L:choices>" that closes before the next one opens.

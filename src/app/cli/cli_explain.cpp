@@ -27,9 +27,13 @@ constexpr const char* kExplainDetails
       "its vertex, a sign table of the trinomial and the two solution sets. The first-degree\n"
       "case (a = 0) and the constant case (a = b = 0) are explained too.\n"
       "\n"
-      "Every number is the one the main window and 'quadrivia-cli solve' show, worked out the\n"
-      "same way, and the solutions end with the window's own lines where the window shows any\n"
-      "(it shows none for a constant). Output is UTF-8.\n"
+      "What it states is decided exactly: the coefficients are whole hundredths, so the\n"
+      "discriminant is a whole number of ten-thousandths and no rounding decides a sign. Every\n"
+      "number is the one the main window and 'quadrivia-cli solve' show, worked out the same\n"
+      "way, except where the discriminant is exactly 0 and the window, computing in single\n"
+      "precision, sees two roots or none: there the document gives the double root, rounded\n"
+      "exactly, and says why the window shows otherwise. The solutions end with the window's own\n"
+      "lines where the window shows any (it shows none for a constant). Output is UTF-8.\n"
       "\n"
       "A, B and C are the coefficients as you would type them: 1, -2, 0.05, -6.00 (a comma is\n"
       "accepted as the decimal point). Each must be a multiple of 0.01 between -6 and 6.\n"
@@ -38,7 +42,14 @@ constexpr const char* kExplainDetails
       "  --lang {codes|}     {names,};\n"
       "                               without it the language follows your locale, as for\n"
       "                               'solve' (Italian, French, else English).\n"
-      "  --format text|markdown|html  plain text (the default), Markdown, or a whole HTML page.\n"
+      "  --format text|markdown|html|json\n"
+      "                               plain text (the default), Markdown, a whole HTML page, or\n"
+      "                               the worked solution's model as one JSON object (the exact\n"
+      "                               discriminant and roots, the sign table, the sets of >, >=,\n"
+      "                               < and <= as intervals, the window's lines; see the man page).\n"
+      "  --relations strict|all       strict (the default) solves > 0 and < 0, as the window does;\n"
+      "                               all solves >= 0 and <= 0 too, closed ends and single points\n"
+      "                               included.\n"
       "  --help                       print this help.\n"
       "\n" QUADRIVIA_CLI_LANGUAGE_FILE_RULE "\n"
       "Exit status: 0 on success, 2 when an argument is wrong or the language file cannot be\n"
@@ -56,6 +67,7 @@ int RunExplain(const Args& args)
 {
     std::optional<std::uint8_t> language;
     ExplainFormat format = ExplainFormat::Text;
+    ExplainOptions options;
     CoefficientArgs coefficients;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -71,14 +83,20 @@ int RunExplain(const Args& args)
         } else if (IsValueOption(arg, "--format")) {
             const std::optional<std::string> value = OptionValue(args, i, "--format");
             if (!value) {
-                return ExplainUsageError("--format needs a format: text, markdown or html");
+                return ExplainUsageError("--format needs a format: text, markdown, html or json");
             }
             const std::optional<ExplainFormat> chosen = ExplainFormatFromName(*value);
             if (!chosen) {
                 return ExplainUsageError(
-                    "unknown format '" + *value + "' for --format: use text, markdown or html");
+                    "unknown format '" + *value + "' for --format: use text, markdown, html or json");
             }
             format = *chosen;
+        } else if (IsValueOption(arg, "--relations")) {
+            const std::optional<std::string> value = OptionValue(args, i, "--relations");
+            if (!value || (*value != "strict" && *value != "all")) {
+                return ExplainUsageError("--relations needs strict or all");
+            }
+            options.allRelations = *value == "all";
         } else if (const auto error = coefficients.Add(arg)) {
             return ExplainUsageError(*error);
         }
@@ -93,7 +111,7 @@ int RunExplain(const Args& args)
     if (const auto error = LoadClassroomLanguage(chosenLanguage, tables)) {
         return ExplainUsageError(*error);
     }
-    const std::string out = ExplainOutput(positions, tables, chosenLanguage, format);
+    const std::string out = ExplainOutput(positions, tables, chosenLanguage, format, options);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return FinishStandardOutput("explain", 0);
 }

@@ -178,6 +178,7 @@ public slots:
 
     // Menu commands, each named for its item (see MainMenu).
     void Calcolatrice1Click(); // opens the calculator
+    void Esercizio1Click(); // opens the practice window
     void Mostrasuggerimenti1Click(); // hints (tooltips) on or off
     void Uscita1Click(); // exit
     void Guida1Click(); // the help's contents
