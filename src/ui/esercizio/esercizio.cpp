@@ -23,8 +23,6 @@ namespace quadrivia
 namespace
 {
 
-const QColor kStreakNavy(0x00, 0x00, 0x80);
-
 constexpr std::array<InterfaceWord, 3> kLevelWords
     = { InterfaceWord::LevelEasy, InterfaceWord::LevelMixed, InterfaceWord::LevelHard };
 constexpr std::array<WorksheetLevel, 3> kLevelChoices
@@ -108,7 +106,7 @@ TEsercizio::TEsercizio(const LocalisationState& localisation, std::uint64_t seed
     difila = PracticeLabel(this, "difila");
     difila->setAutoFillBackground(true);
     QPalette navy = difila->palette();
-    navy.setColor(QPalette::Window, kStreakNavy);
+    navy.setColor(QPalette::Window, kNavy);
     navy.setColor(QPalette::WindowText, Qt::white);
     difila->setPalette(navy);
     difila->setContentsMargins(4, 2, 4, 2);
@@ -124,7 +122,7 @@ TEsercizio::TEsercizio(const LocalisationState& localisation, std::uint64_t seed
     svolgimento->setReadOnly(true);
     svolgimento->setLineWrapMode(QPlainTextEdit::NoWrap);
     svolgimento->setTabChangesFocus(true);
-    QFont fixed = DesignFont(QStringLiteral("Courier New"), 12);
+    QFont fixed = FamilyFont(QStringLiteral("Courier New"), 12);
     fixed.setStyleHint(QFont::Monospace);
     svolgimento->setFont(fixed);
 
