@@ -29,8 +29,8 @@ void Require(bool condition)
 
 bool SameCheck(const AnswerCheck& x, const AnswerCheck& y)
 {
-    return x.verdict == y.verdict && x.mistake == y.mistake && x.problem == y.problem && x.byteOffset == y.byteOffset
-        && x.characterOffset == y.characterOffset && x.number == y.number;
+    return x.verdict == y.verdict && x.mistake == y.mistake && x.problem == y.problem
+        && x.byteOffset == y.byteOffset && x.characterOffset == y.characterOffset && x.number == y.number;
 }
 
 int Coefficient(const std::uint8_t* bytes)
@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (answer.size() + 2 <= kLongestAnswer) {
             const std::string padded = std::string(answer) + "  ";
             const AnswerCheck again = CheckAnswer(abc, relation, padded);
-            Require(again.verdict == check.verdict && again.mistake == check.mistake && again.number == check.number);
+            Require(again.verdict == check.verdict && again.mistake == check.mistake
+                && again.number == check.number);
         }
     }
     for (const std::uint8_t language : kAllLanguages) {
