@@ -21,9 +21,10 @@ build_packages=(
 )
 
 # The program's window. The window's fonts are substituted by fontconfig from these two.
-# Without a display, run.sh starts the program under xvfb-run.
+# Without a display, run.sh starts the program under xvfb-run. Qt Multimedia plays the curve
+# heard.
 window_packages=(
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev qt6-multimedia-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
 )

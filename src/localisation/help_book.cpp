@@ -1,5 +1,6 @@
 #include "localisation/help_book.h"
 
+#include "localisation/spoken_words.h"
 #include "localisation/words.h"
 
 #include <algorithm>
@@ -311,7 +312,7 @@ ParseResult Parse(std::string_view bytes)
                 const std::size_t blank = d.rest.find(U' ');
                 const std::string name = EncodeUtf8(blank == Text::npos ? d.rest : d.rest.substr(0, blank));
                 const Text said = blank == Text::npos ? Text() : Trimmed(d.rest.substr(blank + 1));
-                if (!InterfaceWordNamed(name)) {
+                if (!InterfaceWordNamed(name) && !SpokenWordNamed(name)) {
                     return Fail(lineNo, "\"#word\" names no word of the program: \"" + name + "\"");
                 }
                 if (said.empty()) {

@@ -17,8 +17,8 @@
 // em space...), as the viewer's toolkit counts them. The text is shown as plain text: nothing in
 // a book is ever taken as markup. A line that starts with "#" but is none of the four
 // directives is an error, as are a "#word" whose name the program does not know (the names are
-// in localisation/words.cpp), without text or given twice, and text before the first topic, so
-// a slip in a book shows up at once instead of as a garbled page.
+// in localisation/words.cpp and spoken_words.cpp), without text or given twice, and text before
+// the first topic, so a slip in a book shows up at once instead of as a garbled page.
 //
 // Unlike the program's other texts, which are Windows-1252, a book and everything parsed from
 // it is UTF-8: the books are written in UTF-8 and the viewer shows them as such.

@@ -1,6 +1,7 @@
 #pragma once
 // The localisation globals of the program, in one object that the program creates once and
 // hands to every window; tests make a fresh one each.
+#include "localisation/spoken_words.h"
 #include "localisation/text_tables.h"
 #include "localisation/words.h"
 #include "storage/settings_file_record.h"
@@ -19,6 +20,9 @@ struct LocalisationState {
     TextTables tables;
     // The windows' own words beyond the language file; a loaded language's from its help book.
     InterfaceWords words;
+    // What screen readers say for the windows' controls and signs; a loaded language's from its
+    // help book too.
+    SpokenWords spoken;
     // The accepted language file's 118 lines (Windows-1252); empty until one is accepted.
     std::vector<std::string> LanguageLines;
     bool ShowHintsFlag = true;
@@ -32,6 +36,7 @@ struct LocalisationState {
     const std::string& common(Common row) const { return tables.common(row, LanguageIndex); }
     const std::string& menu(Menu row) const { return tables.menu(row, LanguageIndex); }
     const std::string& word(InterfaceWord key) const { return words.get(key, LanguageIndex); }
+    const std::string& spokenWord(SpokenWord key) const { return spoken.get(key, LanguageIndex); }
 };
 
 } // namespace quadrivia

@@ -15,6 +15,8 @@ int RunPlot(const Args& args);
 int RunExplain(const Args& args);
 int RunWorksheet(const Args& args);
 int RunCheck(const Args& args);
+int RunDescribe(const Args& args);
+int RunSound(const Args& args);
 
 namespace
 {
@@ -49,6 +51,14 @@ constexpr std::array kCommands = {
         .syntax = "A B C --relation R --answer TEXT [--lang <L:{codes|}>]",
         .summary = "a pupil's solution set checked, with the first mistake",
         .run = RunCheck },
+    Command { .name = "describe",
+        .syntax = "A B C [--lang <L:{codes|}>]",
+        .summary = "the plot told in words, as screen readers hear it",
+        .run = RunDescribe },
+    Command { .name = "sound",
+        .syntax = "A B C -o FILE.wav",
+        .summary = "the curve heard, as a WAV file",
+        .run = RunSound },
 };
 
 // Every "<" of a syntax opens a value "<L:choices>" that closes before the next one opens.

@@ -8,6 +8,7 @@
 #include "mat/up_down.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 
 namespace quadrivia::access
@@ -16,6 +17,18 @@ namespace quadrivia::access
 namespace
 {
 
+// The role of a widget that is read by its name alone.
+constexpr char kRoleProperty[] = "quadriviaRole";
+// The text assistive tools last heard of a result label, and the words its description is said in.
+constexpr char kHeardProperty[] = "quadriviaHeardText";
+constexpr char kVocabularyProperty[] = "quadriviaVocabulary";
+
+QString Heard(const QLabel* label)
+{
+    const QVariant heard = label->property(kHeardProperty);
+    return heard.isValid() ? heard.toString() : label->text();
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType()) {
@@ -23,6 +36,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     }
     if (auto* spinner = qobject_cast<UpDown*>(object)) {
         return new SpinnerAccessible(spinner);
+    }
+    if (const QVariant role = object->property(kRoleProperty); role.isValid()) {
+        return new QAccessibleWidget(
+            static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
     }
     if (auto* label = qobject_cast<QLabel*>(object)) {
         if (IsResultText(label)) {
@@ -78,12 +95,42 @@ void MarkLink(QLabel* label)
 
 void SetResultText(QLabel* label, const QString& text)
 {
-    const QString before = label->text();
-    if (before == text) {
+    if (label->text() == text) {
         return;
     }
+    SetResultTextQuietly(label, text);
+    AnnouncePending(label);
+}
+
+void SetResultTextQuietly(QLabel* label, const QString& text)
+{
+    if (label->text() == text) {
+        return;
+    }
+    label->setProperty(kHeardProperty, Heard(label));
     label->setText(text);
-    AnnounceTextChange(label, before, text);
+}
+
+void AnnouncePending(QLabel* label)
+{
+    const QString before = Heard(label);
+    label->setProperty(kHeardProperty, QVariant());
+    AnnounceTextChange(label, before, label->text());
+}
+
+bool HasPendingAnnouncement(const QLabel* label)
+{
+    return Heard(label) != label->text();
+}
+
+void MarkGraphic(QWidget* widget)
+{
+    widget->setProperty(kRoleProperty, static_cast<int>(QAccessible::Graphic));
+}
+
+void MarkNote(QWidget* widget)
+{
+    widget->setProperty(kRoleProperty, static_cast<int>(QAccessible::Note));
 }
 
 void AnnounceTextChange(QObject* object, const QString& before, const QString& after)
@@ -106,7 +153,9 @@ void AnnounceTextChange(QObject* object, const QString& before, const QString& a
         QAccessibleEvent renamed(object, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     }
-    if (SpokenForm(before) != SpokenForm(after)) {
+    const auto* label = qobject_cast<const QLabel*>(object);
+    const Vocabulary words = label ? VocabularyOf(label) : Vocabulary();
+    if (SpokenForm(before, words) != SpokenForm(after, words)) {
         QAccessibleEvent described(object, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&described);
     }
@@ -114,12 +163,33 @@ void AnnounceTextChange(QObject* object, const QString& before, const QString& a
 
 QString SpokenForm(const QString& text)
 {
+    return SpokenForm(text, Vocabulary());
+}
+
+QString SpokenForm(const QString& text, const Vocabulary& words)
+{
     QString spoken = text;
-    spoken.replace(QStringLiteral("x\u00B2"), QStringLiteral("x squared"));
-    spoken.replace(QChar(0x00B2), QStringLiteral(" squared"));
-    spoken.replace(QChar(0x0394), QStringLiteral("D (delta)"));
+    spoken.replace(QStringLiteral("x\u00B2"), words.xSquared);
+    spoken.replace(QChar(0x00B2), QLatin1Char(' ') + words.squared);
+    spoken.replace(QChar(0x0394), words.delta);
+    spoken.replace(QStringLiteral("<>"), QLatin1Char(' ') + words.notEqual + QLatin1Char(' '));
     spoken = spoken.simplified();
     return spoken == text.simplified() ? QString() : spoken;
+}
+
+void SetVocabulary(QLabel* label, const Vocabulary& words)
+{
+    label->setProperty(
+        kVocabularyProperty, QStringList { words.xSquared, words.squared, words.delta, words.notEqual });
+}
+
+Vocabulary VocabularyOf(const QLabel* label)
+{
+    const QStringList words = label->property(kVocabularyProperty).toStringList();
+    if (words.size() != 4) {
+        return Vocabulary();
+    }
+    return Vocabulary { words[0], words[1], words[2], words[3] };
 }
 
 } // namespace quadrivia::access

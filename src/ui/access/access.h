@@ -36,16 +36,44 @@ void MarkResultText(QLabel* label);
 // show when it has the focus.
 void MarkLink(QLabel* label);
 
-// Sets a result text and tells assistive tools that it changed, with the old and new text.
-// Setting the text it already shows does nothing at all (no event, no repaint).
+// Sets a result text and tells assistive tools that it changed, from the text they last heard
+// to the new one. Setting the text it already shows does nothing at all (no event, no repaint).
 void SetResultText(QLabel* label, const QString& text);
+// Sets a result text without telling anyone yet: while a spin button is held, its texts change
+// at every step, and a screen reader that spoke each one would never catch up.
+void SetResultTextQuietly(QLabel* label, const QString& text);
+// Tells assistive tools what changed since they last heard of the label, once: from the text
+// they last heard to the one shown. Nothing when that is the same text.
+void AnnouncePending(QLabel* label);
+// Whether the label shows a text that assistive tools have not been told of yet.
+bool HasPendingAnnouncement(const QLabel* label);
+
+// A graphic that assistive tools read by its name (the plot, whose name is its description).
+void MarkGraphic(QWidget* widget);
+// A note beside other texts (the colour legend of the solution lines): read by its name, and not
+// taken for one of the window's result texts.
+void MarkNote(QWidget* widget);
 
 // Tells assistive tools that the text of `object` went from `before` to `after`.
 void AnnounceTextChange(QObject* object, const QString& before, const QString& after);
 
+// The words that stand for the signs of a result text, in the interface language.
+struct Vocabulary {
+    QString xSquared = QStringLiteral("x squared");
+    QString squared = QStringLiteral("squared");
+    QString delta = QStringLiteral("D (delta)");
+    QString notEqual = QStringLiteral("different from");
+};
+
 // The words a screen reader should say for a result text: the discriminant's Greek capital
-// delta as "D (delta)", a superscript two as "squared", blanks at the ends dropped and runs of
-// blanks made one. Empty when the text is voiced well as it stands.
+// delta as "D (delta)", a superscript two as "squared", the "<>" of a double root as "different
+// from", blanks at the ends dropped and runs of blanks made one; in English, or in the words
+// given. Empty when the text is voiced well as it stands.
 QString SpokenForm(const QString& text);
+QString SpokenForm(const QString& text, const Vocabulary& words);
+
+// The words a result label's description is said in, from now on; English until this is called.
+void SetVocabulary(QLabel* label, const Vocabulary& words);
+Vocabulary VocabularyOf(const QLabel* label);
 
 } // namespace quadrivia::access

@@ -38,7 +38,7 @@ QString ResultTextAccessible::text(QAccessible::Text t) const
     case QAccessible::Name:
         return label()->accessibleName().isEmpty() ? label()->text() : label()->accessibleName();
     case QAccessible::Description:
-        return label()->accessibleDescription().isEmpty() ? SpokenForm(label()->text())
+        return label()->accessibleDescription().isEmpty() ? SpokenForm(label()->text(), VocabularyOf(label()))
                                                           : label()->accessibleDescription();
     default:
         return QAccessibleWidget::text(t);

@@ -67,7 +67,7 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     nome->setObjectName(QStringLiteral("nome"));
     nome->setGeometry(8, 8, 265, 21);
     nome->installEventFilter(this);
-    access::SetName(nome, QStringLiteral("expression"));
+    access::SetName(nome, FromCp1252(m_localisation.spokenWord(SpokenWord::Expression)));
 
     erisultato = new QLineEdit(this);
     erisultato->setObjectName(QStringLiteral("erisultato"));
@@ -78,7 +78,7 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     black.setColor(QPalette::Base, Qt::black);
     black.setColor(QPalette::Text, Qt::white);
     erisultato->setPalette(black);
-    access::SetName(erisultato, QStringLiteral("result"));
+    access::SetName(erisultato, FromCp1252(m_localisation.spokenWord(SpokenWord::Result)));
 
     risulta = new QLabel(this);
     risulta->setObjectName(QStringLiteral("risulta"));
@@ -100,7 +100,7 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     navy.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(navy);
     Label1->move(9, 385);
-    Label1->setAccessibleDescription(QStringLiteral("memory"));
+    Label1->setAccessibleDescription(FromCp1252(m_localisation.spokenWord(SpokenWord::Memory)));
     showMemory(QString());
 
     gradi = MakeUnitButton(this, "gradi", 112);
@@ -109,12 +109,12 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     degreesFont.setPixelSize(13); // as large as the alpha of the radians picture beside it
     gradi->setFont(degreesFont);
     gradi->setToolTip(QStringLiteral("gradi"));
-    gradi->setAccessibleName(QStringLiteral("degrees"));
+    gradi->setAccessibleName(FromCp1252(m_localisation.spokenWord(SpokenWord::Degrees)));
     gradi->setChecked(true);
     SpeedButton2 = MakeUnitButton(this, "SpeedButton2", 144);
     SpeedButton2->setIcon(CalcPictureIcon(CalcPicture::Radians, devicePixelRatioF()));
     SpeedButton2->setIconSize(QSize(16, 16));
-    SpeedButton2->setAccessibleName(QStringLiteral("radians"));
+    SpeedButton2->setAccessibleName(FromCp1252(m_localisation.spokenWord(SpokenWord::Radians)));
     m_unitGroup = new QButtonGroup(this);
     m_unitGroup->setExclusive(true);
     m_unitGroup->addButton(gradi);
@@ -144,16 +144,15 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
         case CalcKeyId::Help:
             connect(button, &QPushButton::clicked, this, &TCalcola::BitBtn3Click);
             break;
+        case CalcKeyId::Backspace:
+        case CalcKeyId::Sqrt:
+            // The picture keys are named in the interface language.
+            button->setAccessibleName(FromCp1252(m_localisation.spokenWord(
+                def.id == CalcKeyId::Sqrt ? SpokenWord::SquareRoot : SpokenWord::Backspace)));
+            connectKey(button);
+            break;
         default:
-            connect(button, &QPushButton::clicked, this, [this, button] {
-                // The dispatch goes by the focus, which a click gives to the key; a click that
-                // did not (an assistive tool pressing it) is given the focus here, so the key
-                // pressed is always the key acted on.
-                if (focusWidget() != button) {
-                    button->setFocus(Qt::OtherFocusReason);
-                }
-                Button14Click();
-            });
+            connectKey(button);
             break;
         }
     }
@@ -164,6 +163,19 @@ TCalcola::TCalcola(EvaluatorState& evaluator, CalcolatriceState& memory,
     connect(help, &QShortcut::activated, this, &TCalcola::BitBtn3Click);
 
     FormCreate();
+}
+
+void TCalcola::connectKey(QPushButton* button)
+{
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        // The dispatch goes by the focus, which a click gives to the key; a click that did not
+        // (an assistive tool pressing it) is given the focus here, so the key pressed is always
+        // the key acted on.
+        if (focusWidget() != button) {
+            button->setFocus(Qt::OtherFocusReason);
+        }
+        Button14Click();
+    });
 }
 
 int TCalcola::Execute(EvaluatorState& evaluator, CalcolatriceState& memory,

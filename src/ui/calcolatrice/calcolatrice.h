@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <cstdint>
 
+class QPushButton;
+
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -71,6 +73,7 @@ private:
     void memoryKey(MemoryKey key);
     void showMemory(const QString& text);
     void showUnit();
+    void connectKey(QPushButton* button);
 
     EvaluatorState& m_evaluator;
     CalcolatriceState& m_memory;

@@ -2,14 +2,19 @@
 
 #include "access/access.h"
 #include "calcolatrice/calcolatrice_state.h"
+#include "classroom/plot_sound.h"
+#include "classroom/plot_words.h"
 #include "cursors.h"
 #include "generale/evaluator.h"
+#include "localisation/locale_table.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
+#include "mat/plot_explorer.h"
 #include "mat/plot_view.h"
 #include "mat/result_label.h"
 #include "mat/up_down.h"
 #include "platform/platform_services.h"
+#include "platform/sound_output.h"
 #include "platform/text_bridge.h"
 #include "platform/window_style.h"
 #include "solver/solution_texts.h"
@@ -85,13 +90,17 @@ Label* MakeLabel(
 // A label's text, set only when it differs: the texts are rewritten inside the paint of the
 // window, and a label that repainted for an unchanged text would keep the window painting.
 // Labels size themselves to their text, from the line they will paint where they can; a panel
-// keeps its size.
-void SetText(ResultLabel* label, const QString& text, bool sizeToText)
+// keeps its size. Set quietly, screen readers hear of the change only when told later.
+void SetText(ResultLabel* label, const QString& text, bool sizeToText, bool quietly)
 {
     if (label->text() == text) {
         return;
     }
-    access::SetResultText(label, text);
+    if (quietly) {
+        access::SetResultTextQuietly(label, text);
+    } else {
+        access::SetResultText(label, text);
+    }
     if (sizeToText) {
         if (const std::optional<QSize> size = label->textSize()) {
             label->resize(*size);
@@ -232,6 +241,16 @@ void Tmatematica::buildWidgets()
         label->hide();
     }
 
+    // The words beside the solution lines that say which colour of the curve means which sign:
+    // the lines wear the curve's colours, and colour alone tells nothing to a pupil who cannot
+    // tell the two apart.
+    m_legendAqua = MakeLabel(m_client, "LegendAqua", results, PlotColor(PlotColour::Aqua), Qt::black);
+    m_legendYellow = MakeLabel(m_client, "LegendYellow", results, PlotColor(PlotColour::Yellow), Qt::black);
+    for (QLabel* legend : { m_legendAqua, m_legendYellow }) {
+        access::MarkNote(legend);
+        legend->hide();
+    }
+
     ControlBar1 = new QWidget(m_client);
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
     SetColors(ControlBar1, Qt::black, kSilver);
@@ -248,9 +267,32 @@ void Tmatematica::buildWidgets()
     aiuto->setIcon(ImageList1->icon(ImageList::kHelpButton));
     connect(aiuto, &QToolButton::clicked, this, &Tmatematica::aiutoClick);
     toolBar1->addWidget(aiuto);
+    // The curve heard: a note, in the font that has one.
+    m_soundButton = new QToolButton(toolBar1);
+    m_soundButton->setObjectName(QStringLiteral("PlaySound"));
+    m_soundButton->setAutoRaise(true);
+    m_soundButton->setText(QStringLiteral("\u266A"));
+    m_soundButton->setFont(DesignFont(QStringLiteral("DejaVu Sans"), 14, true));
+    m_soundButton->setFocusPolicy(aiuto->focusPolicy());
+    connect(m_soundButton, &QToolButton::clicked, this, &Tmatematica::PlayCurve);
+    toolBar1->addWidget(m_soundButton);
     FlushToolBar(toolBar1);
     toolBar1->move(201, 2);
     ControlBar1->hide();
+
+    // Made after the tool strip's controls, so that it follows them in the Tab order, and put
+    // under the strip, which stays above it over the plot's top rows.
+    m_plotFocus = new PlotExplorer(m_client);
+    m_plotFocus->setSource(
+        [this] {
+            return SolutionInput { m_stepper.CoeffA(), m_stepper.CoeffB(), m_stepper.CoeffC(),
+                m_stepper.EditText(Coefficient::A), m_stepper.EditText(Coefficient::B),
+                m_stepper.EditText(Coefficient::C) };
+        },
+        [this] { return plotLanguage(); });
+    connect(m_plotFocus, &PlotExplorer::soundRequested, this, &Tmatematica::PlayCurve);
+    m_plotFocus->stackUnder(ControlBar1);
+    m_plotFocus->hide();
 
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
@@ -289,10 +331,15 @@ QToolBar* Tmatematica::buildToolBar3()
         s->setFixedSize(width, 21);
         s->setToolTip(QLatin1String(hint));
         access::ShowFocusClearly(s); // the style's focus mark is faint on arrows this small
-        connect(s, &UpDown::stepped, this,
-            [this, which](int direction) { stepCoefficient(which, direction, 0); });
-        connect(s, &UpDown::pageStepped, this,
-            [this, which](int direction) { stepCoefficient(which, direction, kFastStep); });
+        // Every step of the button comes before its release, which tells screen readers.
+        connect(s, &UpDown::stepped, this, [this, which](int direction) {
+            m_announceOnRelease = true;
+            stepCoefficient(which, direction, 0);
+        });
+        connect(s, &UpDown::pageStepped, this, [this, which](int direction) {
+            m_announceOnRelease = true;
+            stepCoefficient(which, direction, kFastStep);
+        });
         connect(s, &UpDown::released, this, &Tmatematica::paMouseUp);
         return s;
     };
@@ -402,8 +449,10 @@ void Tmatematica::EndIntro()
     const int shownRows = qMin(m_plot.PlotBitmap.height(), client.height());
     LayOutResults(client.width(), client.height(), textHeight());
 
-    for (QWidget* w :
-        std::initializer_list<QWidget*> { Panel1, Label4, Label5, Label6, Label7, ControlBar1 }) {
+    m_plotFocus->setGeometry(0, 0, m_plot.PlotBitmap.width(), shownRows);
+    m_plotFocus->setOrigin(m_plot.OriginX, m_plot.OriginY);
+    for (QWidget* w : std::initializer_list<QWidget*> { Panel1, Label4, Label5, Label6, Label7, m_legendAqua,
+             m_legendYellow, m_plotFocus, ControlBar1 }) {
         w->show();
     }
     show();
@@ -420,6 +469,9 @@ void Tmatematica::LayOutResults(int CW, int CH, int TH)
     Label7->move(CW / 2 + 20, 3 * TH + CH / 3);
     Label4->move(CW / 2 + 20, 6 * TH + CH / 3);
     Label5->move(CW / 2 + 20, 9 * TH + CH / 3);
+    // Each legend under its line, as far in as the line's words begin after their blanks.
+    m_legendAqua->move(CW / 2 + 20 + 2 * TH, 7 * TH + CH / 3 + TH / 4);
+    m_legendYellow->move(CW / 2 + 20 + 2 * TH, 10 * TH + CH / 3 + TH / 4);
 }
 
 void Tmatematica::Timer5Timer()
@@ -453,7 +505,7 @@ void Tmatematica::UpdateSolution(const QRegion& painted)
     TextSource textSource { std::bit_cast<std::uint32_t>(A), std::bit_cast<std::uint32_t>(B),
         std::bit_cast<std::uint32_t>(C), a->text(), b->text(), c->text(), m_localisation.LanguageIndex,
         m_localisation.common(Common::ForWord), m_localisation.common(Common::AlwaysWord),
-        m_localisation.common(Common::NeverWord) };
+        m_localisation.common(Common::NeverWord), plotLanguage() };
     if (textSource != m_textSource) {
         const SolutionInput input { A, B, C, ToCp1252(textSource.textA), ToCp1252(textSource.textB),
             ToCp1252(textSource.textC) };
@@ -465,14 +517,31 @@ void Tmatematica::UpdateSolution(const QRegion& painted)
             .equation = FromCp1252(texts.equation),
             .discriminant = AsSymbolTypeface(texts.discriminantText),
             .positiveSet = FromCp1252(texts.positiveSet),
-            .negativeSet = FromCp1252(texts.negativeSet) };
+            .negativeSet = FromCp1252(texts.negativeSet),
+            .plot = QString::fromStdString(DescribePlot(input, textSource.plotLanguage)),
+            .signs = QString::fromStdString(DescribeSigns(TellPlot(input), textSource.plotLanguage)),
+            .legendAqua = QString::fromStdString(ColourLegend(true, textSource.plotLanguage)),
+            .legendYellow = QString::fromStdString(ColourLegend(false, textSource.plotLanguage)) };
         m_textSource = std::move(textSource);
     }
-    SetText(Label6, m_texts.valueOfA, true);
-    SetText(Panel1, m_texts.equation, false);
-    SetText(Label7, m_texts.discriminant, true);
-    SetText(Label4, m_texts.positiveSet, true);
-    SetText(Label5, m_texts.negativeSet, true);
+    const bool quietly = m_announceOnRelease;
+    SetText(Label6, m_texts.valueOfA, true, quietly);
+    SetText(Panel1, m_texts.equation, false, quietly);
+    SetText(Label7, m_texts.discriminant, true, quietly);
+    SetText(Label4, m_texts.positiveSet, true, quietly);
+    SetText(Label5, m_texts.negativeSet, true, quietly);
+    for (const auto& [legend, text] : { std::pair { m_legendAqua, &m_texts.legendAqua },
+             std::pair { m_legendYellow, &m_texts.legendYellow } }) {
+        if (legend->text() != *text) {
+            legend->setText(*text);
+            legend->setAccessibleName(*text);
+            legend->adjustSize();
+        }
+    }
+    // The plot's name is what it shows, told in words; a new name is announced as it is set.
+    if (!quietly) {
+        tellPlot();
+    }
 
     // The raster: redrawn only when the coefficients or the raster itself changed. A redraw
     // leaves the pixels of a whole drawing but touches only the old and the new curve, and only
@@ -545,6 +614,62 @@ void Tmatematica::pcClick()
 void Tmatematica::paMouseUp()
 {
     m_stepper.Release();
+    announcePending();
+}
+
+void Tmatematica::announcePending()
+{
+    if (!m_announceOnRelease) {
+        return;
+    }
+    m_announceOnRelease = false;
+    for (QLabel* label : std::initializer_list<QLabel*> { Label6, Panel1, Label7, Label4, Label5 }) {
+        access::AnnouncePending(label);
+    }
+    tellPlot();
+}
+
+void Tmatematica::tellPlot()
+{
+    if (m_plotFocus->description() == m_texts.plot) {
+        return;
+    }
+    // The plot's new name is announced as it is set; the spin buttons' description is where the
+    // curve lies now, which a screen reader says after a button's new value.
+    m_plotFocus->setDescription(m_texts.plot);
+    for (UpDown* spinner : { pa, pb, pc }) {
+        spinner->setAccessibleDescription(m_texts.signs);
+    }
+}
+
+std::uint8_t Tmatematica::plotLanguage() const
+{
+    return m_localisation.LanguageIndex == Loaded ? m_loadedPlotLanguage : m_localisation.LanguageIndex;
+}
+
+void Tmatematica::PlayCurve()
+{
+    if (!PlotReady) {
+        return;
+    }
+    const TraceRange range
+        = TraceRangeOf(m_plot.OriginX, m_plot.OriginY, m_plot.PlotBitmap.width(), m_client->shownRows());
+    const std::vector<std::int16_t> samples = TraceSamples(m_plotFocus->currentInput(), range);
+    bool played = false;
+    if (m_options.playSound) {
+        played = m_options.playSound(samples);
+    } else {
+        if (!m_sound) {
+            m_sound = std::make_unique<SoundOutput>();
+        }
+        played = m_sound->play(samples);
+    }
+    // Nothing to hear: a pupil who waits for the sound is told why in words, where the keyboard is.
+    const QString words = played ? QString() : FromCp1252(m_localisation.spokenWord(SpokenWord::NoSound));
+    if (!played && m_plotFocus->hasFocus()) {
+        m_plotFocus->sayMessage(words);
+    }
+    m_soundButton->setAccessibleDescription(words);
 }
 
 void Tmatematica::aiutoClick()

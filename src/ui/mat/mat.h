@@ -41,6 +41,8 @@ struct EvaluatorState;
 struct LanguageFileOutcome;
 struct LocalisationState;
 class PlatformServices;
+class PlotExplorer;
+class SoundOutput;
 class PlotView;
 class ResultLabel;
 class UpDown;
@@ -59,6 +61,9 @@ struct MatOptions {
     // command starts in the first of these folders that exists, and at start-up a locale's
     // language file is looked for in each of them when the working folder has none.
     std::vector<std::filesystem::path> languageFolders;
+    // Plays the curve heard (16-bit mono samples) and says whether it could; when not given, the
+    // desktop's audio output.
+    std::function<bool(const std::vector<std::int16_t>&)> playSound;
 };
 
 // The open dialog of the language command: given the parent and the folder to start in, the
@@ -175,6 +180,9 @@ public slots:
     void paMouseUp();
     // The help button of the tool strip: the help topic of the working window.
     void aiutoClick();
+    // Plays the curve from the plot's left edge to its right one (the tool strip's sound button,
+    // or S on the plot).
+    void PlayCurve();
 
     // Menu commands, each named for its item (see MainMenu).
     void Calcolatrice1Click(); // opens the calculator
@@ -225,6 +233,10 @@ private:
     void buildWidgets();
     QToolBar* buildToolBar3();
     void stepCoefficient(Coefficient which, int direction, int positions);
+    void announcePending();
+    void tellPlot();
+    void RememberLoadedLanguage(const LanguageFileOutcome& outcome);
+    std::uint8_t plotLanguage() const;
     void coefficientClick(Coefficient which);
     // A timer's interval: `milliseconds`, or never when the tests tick the timers themselves.
     int interval(int milliseconds) const;
@@ -252,6 +264,7 @@ private:
         QString textA, textB, textC; // as the edits hold them: compared without a conversion
         std::uint8_t language = 0;
         std::string For, Always, Never;
+        std::uint8_t plotLanguage = 0; // the language the plot is told in
         bool operator==(const TextSource&) const = default;
     };
     std::optional<TextSource> m_textSource;
@@ -262,6 +275,10 @@ private:
         QString discriminant; // Label7, in the characters of the Symbol typeface
         QString positiveSet; // Label4
         QString negativeSet; // Label5
+        QString plot; // the plot told in words: its name for screen readers
+        QString signs; // where the curve lies above and below the x-axis: the spinners' description
+        QString legendAqua; // which colour means which sign, beside Label4 and Label5
+        QString legendYellow;
     };
     ShownTexts m_texts;
     // What the raster holds: the coefficients and the raster it was drawn into.
@@ -284,10 +301,22 @@ private:
     ResultLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Panel1 = nullptr;
     // The silver tool strip along the working window's top: the coefficients and the help button.
     QWidget* ControlBar1 = nullptr;
+    // Over the plot, transparent to the mouse: what takes the keyboard focus for the plot and
+    // what screen readers read it by.
+    PlotExplorer* m_plotFocus = nullptr;
+    QLabel *m_legendAqua = nullptr, *m_legendYellow = nullptr; // which colour means which sign
+    // Set by a step of a spin button from its mouse button or key: what changed is told to
+    // screen readers once, when that button or key is let go, not at every step of a hold.
+    bool m_announceOnRelease = false;
+    // The classroom language of the loaded language file (Spanish, Portuguese or German, by the
+    // file's name); English for any other file.
+    std::uint8_t m_loadedPlotLanguage = 1;
     // The coefficients' read-only edits and, beside each, the spinner that steps it.
     QLineEdit *a = nullptr, *b = nullptr, *c = nullptr;
     UpDown *pa = nullptr, *pb = nullptr, *pc = nullptr;
     QToolButton* aiuto = nullptr; // the help button, a question mark
+    QToolButton* m_soundButton = nullptr; // plays the curve as sound
+    std::unique_ptr<SoundOutput> m_sound; // made at the first sound
     std::unique_ptr<ImageList> ImageList1; // the pictures of the menus and the tool strip
     MainMenu m_menu;
     // Every built item with its row of the table, in the table's order.

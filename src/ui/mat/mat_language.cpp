@@ -4,9 +4,12 @@
 #include "access/access.h"
 #include "avviso/avviso.h"
 #include "localisation/lang_dirs.h"
+#include "localisation/locale_table.h"
 #include "localisation/localisation_state.h"
 #include "localisation/startup.h"
+#include "localisation/startup_files.h"
 #include "mat/mat.h"
+#include "mat/plot_explorer.h"
 #include "platform/platform_services.h"
 #include "platform/text_bridge.h"
 
@@ -118,6 +121,7 @@ void Tmatematica::StartLanguage()
     if (outcome.loadedLanguage()) {
         ShowOtherLanguage();
         LoadLanguagePicture(*outcome.languageFile);
+        RememberLoadedLanguage(*outcome.languageFile);
     }
     m_menu.Mostrasuggerimenti1->setChecked(m_localisation.ShowHintsFlag);
     SetLanguagePicture();
@@ -137,8 +141,23 @@ void Tmatematica::ApplyLanguage()
     m_platform.SetHelpFile(FromCp1252(title + ".hlp"), m_localisation.LanguageIndex);
     // A loaded language's own words come with its help book; English where it has none.
     m_localisation.words = InterfaceWords();
+    m_localisation.spoken = SpokenWords();
     if (m_localisation.LanguageIndex == Loaded) {
-        m_localisation.words.storeLoaded(m_platform.HelpBookWords(FromCp1252(title + ".hlp")));
+        const std::map<std::string, std::string> bookWords
+            = m_platform.HelpBookWords(FromCp1252(title + ".hlp"));
+        m_localisation.words.storeLoaded(bookWords);
+        m_localisation.spoken.storeLoaded(bookWords);
+    }
+    // The result texts' signs said in the new language's words.
+    const auto spoken = [this](SpokenWord key) { return FromCp1252(m_localisation.spokenWord(key)); };
+    const access::Vocabulary vocabulary { spoken(SpokenWord::XSquared), spoken(SpokenWord::Squared),
+        spoken(SpokenWord::Delta), spoken(SpokenWord::NotEqual) };
+    for (QLabel* label : std::initializer_list<QLabel*> { Label6, Panel1, Label7, Label4, Label5 }) {
+        access::SetVocabulary(label, vocabulary);
+    }
+    // Until the first solution tells what the plot shows, it is named for what it is.
+    if (!PlotReady) {
+        m_plotFocus->setDescription(spoken(SpokenWord::Plot));
     }
 
     applyMenuCaptions();
@@ -148,6 +167,9 @@ void Tmatematica::ApplyLanguage()
     const QString shortHint = FromCp1252(hint.substr(0, hint.find('|')));
     aiuto->setToolTip(PlainToolTip(shortHint));
     access::SetName(aiuto, shortHint); // the button shows only a picture
+    const QString playCurve = FromCp1252(m_localisation.spokenWord(SpokenWord::PlayCurve));
+    m_soundButton->setToolTip(PlainToolTip(playCurve));
+    access::SetName(m_soundButton, playCurve);
 }
 
 void Tmatematica::SetLanguagePicture()
@@ -207,6 +229,20 @@ void Tmatematica::ShowOtherLanguage()
     m_menu.altra->setVisible(true);
 }
 
+void Tmatematica::RememberLoadedLanguage(const LanguageFileOutcome& outcome)
+{
+    // The plot is told in the classroom's own sentences, which know the languages of the files
+    // we ship; a file of any other language hears it in English.
+    m_loadedPlotLanguage = English;
+    const std::string name = outcome.diskPath.filename().string();
+    for (const std::uint8_t request : { SpanishRequest, PortugueseRequest, GermanRequest }) {
+        if (const std::optional<std::string_view> shipped = LocaleLanguageFileName(request);
+            shipped && DiskSpelling(*shipped) == name) {
+            m_loadedPlotLanguage = request;
+        }
+    }
+}
+
 void Tmatematica::LoadLanguagePicture(const LanguageFileOutcome& outcome)
 {
     // A picture that cannot be opened or read as an image is no picture, also when an earlier
@@ -249,6 +285,7 @@ void Tmatematica::Caricaunaltraversione1Click()
     case LanguageFileVerdict::Accepted:
         ShowOtherLanguage();
         LoadLanguagePicture(outcome);
+        RememberLoadedLanguage(outcome);
         altraClick();
         return;
     }
