@@ -7,6 +7,7 @@ import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
+import { createTally, seededRandom } from './checks.mjs';
 
 const options = argumentsOf(process.argv.slice(2), ['file', 'site', 'seed']);
 if (!options.file || !options.site) {
@@ -15,26 +16,8 @@ if (!options.file || !options.site) {
 }
 const DEADLINE = 60000;
 
-let failures = 0;
-let passes = 0;
-function report(ok, what, detail = '') {
-  if (ok) {
-    passes++;
-    console.log(`ok   ${what}`);
-  } else {
-    failures++;
-    console.log(`FAIL ${what}${detail ? ': ' + detail : ''}`);
-  }
-}
-
-let seed = Number(options.seed || 4242) >>> 0;
-function random() {
-  seed = (seed + 0x6d2b79f5) >>> 0;
-  let t = seed;
-  t = Math.imul(t ^ (t >>> 15), t | 1);
-  t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-  return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-}
+const { report, finish } = createTally('single-file test');
+const random = seededRandom(Number(options.seed || 4242));
 const decimal = () => ((Math.floor(random() * 1201) - 600) / 100).toFixed(2);
 
 // What a pupil sees: the five texts, the worked solution's text, the plot's pixels.
@@ -114,8 +97,7 @@ async function main() {
     await server.close();
     rmSync(stick, { recursive: true, force: true });
   }
-  console.log(`single-file test: ${passes} passed, ${failures} failed`);
-  process.exit(failures === 0 ? 0 : 1);
+  finish();
 }
 
 main().catch((error) => {
