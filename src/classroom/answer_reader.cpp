@@ -776,14 +776,17 @@ private:
         return left;
     }
 
-    // Difference := Primary { (\ | − before a brace) Primary }
+    // Difference := Primary { (\ | − before a bracket or brace) Primary }
     std::optional<std::size_t> Difference()
     {
         std::optional<std::size_t> left = Primary();
         while (left) {
             const Token token = Peek();
-            const bool minus
-                = token.kind == Tok::Minus && m_lexer.At(token.end, m_commaDecimal).kind == Tok::LBrace;
+            // After a set a minus can only take a set away: R − {1}, R − [−2, 3].
+            const Tok next = m_lexer.At(token.end, m_commaDecimal).kind;
+            const bool minus = token.kind == Tok::Minus
+                && (next == Tok::LBrace || next == Tok::LBracket || next == Tok::RBracket
+                    || next == Tok::LParen);
             if (token.kind != Tok::SetMinus && !minus) {
                 break;
             }

@@ -77,6 +77,8 @@ constexpr CheckCase kCheckCases[] = {
     { "SetBuilder", kTwoWhole, GT, "{x \u2208 \u211d : x < -2 or x > 3}", Mistake::None },
     { "ComplementOfInterval", kTwoWhole, GT, "\u211d \\ [-2, 3]", Mistake::None },
     { "ComplementSetMinus", kTwoWhole, GT, "R \u2216 [-2; 3]", Mistake::None },
+    { "ComplementMinus", kTwoWhole, GT, "R-[-2,3]", Mistake::None },
+    { "ComplementMinusFr", kTwoWhole, GE, "\u211d \u2212 ]-2 ; 3[", Mistake::None },
     { "Touching_Union", kTwoWhole, LT, "(-2, 0] \u222a (0, 3)", Mistake::None },
     // Between the roots, with each language's "and".
     { "Between_Chain", kTwoWhole, LT, "-2 < x < 3", Mistake::None },
