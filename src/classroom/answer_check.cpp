@@ -431,6 +431,8 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
             answer.substr(pupil.numbers[i].begin, pupil.numbers[i].end - pupil.numbers[i].begin));
     };
 
+    // The mistakes in the order they are looked for: how the set is written, then its numbers,
+    // then the set against the solution.
     Evaluator evaluator(pupil, values);
     const LineSet set = evaluator.Evaluate(pupil.root);
     if (pupil.infinityClosed) {
@@ -444,6 +446,7 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
         check.verdict = CheckVerdict::Right;
         return check;
     }
+    // Every number written must be a root, in the order written.
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (tooRounded[i]) {
             return WrongAnswer(Mistake::TooRounded, written(i));
@@ -459,6 +462,7 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
     }
     const bool whole = IsWhole(set);
     const bool empty = set.empty();
+    // The opposite inequality solved, strict or not.
     for (const bool strict : { true, false }) {
         if (!whole && !empty
             && SameSet(set, SolveExactly(hundredths, OppositeRelation(relation, strict)).set)) {
@@ -481,6 +485,8 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
         }
         return WrongAnswer(missingFirst ? Mistake::EndExcluded : Mistake::EndIncluded, std::move(text));
     }
+    // Where the solution lies the set has nothing of length, and the reverse: the sides swapped,
+    // whatever the ends.
     const LineSet complement = ComplementOf(truth.set);
     if (HasLength(truth.set) && HasLength(complement) && !HasLength(IntersectionOf(truth.set, set))
         && !HasLength(IntersectionOf(complement, ComplementOf(set)))) {
