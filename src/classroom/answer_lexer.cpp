@@ -483,7 +483,7 @@ Tok Lexer::Sign(char32_t c, char32_t next, std::size_t& end) const
     case ':':
         return Tok::Colon;
     case '|':
-        return Tok::Bar;
+        return next == '|' ? two(Tok::Or) : Tok::Bar;
     case '\\':
     case 0x2216: // set minus
         return Tok::SetMinus;
@@ -517,6 +517,8 @@ Tok Lexer::Sign(char32_t c, char32_t next, std::size_t& end) const
     case 0x2208: // ∈
     case 0x220A: // ∊
         return Tok::In;
+    case 0x2209: // ∉
+        return Tok::NotIn;
     case 0x2200: // ∀
         return Tok::ForAll;
     default:

@@ -59,6 +59,7 @@ enum class Tok : std::uint8_t {
     Whole, // the words for every real number
     ForAll,
     In,
+    NotIn,
     For,
     Only, // "x = 1 only": says nothing the set does not
     SetName,

@@ -286,13 +286,19 @@ private:
             return AddNode(Leaf(SetKind::Whole));
         case Tok::LBrace:
             return Braces();
-        case Tok::X:
-            if (m_lexer.At(token.end, m_commaDecimal).kind == Tok::In) {
+        case Tok::X: {
+            const Tok next = m_lexer.At(token.end, m_commaDecimal).kind;
+            if (next == Tok::In || next == Tok::NotIn) {
                 Next();
                 Next();
-                return Primary();
+                const std::optional<std::size_t> set = Primary();
+                if (!set || next == Tok::In) {
+                    return set;
+                }
+                return Join(SetKind::Difference, AddNode(Leaf(SetKind::Whole)), *set);
             }
             return Chain();
+        }
         case Tok::LParen:
         case Tok::LBracket:
         case Tok::RBracket: {

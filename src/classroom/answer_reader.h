@@ -11,9 +11,10 @@
 //  - whole line and empty set: ℝ, R, IR, ∅, Ø, and words such as "always", "all real numbers",
 //    "per ogni x", "tous les réels", "todos los números reales", "alle reellen Zahlen",
 //    "never", "no solution", "nessuna soluzione", "aucune solution", "keine Lösung";
-//  - joined by or (o, u, ou, oder, v, ∨, ∪, U, ";" and ","), and (e, et, y, und, ∧, ∩, &) and
+//  - joined by or (o, u, ou, oder, v, ∨, ||, ∪, U, ";" and ","), and (e, et, y, und, ∧, ∩, &) and
 //    set difference (\, ∖, or − before a bracket or brace), "and" binding more tightly than "or";
-//  - before it all, optionally "S =", "S:", "x ∈", and the window's word "per" / "for" / ...;
+//  - before it all, optionally "S =", "S:", "x ∈" (or "x ∉" for the rest of the line), and
+//    the window's word "per" / "for" / ...;
 //    before or after a part "only" (soltanto, seulement, solamente, somente, nur, ...).
 // Numbers: whole, decimals with "." or "," (a comma between digits is a decimal comma unless
 // that leaves an interval or a brace unreadable, then it separates), fractions, products and
