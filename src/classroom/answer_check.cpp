@@ -301,16 +301,22 @@ std::vector<Rational> WindowRoots(const std::array<int, 3>& hundredths, std::siz
 class Evaluator
 {
 public:
-    Evaluator(const PupilAnswer& answer, const std::vector<Surd>& values)
+    // `swapped`: every "or" the pupil wrote read as "and", and every "and" as "or".
+    Evaluator(const PupilAnswer& answer, const std::vector<Surd>& values, bool swapped = false)
         : m_answer(answer)
         , m_values(values)
+        , m_swapped(swapped)
     {
     }
 
     LineSet Evaluate(std::size_t node)
     {
         const SetNode& n = m_answer.nodes[node];
-        switch (n.kind) {
+        SetKind kind = n.kind;
+        if (m_swapped && n.connective) {
+            kind = kind == SetKind::Union ? SetKind::Intersection : SetKind::Union;
+        }
+        switch (kind) {
         case SetKind::Whole:
             return WholeLine();
         case SetKind::Empty:
@@ -353,6 +359,7 @@ private:
 
     const PupilAnswer& m_answer;
     const std::vector<Surd>& m_values;
+    bool m_swapped;
     bool m_reversed = false;
 };
 
@@ -462,6 +469,10 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
     }
     const bool whole = IsWhole(set);
     const bool empty = set.empty();
+    // The right parts joined the wrong way: "x < 1 and x > 2" for "or", or the reverse.
+    if (SameSet(Evaluator(pupil, values, true).Evaluate(pupil.root), truth.set)) {
+        return WrongAnswer(Mistake::WrongJoin);
+    }
     // The opposite inequality solved, strict or not.
     for (const bool strict : { true, false }) {
         if (!whole && !empty

@@ -190,6 +190,7 @@ private:
                 return std::nullopt;
             }
             left = Join(SetKind::Union, *left, *right);
+            m_answer.nodes[*left].connective = true;
         }
         return left;
     }
@@ -204,6 +205,7 @@ private:
                 return std::nullopt;
             }
             left = Join(SetKind::Intersection, *left, *right);
+            m_answer.nodes[*left].connective = true;
         }
         return left;
     }

@@ -72,6 +72,9 @@ struct SetNode {
     // false for a half-line from one inequality.
     bool ordered = false;
     std::vector<std::size_t> items; // Points: numbers; Union, Intersection, Difference: nodes
+    // Union, Intersection: written as "or" or "and" between two parts (not made by the reader
+    // for a chain such as 1 < x > 3).
+    bool connective = false;
 };
 
 struct PupilAnswer {

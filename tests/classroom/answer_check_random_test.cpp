@@ -592,6 +592,16 @@ TEST(AnswerCheckRandom, VerdictsAgreeWithAnIndependentModelAcrossTheRange)
                 }
             }
 
+            // The two parts joined by "and" where "or" is meant, or the reverse.
+            if (HasTwoRoots(model.shape)) {
+                const std::string le = model.closed ? " \u2264 " : " < ";
+                const std::string ge = model.closed ? " \u2265 " : " > ";
+                const std::string joined = model.shape == Shape::Outside
+                    ? "x" + le + right.lo + " " + language.andWord + " x" + ge + right.hi
+                    : "x" + ge + right.lo + " " + language.orWord + " x" + le + right.hi;
+                run.Check(abc, relation, joined, { Mistake::WrongJoin, "" }, "parts joined the wrong way");
+            }
+
             // The first end included or left out wrongly.
             if (model.shape != Shape::AllExcept && model.shape != Shape::Point) {
                 Written toggled = right;
@@ -657,7 +667,7 @@ TEST(AnswerCheckRandom, VerdictsAgreeWithAnIndependentModelAcrossTheRange)
     }
     EXPECT_EQ(tally.agreed, tally.compared);
     // The draws reach every kind of answer.
-    EXPECT_EQ(tally.byKind.size(), 14u);
+    EXPECT_EQ(tally.byKind.size(), 15u);
 }
 
 } // namespace

@@ -292,6 +292,13 @@ constexpr CheckCase kCheckCases[] = {
     { "Reversed_FrInterval", kGolden, LE, "[(3+\u221a5)/2 ; (3-\u221a5)/2]", Mistake::EndsReversed },
     { "InfinityClosed_En", kTwoWhole, GE, "[-\u221e, -2] \u222a [3, +\u221e]", Mistake::InfinityClosed },
     { "InfinityClosed_Fr", kLinear, GT, "]1,5 ; +\u221e]", Mistake::InfinityClosed },
+    // The right parts joined by the wrong word.
+    { "Join_AndForOr", kTwoWhole, GT, "x < -2 and x > 3", Mistake::WrongJoin },
+    { "Join_OrForAnd", kTwoWhole, LT, "x > -2 or x < 3", Mistake::WrongJoin },
+    { "Join_CommaForAnd", kTwoWhole, LT, "x > -2, x < 3", Mistake::WrongJoin },
+    { "Join_ItEForO", kGolden, GE, "x \u2264 0.382 e x \u2265 2.618", Mistake::WrongJoin },
+    { "Join_DeIntervalsUnd", kTwoWhole, GT, "]-\u221e; -2[ und ]3; +\u221e[", Mistake::WrongJoin },
+    { "Join_MixedChainIsNoJoin", kTwoWhole, GT, "-2 > x > 3", Mistake::EndsReversed },
     // Wrong answers in each language's words and notation.
     { "It_SwappedO", kTwoWhole, LT, "x < -2 o x > 3", Mistake::SidesSwapped },
     { "It_RootE", kTwoWhole, LT, "x > -2 e x < 4", Mistake::RootWrong, "4" },
@@ -469,7 +476,7 @@ TEST(AnswerCheck, EveryMistakeAndProblemIsToldInEveryLanguage)
         }
     }
     // Every mistake and every reading problem came up in the tables.
-    EXPECT_EQ(seen.size(), 1 + 16 + 8);
+    EXPECT_EQ(seen.size(), 1 + 17 + 8);
 }
 
 } // namespace
