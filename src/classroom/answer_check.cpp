@@ -301,16 +301,22 @@ std::vector<Rational> WindowRoots(const std::array<int, 3>& hundredths, std::siz
 class Evaluator
 {
 public:
-    Evaluator(const PupilAnswer& answer, const std::vector<Surd>& values)
+    // `swapped`: every "or" the pupil wrote read as "and", and every "and" as "or".
+    Evaluator(const PupilAnswer& answer, const std::vector<Surd>& values, bool swapped = false)
         : m_answer(answer)
         , m_values(values)
+        , m_swapped(swapped)
     {
     }
 
     LineSet Evaluate(std::size_t node)
     {
         const SetNode& n = m_answer.nodes[node];
-        switch (n.kind) {
+        SetKind kind = n.kind;
+        if (m_swapped && n.connective) {
+            kind = kind == SetKind::Union ? SetKind::Intersection : SetKind::Union;
+        }
+        switch (kind) {
         case SetKind::Whole:
             return WholeLine();
         case SetKind::Empty:
@@ -353,6 +359,7 @@ private:
 
     const PupilAnswer& m_answer;
     const std::vector<Surd>& m_values;
+    bool m_swapped;
     bool m_reversed = false;
 };
 
@@ -431,6 +438,8 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
             answer.substr(pupil.numbers[i].begin, pupil.numbers[i].end - pupil.numbers[i].begin));
     };
 
+    // The mistakes in the order they are looked for: how the set is written, then its numbers,
+    // then the set against the solution.
     Evaluator evaluator(pupil, values);
     const LineSet set = evaluator.Evaluate(pupil.root);
     if (pupil.infinityClosed) {
@@ -444,6 +453,7 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
         check.verdict = CheckVerdict::Right;
         return check;
     }
+    // Every number written must be a root, in the order written.
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (tooRounded[i]) {
             return WrongAnswer(Mistake::TooRounded, written(i));
@@ -459,6 +469,11 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
     }
     const bool whole = IsWhole(set);
     const bool empty = set.empty();
+    // The right parts joined the wrong way: "x < 1 and x > 2" for "or", or the reverse.
+    if (SameSet(Evaluator(pupil, values, true).Evaluate(pupil.root), truth.set)) {
+        return WrongAnswer(Mistake::WrongJoin);
+    }
+    // The opposite inequality solved, strict or not.
     for (const bool strict : { true, false }) {
         if (!whole && !empty
             && SameSet(set, SolveExactly(hundredths, OppositeRelation(relation, strict)).set)) {
@@ -481,6 +496,8 @@ AnswerCheck CheckAnswer(const std::array<int, 3>& hundredths, Relation relation,
         }
         return WrongAnswer(missingFirst ? Mistake::EndExcluded : Mistake::EndIncluded, std::move(text));
     }
+    // Where the solution lies the set has nothing of length, and the reverse: the sides swapped,
+    // whatever the ends.
     const LineSet complement = ComplementOf(truth.set);
     if (HasLength(truth.set) && HasLength(complement) && !HasLength(IntersectionOf(truth.set, set))
         && !HasLength(IntersectionOf(complement, ComplementOf(set)))) {

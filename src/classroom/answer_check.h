@@ -42,6 +42,7 @@ enum class Mistake : std::uint8_t {
     TooRounded, // a decimal as close to one root as to the other
     BadlyRounded, // a decimal less than a unit of its last digit off a root: cut, not rounded
     RootWrong, // a number that is no root
+    WrongJoin, // right parts joined by "and" where "or" is meant, or the reverse
     SidesSwapped, // the set where the trinomial has the other sign
     EndIncluded, // a root put in where the inequality is strict
     EndExcluded, // a root left out where the inequality allows zero

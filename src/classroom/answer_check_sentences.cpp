@@ -23,6 +23,7 @@ enum class Said : std::uint8_t {
     TooRounded,
     BadlyRounded,
     RootWrong,
+    WrongJoin,
     SidesSwapped,
     EndIncluded,
     EndExcluded,
@@ -118,6 +119,17 @@ constexpr std::array<CheckRow, kSaidCount> kCheckRows = { {
         .es = "{number} no es una raíz de la ecuación asociada: revisa las raíces.",
         .pt = "{number} não é uma raiz da equação associada: confira as raízes.",
         .de = "{number} ist keine Nullstelle: Prüfe die Nullstellen." },
+    { .key = Said::WrongJoin,
+        .it
+        = "Le parti sono giuste ma unite nel modo sbagliato: «e» vuole x in entrambe, «o» in una delle due.",
+        .en = "The parts are right but joined the wrong way: “and” wants x in both, “or” in either.",
+        .fr = "Les parties sont justes mais mal reliées : « et » veut x dans les deux, « ou » dans "
+              "l'une ou l'autre.",
+        .es = "Las partes son correctas pero están mal unidas: «y» pide x en las dos, «o» en "
+              "una de ellas.",
+        .pt = "As partes estão certas mas mal unidas: “e” pede x nas duas, “ou” em uma delas.",
+        .de = "Die Teile stimmen, sind aber falsch verbunden: „und“ verlangt x in beiden, „oder“ in "
+              "einem davon." },
     { .key = Said::SidesSwapped,
         .it
         = "Le parti sono scambiate: in questo insieme il trinomio ha il segno opposto a quello richiesto.",

@@ -11,9 +11,10 @@
 //  - whole line and empty set: ℝ, R, IR, ∅, Ø, and words such as "always", "all real numbers",
 //    "per ogni x", "tous les réels", "todos los números reales", "alle reellen Zahlen",
 //    "never", "no solution", "nessuna soluzione", "aucune solution", "keine Lösung";
-//  - joined by or (o, u, ou, oder, v, ∨, ∪, U, ";" and ","), and (e, et, y, und, ∧, ∩, &) and
-//    set difference (\, ∖, or − before a brace), "and" binding more tightly than "or";
-//  - before it all, optionally "S =", "S:", "x ∈", and the window's word "per" / "for" / ...;
+//  - joined by or (o, u, ou, oder, v, ∨, ||, ∪, U, ";" and ","), and (e, et, y, und, ∧, ∩, &) and
+//    set difference (\, ∖, or − before a bracket or brace), "and" binding more tightly than "or";
+//  - before it all, optionally "S =", "S:", "x ∈" (or "x ∉" for the rest of the line), and
+//    the window's word "per" / "for" / ...;
 //    before or after a part "only" (soltanto, seulement, solamente, somente, nur, ...).
 // Numbers: whole, decimals with "." or "," (a comma between digits is a decimal comma unless
 // that leaves an interval or a brace unreadable, then it separates), fractions, products and
@@ -71,6 +72,9 @@ struct SetNode {
     // false for a half-line from one inequality.
     bool ordered = false;
     std::vector<std::size_t> items; // Points: numbers; Union, Intersection, Difference: nodes
+    // Union, Intersection: written as "or" or "and" between two parts (not made by the reader
+    // for a chain such as 1 < x > 3).
+    bool connective = false;
 };
 
 struct PupilAnswer {

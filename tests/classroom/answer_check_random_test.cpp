@@ -293,6 +293,7 @@ struct Tally {
     std::size_t compared = 0;
     std::size_t agreed = 0;
     std::map<std::string, std::size_t> byKind;
+    std::map<std::string, std::size_t> byLanguage;
     std::vector<std::string> disagreements;
 };
 
@@ -365,6 +366,7 @@ public:
         const AnswerCheck check = CheckAnswer(hundredths, relation, answer);
         ++m_tally.compared;
         ++m_tally.byKind[kind];
+        ++m_tally.byLanguage[m_language];
         const bool agrees = expected.mistake == Mistake::None
             ? check.verdict == CheckVerdict::Right
             : check.verdict == CheckVerdict::Wrong && check.mistake == expected.mistake
@@ -381,6 +383,9 @@ public:
         }
     }
 
+    // The language of the answers checked next, for the tally.
+    void Speaking(std::string language) { m_language = std::move(language); }
+
     const Tally& Result() const { return m_tally; }
 
     std::mt19937_64& Engine() { return m_random; }
@@ -388,6 +393,7 @@ public:
 private:
     std::mt19937_64 m_random;
     Tally m_tally;
+    std::string m_language;
 };
 
 // The ways the model writes a root: exactly, and rounded to four decimals (the program's) or
@@ -484,6 +490,7 @@ TEST(AnswerCheckRandom, VerdictsAgreeWithAnIndependentModelAcrossTheRange)
         for (const Relation relation : kRelations) {
             const Model model = BuildModel(abc[0], abc[1], abc[2], relation);
             const Language& language = kModelLanguages[run.Uniform(0, 5)];
+            run.Speaking(language.code);
             const Notation notation = kNotations[run.Uniform(0, kNotations.size() - 1)];
             const bool comma = language.decimalComma;
             const auto pick = [&](const std::vector<std::string>& forms) {
@@ -592,6 +599,16 @@ TEST(AnswerCheckRandom, VerdictsAgreeWithAnIndependentModelAcrossTheRange)
                 }
             }
 
+            // The two parts joined by "and" where "or" is meant, or the reverse.
+            if (HasTwoRoots(model.shape)) {
+                const std::string le = model.closed ? " \u2264 " : " < ";
+                const std::string ge = model.closed ? " \u2265 " : " > ";
+                const std::string joined = model.shape == Shape::Outside
+                    ? "x" + le + right.lo + " " + language.andWord + " x" + ge + right.hi
+                    : "x" + ge + right.lo + " " + language.orWord + " x" + le + right.hi;
+                run.Check(abc, relation, joined, { Mistake::WrongJoin, "" }, "parts joined the wrong way");
+            }
+
             // The first end included or left out wrongly.
             if (model.shape != Shape::AllExcept && model.shape != Shape::Point) {
                 Written toggled = right;
@@ -655,9 +672,12 @@ TEST(AnswerCheckRandom, VerdictsAgreeWithAnIndependentModelAcrossTheRange)
     for (const auto& [kind, count] : tally.byKind) {
         std::cout << "  " << kind << ": " << count << "\n";
     }
+    for (const auto& [language, count] : tally.byLanguage) {
+        std::cout << "  in " << language << ": " << count << "\n";
+    }
     EXPECT_EQ(tally.agreed, tally.compared);
     // The draws reach every kind of answer.
-    EXPECT_EQ(tally.byKind.size(), 14u);
+    EXPECT_EQ(tally.byKind.size(), 15u);
 }
 
 } // namespace

@@ -55,6 +55,9 @@ constexpr CheckCase kCheckCases[] = {
     { "De_Oder", kTwoWhole, GT, "x < -2 oder x > 3", Mistake::None },
     { "Logic_OrSignAndMinusSign", kTwoWhole, GT, "x<\u22122 \u2228 x>3", Mistake::None },
     { "Logic_V", kTwoWhole, GT, "x<-2 v x>3", Mistake::None },
+    { "Logic_Bars", kTwoWhole, GT, "x < -2 || x > 3", Mistake::None },
+    { "XNotIn_Interval", kTwoWhole, GT, "x \u2209 [-2, 3]", Mistake::None },
+    { "XNotIn_FrInterval", kTwoWhole, GE, "x \u2209 ]-2 ; 3[", Mistake::None },
     { "Window_Semicolon", kTwoWhole, GT, "per    x < -2.0000 ;  x > 3.0000", Mistake::None },
     { "Window_For", kTwoWhole, GT, "for x < -2 ; x > 3", Mistake::None },
     { "Window_FrPour", kTwoWhole, GT, "pour x < -2,0000 ; x > 3,0000", Mistake::None },
@@ -77,6 +80,8 @@ constexpr CheckCase kCheckCases[] = {
     { "SetBuilder", kTwoWhole, GT, "{x \u2208 \u211d : x < -2 or x > 3}", Mistake::None },
     { "ComplementOfInterval", kTwoWhole, GT, "\u211d \\ [-2, 3]", Mistake::None },
     { "ComplementSetMinus", kTwoWhole, GT, "R \u2216 [-2; 3]", Mistake::None },
+    { "ComplementMinus", kTwoWhole, GT, "R-[-2,3]", Mistake::None },
+    { "ComplementMinusFr", kTwoWhole, GE, "\u211d \u2212 ]-2 ; 3[", Mistake::None },
     { "Touching_Union", kTwoWhole, LT, "(-2, 0] \u222a (0, 3)", Mistake::None },
     // Between the roots, with each language's "and".
     { "Between_Chain", kTwoWhole, LT, "-2 < x < 3", Mistake::None },
@@ -287,6 +292,13 @@ constexpr CheckCase kCheckCases[] = {
     { "Reversed_FrInterval", kGolden, LE, "[(3+\u221a5)/2 ; (3-\u221a5)/2]", Mistake::EndsReversed },
     { "InfinityClosed_En", kTwoWhole, GE, "[-\u221e, -2] \u222a [3, +\u221e]", Mistake::InfinityClosed },
     { "InfinityClosed_Fr", kLinear, GT, "]1,5 ; +\u221e]", Mistake::InfinityClosed },
+    // The right parts joined by the wrong word.
+    { "Join_AndForOr", kTwoWhole, GT, "x < -2 and x > 3", Mistake::WrongJoin },
+    { "Join_OrForAnd", kTwoWhole, LT, "x > -2 or x < 3", Mistake::WrongJoin },
+    { "Join_CommaForAnd", kTwoWhole, LT, "x > -2, x < 3", Mistake::WrongJoin },
+    { "Join_ItEForO", kGolden, GE, "x \u2264 0.382 e x \u2265 2.618", Mistake::WrongJoin },
+    { "Join_DeIntervalsUnd", kTwoWhole, GT, "]-\u221e; -2[ und ]3; +\u221e[", Mistake::WrongJoin },
+    { "Join_MixedChainIsNoJoin", kTwoWhole, GT, "-2 > x > 3", Mistake::EndsReversed },
     // Wrong answers in each language's words and notation.
     { "It_SwappedO", kTwoWhole, LT, "x < -2 o x > 3", Mistake::SidesSwapped },
     { "It_RootE", kTwoWhole, LT, "x > -2 e x < 4", Mistake::RootWrong, "4" },
@@ -464,7 +476,7 @@ TEST(AnswerCheck, EveryMistakeAndProblemIsToldInEveryLanguage)
         }
     }
     // Every mistake and every reading problem came up in the tables.
-    EXPECT_EQ(seen.size(), 1 + 16 + 8);
+    EXPECT_EQ(seen.size(), 1 + 17 + 8);
 }
 
 } // namespace
