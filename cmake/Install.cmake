@@ -51,6 +51,13 @@ if(QUADRIVIA_WEB_SITE)
     message(FATAL_ERROR "QUADRIVIA_WEB_SITE=${QUADRIVIA_WEB_SITE} holds no quadrivia.wasm: build it with scripts/web.sh")
   endif()
   install(DIRECTORY ${QUADRIVIA_WEB_SITE}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrivia/web)
+  # The same page as one file beside the folder (the web build writes it there): a teacher copies
+  # /usr/share/quadrivia/quadrivia.html to a USB stick or mails it.
+  get_filename_component(quadrivia_web_build ${QUADRIVIA_WEB_SITE} DIRECTORY)
+  if(NOT EXISTS "${quadrivia_web_build}/quadrivia.html")
+    message(FATAL_ERROR "${quadrivia_web_build} holds no quadrivia.html: build it with scripts/web.sh")
+  endif()
+  install(FILES ${quadrivia_web_build}/quadrivia.html DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrivia)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -9,12 +9,16 @@
 #      (tests/web/compare.mjs, strict: any difference but the documented kind fails);
 #   4b. the plot told in words and heard, from the module against the same tool
 #      (tests/web/plot-compare.mjs);
-#   5. the page in Debian's headless Chromium against the same tool (tests/web/page-test.mjs);
+#   5. the module's functions for the desktop's windows against the tool and the desktop core's
+#      calculator keys (tests/web/module-api.test.mjs); the page in Debian's headless Chromium
+#      against the same tool (tests/web/page-test.mjs);
 #   5b. the page for a pupil who cannot see the plot: Chromium's accessibility tree, what is said
 #      while walking the curve and after a step, the curve heard, and axe-core in six languages
 #      at two sizes (tests/web/access-test.mjs);
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
-#      whole by a new version (tests/web/offline-test.mjs).
+#      whole by a new version (tests/web/offline-test.mjs);
+#   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
+#      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs).
 # Each stage prints its counts; the last lines add them up, and the exit status is non-zero when
 # a stage failed.
 #
@@ -186,6 +190,26 @@ else
   record "web: plot words and sound" 0 1 $((SECONDS - start)) "${note:-it did not run}"
 fi
 
+echo "== the module's functions for the desktop's windows against the tool and the desktop core"
+start=$SECONDS
+driver=$(dirname "$(dirname "$(dirname "$cli")")")/tests/calc_keys_driver
+if [[ ! -x $driver ]]; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=1
+  cmake --preset core >/dev/null && cmake --build --preset core -j "$jobs" --target calc_keys_driver >/dev/null
+  driver=build-core/tests/calc_keys_driver
+fi
+QUADRIVIA_CLI=$cli QUADRIVIA_CALC_DRIVER=$driver QUADRIVIA_WEB_MODULE=build-web/site/quadrivia.js \
+  node --no-experimental-fetch --test tests/web/module-api.test.mjs >"$logs/module-api.log" 2>&1
+status=$?
+api_passed=$(sed -n 's/^# pass //p' "$logs/module-api.log")
+api_failed=$(sed -n 's/^# fail //p' "$logs/module-api.log")
+api_skipped=$(sed -n 's/^# skipped //p' "$logs/module-api.log")
+if [[ $status -ne 0 || ${api_skipped:-0} -ne 0 ]]; then
+  cat "$logs/module-api.log"
+  [[ ${api_failed:-0} -ne 0 ]] || api_failed=1 # skipped for want of a program, or it did not finish
+fi
+record "web: module's window functions" "${api_passed:-0}" "${api_failed:-0}" $((SECONDS - start))
+
 echo "== the page in headless Chromium"
 start=$SECONDS
 node tests/web/page-test.mjs --site build-web/site --cli "$cli" >"$logs/page.log" 2>&1
@@ -220,5 +244,18 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/offline.log"
   record "web: page offline, installable" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/offline.log") checks failed"
+fi
+
+echo "== the page as one file, opened with nothing beside it, in headless Chromium"
+start=$SECONDS
+node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site >"$logs/single.log" 2>&1
+status=$?
+single_size="$(stat -c %s build-web/quadrivia.html 2>/dev/null || echo 0) bytes"
+if [[ $status -eq 0 ]]; then
+  tail -n 2 "$logs/single.log"
+  record "web: the page as one file" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/single.log") checks, $single_size"
+else
+  cat "$logs/single.log"
+  record "web: the page as one file" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/single.log") checks failed"
 fi
 finish

@@ -14,9 +14,10 @@ cd "$root"
 # Debian's emcc runs its optimiser under Node.js with Debian's acorn.
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web -j "${JOBS:-2}" --target web_site
+cmake --build --preset web -j "${JOBS:-2}" --target web_site web_single_file
 site=$root/build-web/site
 echo "Web folder: $site"
+echo "The page as one file: $root/build-web/quadrivia.html"
 if [ "${WEB_BUILD_ONLY:-0}" = 1 ]; then
   exit 0
 fi

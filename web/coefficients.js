@@ -21,7 +21,8 @@ export function addressText(p) {
 // What a pupil types to hundredths, or null: an optional sign ("+", "-" or the minus sign
 // U+2212), up to three digits, and a point or a comma with up to two decimals. More than two
 // decimals is refused rather than rounded: the window never shows such a value. The sign is a
-// list of three characters, not a range, and \d without the u flag is the ASCII digits only.
+// list of three characters, not a range (a range from "+" to U+2212 holds the digits), and \d is
+// the ASCII digits only.
 const TYPED = /^\s*([+\-\u2212]?)(\d{1,3})?(?:[.,](\d{0,2}))?\s*$/;
 
 export function parseCoefficient(text) {

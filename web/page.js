@@ -12,6 +12,7 @@ import {
 } from './coefficients.js';
 import { copySafely } from './explain.js';
 import { playTrace } from './curve-sound.js';
+import { fetchFile, moduleOptions } from './files.js';
 import { createLanguageFiles } from './language-files.js';
 import { keepOffline } from './offline.js';
 import { solutionParts } from './lines.js';
@@ -54,7 +55,7 @@ function browserLanguage() {
 
 // ---- language files ----------------------------------------------------------------------------
 
-const languageFiles = createLanguageFiles(LANGUAGE_FILES, (url) => fetch(url));
+const languageFiles = createLanguageFiles(LANGUAGE_FILES, fetchFile);
 const fetchLanguage = (code) => languageFiles.load(code);
 
 // Makes sure the core speaks `code` before a call that names it: the built-in three always,
@@ -241,7 +242,9 @@ function showTexts() {
 }
 
 function showExplain() {
-  const html = core.explain(...texts(), state.lang);
+  // The document's own style sheet is for the file the command writes; the page has its own, and
+  // a strict Content-Security-Policy refuses even a parsed, unused one.
+  const html = core.explain(...texts(), state.lang).replace(/<style>[^<]*<\/style>/g, '');
   const doc = new DOMParser().parseFromString(html, 'text/html');
   const section = doc.querySelector('section.explain') || doc.body;
   const title = section.querySelector('h1');
@@ -611,7 +614,8 @@ async function start() {
   try {
     // The language file travels while the module compiles.
     const languageFile = LANGUAGE_FILES[wanted] ? fetchLanguage(wanted).catch(() => null) : null;
-    const Module = await createQuadrivia(); // from quadrivia.js, a classic script before this one
+    // createQuadrivia comes from quadrivia.js, a classic script before this one.
+    const Module = await createQuadrivia(moduleOptions());
     performance.mark('quadrivia-module-ready');
     core = createCore(Module);
     if (languageFile) {

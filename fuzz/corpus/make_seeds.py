@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the small seed files of the language-file and settings fuzzers, and copies the help
-books we ship as the seeds of the help-book fuzzer.
+"""Writes the small seed files of the language-file, settings and answer-check fuzzers, and
+copies the help books we ship as the seeds of the help-book fuzzer.
 
 Run from anywhere: python3 fuzz/corpus/make_seeds.py. The files are kept in the repository;
 this is how they were made, and how to make them again after a change of format.
@@ -13,6 +13,7 @@ root = here.parent.parent
 lang_dir = here / "language_file"
 cfg_dir = here / "settings"
 help_dir = here / "help_book"
+answer_dir = here / "answer_check"
 
 # The shipped books under plain ASCII names, by language.
 help_books = {
@@ -104,7 +105,41 @@ def help_book_seeds():
         write(help_dir, seed, (root / "resources" / "help" / book).read_bytes())
 
 
+def trinomial(a, b, c, relation):
+    """The seven bytes before the answer: A, B, C in hundredths, then >, >=, < or <=."""
+    out = b""
+    for value in (a, b, c):
+        out += (value + 600).to_bytes(2, "big")
+    return out + bytes([[">", ">=", "<", "<="].index(relation)])
+
+
+def answer_check_seeds():
+    seeds = {
+        "or_words": (trinomial(100, -100, -600, ">"), "x < -2 or x > 3"),
+        "logic_signs": (trinomial(100, -100, -600, ">"), "x<\u22122 \u2228 x>3"),
+        "chain": (trinomial(100, -100, -600, "<"), "-2 < x < 3"),
+        "intervals": (trinomial(100, -100, -600, ">="), "(-\u221e, -2] \u222a [3, +\u221e)"),
+        "reversed_brackets": (trinomial(100, -300, 100, ">"), "]\u2212\u221e ; 0,382[ \u222a ]2,618 ; +\u221e["),
+        "surds": (trinomial(100, -300, 100, "<="), "[(3 - \u221a5)/2, (3 + sqrt(5))/2]"),
+        "conjugate": (trinomial(200, 0, -100, "<"), "-1/\u221a2 < x < 2/(2\u221a2)"),
+        "double_root": (trinomial(100, -400, 400, ">"), "\u211d \\ {2}"),
+        "not_equal": (trinomial(100, -400, 400, ">"), "per x <> 2.0000"),
+        "set_builder": (trinomial(100, -100, -600, ">"), "S = {x \u2208 \u211d : x < -2 oder x > 3}"),
+        "whole_words": (trinomial(100, 0, 100, ">"), "tous les r\u00e9els"),
+        "empty_words": (trinomial(100, 0, 100, "<"), "keine L\u00f6sung"),
+        "linear": (trinomial(0, 200, -300, ">="), "x \u2265 3/2"),
+        "and_words": (trinomial(-200, 200, 400, ">"), "x > -1 e x < 2"),
+        "close_roots": (trinomial(600, 49, 1, "<"), "-0.04 < x < -0.04"),
+        "unreadable": (trinomial(100, -100, -600, ">"), "x < 3 foo"),
+        "deep": (trinomial(100, -100, -600, ">"), "x < " + "(" * 70 + "1" + ")" * 70),
+    }
+    for name, (head, answer) in seeds.items():
+        write(answer_dir, name, head + answer.encode("utf-8"))
+    write(answer_dir, "not_utf8", trinomial(1, 2, 3, "<") + b"x < \xff\xfe")
+
+
 if __name__ == "__main__":
     language_seeds()
     settings_seeds()
     help_book_seeds()
+    answer_check_seeds()

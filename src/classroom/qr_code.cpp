@@ -66,7 +66,8 @@ std::string QrSvg(std::string_view text, std::string_view label, int sizeMm)
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + sideText + " " + sideText
         + "\" width=\"" + size + "\" height=\"" + size + "\" role=\"img\" aria-label=\"" + escapedLabel
         + "\" shape-rendering=\"crispEdges\"><title>" + escapedLabel + "</title><rect width=\"" + sideText
-        + "\" height=\"" + sideText + "\" fill=\"#fff\"></rect><path fill=\"#000\" d=\"" + path + "\"></path></svg>";
+        + "\" height=\"" + sideText + "\" fill=\"#fff\"></rect><path fill=\"#000\" d=\"" + path
+        + "\"></path></svg>";
 }
 
 } // namespace quadrivia

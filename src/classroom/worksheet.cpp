@@ -6,11 +6,15 @@
 #include "classroom/qr_code.h"
 #include "classroom/sentences.h"
 #include "classroom/worked_solution.h"
+#include "localisation/cp1252.h"
 #include "localisation/languages.h"
 #include "localisation/text_tables.h"
 #include "solver/plot.h"
 #include "solver/png_writer.h"
 #include "solver/solution_texts.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace quadrivia
 {
@@ -144,40 +148,10 @@ bool IsSheetTitle(std::string_view text)
     if (text.empty() || text.size() > kMaxSheetTitle) {
         return false;
     }
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        std::uint32_t code = byte;
-        if (byte >= 0xF0 && byte <= 0xF4) {
-            length = 4;
-            code = byte & 0x07;
-        } else if (byte >= 0xE0) {
-            length = 3;
-            code = byte & 0x0F;
-        } else if (byte >= 0xC2 && byte < 0xE0) {
-            length = 2;
-            code = byte & 0x1F;
-        } else if (byte >= 0x80) {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code < 0x20
-            || (code >= 0x7F && code < 0xA0)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
+    const std::optional<std::u32string> points = Utf8CodePoints(text);
+    return points && std::none_of(points->begin(), points->end(), [](char32_t point) {
+        return point < 0x20 || (point >= 0x7F && point < 0xA0); // a title is printed as given
+    });
 }
 
 std::string ExerciseAddress(std::string_view base, const ExercisePositions& e, std::uint8_t language)

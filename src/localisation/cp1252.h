@@ -19,4 +19,8 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 // Unicode code point of one Windows-1252 byte.
 char32_t Cp1252ToCodePoint(unsigned char byte);
 
+// The code points of a UTF-8 text; std::nullopt when it is not valid UTF-8 (a stray or missing
+// continuation byte, an overlong form, a surrogate, a point beyond U+10FFFF).
+std::optional<std::u32string> Utf8CodePoints(std::string_view text);
+
 } // namespace quadrivia

@@ -189,10 +189,28 @@ enum class InterfaceWord : std::size_t {
     FileIsFolder,
     FileNotPermitted,
     FileUnreadable,
+    // The practice window: its title and menu item, its choices, buttons and lines. "%1" of
+    // PracticeSolve is the inequality, of PracticeStreak the count.
+    PracticeTitle,
+    PracticeMenu,
+    PracticeLevel,
+    LevelEasy,
+    LevelMixed,
+    LevelHard,
+    PracticeSign,
+    AnySign,
+    PracticeSolve,
+    PracticeAnswer,
+    PracticeCheck,
+    PracticeShowSolution,
+    PracticeNext,
+    PracticeStreak,
+    PracticeSolution,
+    PracticeClose,
 };
-inline constexpr std::size_t kInterfaceWordRows = 24;
+inline constexpr std::size_t kInterfaceWordRows = 40;
 inline constexpr std::size_t kInterfaceWordCapacity = 250;
-static_assert(static_cast<std::size_t>(InterfaceWord::FileUnreadable) + 1 == kInterfaceWordRows);
+static_assert(static_cast<std::size_t>(InterfaceWord::PracticeClose) + 1 == kInterfaceWordRows);
 
 const WordSource<InterfaceWord, kInterfaceWordRows>& InterfaceWordSource();
 

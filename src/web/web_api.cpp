@@ -8,23 +8,28 @@
 #include "classroom/worksheet.h"
 #include "classroom/worksheet_exercises.h"
 #include "decimal/whole_number.h"
+#include "generale/calc_keypad.h"
 #include "generale/evaluator.h"
 #include "localisation/access_key.h"
 #include "localisation/cp1252.h"
+#include "localisation/help_book.h"
 #include "localisation/language_file.h"
 #include "localisation/languages.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
 #include "localisation/text_tables.h"
 #include "solver/plot.h"
+#include "solver/png_writer.h"
 #include "solver/solution_output.h"
 #include "solver/solution_texts.h"
+#include "web_shared.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,50 +46,7 @@ namespace
 {
 
 using namespace quadrivia;
-
-// The one extra language, as the desktop window keeps it: the tables with the loaded column
-// filled from its file, and which classroom language that file is.
-struct WebLanguages {
-    TextTables tables;
-    std::optional<std::uint8_t> loaded; // SpanishRequest, PortugueseRequest or GermanRequest
-};
-
-WebLanguages& Languages()
-{
-    static WebLanguages languages;
-    return languages;
-}
-
-std::string_view View(const char* text)
-{
-    return text == nullptr ? std::string_view() : std::string_view(text);
-}
-
-// A language code the functions take now: the built-in three always, a shipped one only while
-// its file is the loaded language.
-std::optional<std::uint8_t> AvailableLanguage(const char* code)
-{
-    const std::optional<std::uint8_t> language = LanguageFromCode(View(code));
-    if (!language) {
-        return std::nullopt;
-    }
-    if (HasBuiltInWindowWords(*language) || Languages().loaded == language) {
-        return language;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::array<int, 3>> Positions(const char* a, const char* b, const char* c, std::string* error)
-{
-    std::array<int, 3> positions {};
-    if (auto message = PositionsFromTexts({ View(a), View(b), View(c) }, positions)) {
-        if (error != nullptr) {
-            *error = std::move(*message);
-        }
-        return std::nullopt;
-    }
-    return positions;
-}
+using namespace quadrivia::web;
 
 // The classroom language of one of our shipped file names, given as the page fetched it
 // (UTF-8, perhaps with its folder) or in the Windows-1252 spelling of our tables.
@@ -98,12 +60,6 @@ std::optional<std::uint8_t> ShippedLanguageOfName(std::string_view name)
         }
     }
     return std::nullopt;
-}
-
-const char* Keep(std::string& buffer, std::string text)
-{
-    buffer = std::move(text);
-    return buffer.c_str();
 }
 
 } // namespace
@@ -248,6 +204,7 @@ QV_EXPORT const char* qv_add_language(const char* fileName, const unsigned char*
     }
     Languages().tables = state.tables;
     Languages().loaded = language;
+    Languages().lines = std::move(state.LanguageLines);
     return Keep(out, std::string(LanguageCode(*language)));
 }
 

@@ -38,7 +38,8 @@
 //       qdvdeutsch.lng; a folder before the name is ignored) from its bytes, as the desktop
 //       window takes its fourth language, and returns its code ("es", "pt", "de"); "" when the
 //       name is none of those or the file is refused. It replaces the extra language loaded
-//       before, as the window has one extra language at a time.
+//       before, as the window has one extra language at a time. For a refused file,
+//       qv_language_check gives the desktop's verdict and the notice window's words.
 //   qv_languages()
 //       a JSON list of the languages available now, each {"code": "it", "name": "Italiana"}
 //       with the language's name in itself as the program's language menu writes it.
@@ -47,6 +48,77 @@
 //       table of languages, each {"code": "es", "name": "Español", "file": "qdvespañol.lng"}:
 //       its name in itself as a menu of languages shows it, and the language file we ship for
 //       it (what qv_add_language takes), "" for a built-in one. The same every call.
+//
+// The desktop's other windows (web_windows.cpp). `lang` is a language code as above; a code not
+// available now gives "" (or the error object where one is named).
+//
+//   qv_calc_keys()
+//       the calculator's keypad as the desktop window lays it out, in JSON: {"keys": [...],
+//       "units": [...], "typed": [...]}. Each key, in tab order: {"name": "Button8" (the
+//       window's object name, what qv_calc_key takes), "caption": "7" ("" for a picture key),
+//       "picture": "" | "square-root" | "backspace" | "radians", "label": the spoken name of a
+//       picture key ("" for the others), "left", "top", "width", "height" (pixels of the
+//       281 x 404 window), "style": "normal" | "large" | "large-bold" | "large-bold-serif" |
+//       "help-mark", "appends": the text the key appends ("" for the keys that act)}. The two
+//       unit keys: {"name", "caption", "picture", "hint", "label", "radians", "left", "top",
+//       "width", "height"}. "typed": the symbols a pupil may type for keys, {"typed": "π",
+//       "appends": "pi"}, which the functions below read as those keys. The same every call.
+//   qv_calc_open(lang)
+//       a new opening of the window: empty lines, an empty memory display, degrees; the memory's
+//       value and the last result stay, as on the desktop. Returns the calculator's state:
+//       {"entry", "result", "memory" (the memory display), "radians", "unit" (DegreesText or
+//       RadiansText in lang), "beep" (the desktop sounds its beep: an empty text or a failure
+//       of the first phase), "fault" (a fault of the machine arithmetic the desktop reports in
+//       an error box, leaving the lines; "" for none), "action": "none" | "close" (Off) |
+//       "help" (the "?" key: help topic "helpTopic"), "helpTopic": 101}.
+//   qv_calc_key(name, entry, lang)
+//       presses the key `name` with the entry line reading `entry` (the page's edit, which the
+//       pupil may have typed into), exactly as the desktop's key does; returns the state, whose
+//       "entry" is the line after the key. The line is read as the desktop's edit hands it on:
+//       the typed symbols become what their keys append, any other character with no
+//       Windows-1252 form a "?". "" for a name that is no push key.
+//   qv_calc_enter(entry, lang)
+//       the "=" typed into the entry line: evaluates the whole line and returns the state with
+//       "entry" as given; the page then inserts the "=" at its caret, as the desktop's edit does,
+//       unless "fault" is set.
+//   qv_calc_unit(radians, lang)
+//       a unit key (1 radians, 0 degrees); returns the state, its "entry" the line as the module
+//       last read it (the page keeps its own line: a unit key leaves it as it is).
+//   qv_help_file(lang)
+//       the file name of the language's help book, as the desktop looks it up (the window title
+//       and ".hlp": "Quadriway.hlp"); the site holds the books under help/.
+//   qv_help_add(lang, bytes, size)
+//       reads the book from its bytes with the desktop's help reader and keeps it as the book
+//       of lang; returns its contents (as qv_help_contents), or {"error": "...", "line": N}
+//       (N 0 when the fault is not on one line) for a book the reader refuses.
+//   qv_help_contents(lang)
+//       {"title", "topics": [{"number", "title"}], "words": the help viewer's own words in the
+//       language ({"contents", "index", "display", "find", ...} by the names a book's "#word"
+//       lines use)}; "" before qv_help_add gave a book for lang.
+//   qv_help_index(lang)
+//       the index entries in the book's order: [{"keyword", "text", "topic"}], "text" being
+//       what the viewer lists: the keyword, and " – " and the topic's title when the keyword
+//       belongs to more than one topic. The viewer lists them in dictionary order: by the
+//       keyword without accents (NFKD, marks dropped) and case-folded, then by the keyword
+//       itself; the page sorts them so (String.prototype.normalize), the core having no
+//       Unicode tables.
+//   qv_help_topic(lang, number)
+//       {"number", "title", "paragraphs": [...]} (a paragraph's lines joined by "\n", shown as
+//       plain text with its line breaks and leading blanks kept); "" for no such topic.
+//   qv_about(lang)
+//       the About window's texts: {"title", "caption" (the About command without its access
+//       key), "authors", "translator", "lines": the 82 lines of the About text, "visitSite",
+//       "siteName", "siteDescription", "site", "homePage", "email", "mailto" (the addresses of
+//       the build options), "version"}.
+//   qv_language_check(fileName, bytes, size, lang)
+//       the desktop's checks of a language file chosen by the pupil: {"verdict": "accepted" |
+//       "wrong-extension" | "too-large" | "wrong-line-count" | "bad-marker", "notice": null or
+//       the notice window's words in lang, {"title", "message", "file" (the name without its
+//       folder)}}. A wrong extension is passed over in silence, as on the desktop: no notice.
+//   qv_plot_png(a, b, c, width, height), qv_plot_png_size()
+//       the bytes `quadrivia-cli plot A B C --size WIDTHxHEIGHT -o F.png` writes to F.png (the
+//       picture half as wide as the client area), at the address returned, qv_plot_png_size()
+//       of them; 0 (and size 0) on a bad argument; sides 2..8192. Valid until the next call.
 //
 // The plot for a pupil who cannot see it (appended together, after the functions above):
 //   qv_describe(a, b, c, lang)
@@ -90,6 +162,21 @@ const char* qv_add_language(const char* fileName, const unsigned char* bytes, in
 const char* qv_languages(void);
 const char* qv_language_table(void);
 
+const char* qv_calc_keys(void);
+const char* qv_calc_open(const char* lang);
+const char* qv_calc_key(const char* name, const char* entry, const char* lang);
+const char* qv_calc_enter(const char* entry, const char* lang);
+const char* qv_calc_unit(int radians, const char* lang);
+const char* qv_help_file(const char* lang);
+const char* qv_help_add(const char* lang, const unsigned char* bytes, int size);
+const char* qv_help_contents(const char* lang);
+const char* qv_help_index(const char* lang);
+const char* qv_help_topic(const char* lang, int number);
+const char* qv_about(const char* lang);
+const char* qv_language_check(const char* fileName, const unsigned char* bytes, int size, const char* lang);
+int qv_plot_png(const char* a, const char* b, const char* c, int width, int height);
+int qv_plot_png_size(void);
+//
 const char* qv_describe(const char* a, const char* b, const char* c, const char* lang);
 const char* qv_plot_words(const char* a, const char* b, const char* c, const char* lang);
 const char* qv_plot_point(const char* a, const char* b, const char* c, double x, const char* lang);

@@ -50,11 +50,8 @@ expect_contains("solve --help" "${out}" "Usage: quadrivia-cli solve A B C [--lan
 expect_contains("solve --help" "${out}"
   "  --lang it|en|fr   the language of the words: Italian, English or French. Without it\n")
 run(${CLI} explain --help)
-string(CONCAT explain_usage
-  "Usage: quadrivia-cli explain A B C [--lang it|en|fr|es|pt|de]\n"
-  "                              [--format text|markdown|html|json]\n"
-  "                              [--relations strict|all]\n")
-expect_contains("explain --help" "${out}" "${explain_usage}")
+expect_contains("explain --help" "${out}"
+  "Usage: quadrivia-cli explain A B C [--lang it|en|fr|es|pt|de] [--format text|markdown|html|json]\n")
 expect_contains("explain --help" "${out}"
   "  --lang it|en|fr|es|pt|de     Italian, English, French, Spanish, Portuguese or German;\n")
 string(CONCAT file_rule "\nSpanish, Portuguese and German quote the window's own words from the language file"

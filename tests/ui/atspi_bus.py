@@ -11,6 +11,8 @@ with the program already running as process PID. It
      "2", "+", "3" and "=" through their press actions and reads "5" from the result line,
   5. toggles the degrees and radians keys through their Toggle actions and reads sin30 in each unit,
   6. closes the calculator with its "Off" key,
+  6a. opens the practice window from the same menu, types an answer into it through the bus,
+     presses Check twice and hears the verdict announced each time, and closes it,
   7. presses the Hints, Default language and Italian menu items and the Exit item, and reads the
      settings file the program wrote in its working directory.
 Every wait has a deadline; a failure says what was expected and what was found.
@@ -323,8 +325,40 @@ def main():
         wait_for("the calculator to close", lambda: not other_windows(app, frame), WAIT_STEP)
         log("calculator closed with its Off key")
 
+    check_practice(app, frame, items)
     check_menu_items(pid, frame, menubar)
     log("atspi_bus: all checks passed")
+
+
+def check_practice(app, frame, items):
+    """Opens the practice window, types an answer it cannot read through the bus, presses Check
+    twice and hears the verdict announced both times, then closes the window."""
+    found = [c for c in items if c.name.replace("&", "") == "Practice"]
+    if not found:
+        raise Failure("no menu item 'Practice' (items: %s)" % [c.name for c in items])
+    do_action(found[0], "Press", may_block=True)
+    dialog = wait_for("the practice window", lambda: other_windows(app, frame), WAIT_STEP)[0]
+    log("practice window: %r" % dialog.name)
+    answer = next((a for a in descendants(dialog) if a.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+                   and a.name == "Answer:"), None)
+    buttons = {a.name: a for a in descendants(dialog) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    if answer is None or "Check" not in buttons or "Close" not in buttons:
+        raise Failure("the practice window shows no answer line, Check or Close on the bus (buttons: %s)"
+                      % sorted(buttons))
+    answer.queryEditableText().setTextContents("x < ) 1")
+    wait_for("the answer line to read what was typed", lambda: label_text(answer) == "x < ) 1", WAIT_STEP)
+    verdict = "I cannot read the answer."
+
+    def heard():
+        return sum(1 for kind, _, data in EVENTS if kind.startswith("object:text-changed:insert") and data == verdict)
+
+    for times in (1, 2):
+        do_action(buttons["Check"], "Press")
+        wait_for("the verdict announced %d time(s)" % times, lambda: heard() >= times, WAIT_STEP)
+    log("practice: verdict %r announced %d times" % (verdict, heard()))
+    do_action(buttons["Close"], "Press")
+    wait_for("the practice window to close", lambda: not other_windows(app, frame), WAIT_STEP)
+    log("practice window closed with its Close button")
 
 
 def checked(acc):

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <memory>
+#include <random>
 
 using namespace quadrivia;
 using K = CalcKeyId;
@@ -52,6 +53,8 @@ private slots:
     void layoutAndTabOrder();
     void pictureKeysHaveNames();
     void executeShowsModallyAndDestroys();
+    void randomKeyRunsGiveTheCoreKeysLines();
+    void unitKeysAreTheCoreTables();
 
 private:
     TCalcola* open();
@@ -590,6 +593,78 @@ void TestCalcolatrice::executeShowsModallyAndDestroys()
     QVERIFY(wasCalculator);
     QCOMPARE(parentSeen, &owner);
     QVERIFY(owner.findChildren<TCalcola*>().isEmpty());
+}
+
+void TestCalcolatrice::randomKeyRunsGiveTheCoreKeysLines()
+{
+    // The web page presses its keys through the core's PressCalcKey; the window must give the
+    // same lines, memory and unit for the same clicks, across openings too.
+    std::mt19937 random(4101);
+    CalculatorLines lines;
+    CalculatorKept kept;
+    EvaluatorState evaluator;
+    OpenCalculator(lines, evaluator);
+    std::vector<K> keys;
+    for (const CalcKeyDef& def : CalcKeys()) {
+        keys.push_back(def.id);
+    }
+    int values = 0;
+    for (int step = 0; step < 600; ++step) {
+        const int draw = std::uniform_int_distribution<int>(0, 99)(random);
+        if (draw < 2) {
+            delete m_window;
+            m_window = open();
+            OpenCalculator(lines, evaluator);
+            continue;
+        }
+        if (draw < 6) {
+            const bool radians = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+            QTest::mouseClick(
+                uitest::Find<QToolButton>(m_window, radians ? "SpeedButton2" : "gradi"), Qt::LeftButton);
+            SetCalculatorUnit(lines, evaluator, radians);
+        } else {
+            // Mostly digits and operators, "=" and "C" often, so that many runs reach a value.
+            static const K digits[] = { K::Digit1, K::Digit2, K::Digit3, K::Digit5, K::Digit7, K::Digit9 };
+            static const K operators[] = { K::Plus, K::Minus, K::Times, K::Divide, K::Point };
+            const auto any = [&random](auto& list) {
+                return *FindCalcKey(
+                    list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]);
+            };
+            const CalcKeyDef& key = draw < 20 ? *FindCalcKey(K::Equals)
+                : draw < 28                   ? *FindCalcKey(K::Clear)
+                : draw < 55                   ? any(digits)
+                : draw < 70                   ? any(operators)
+                                              : any(keys);
+            if (key.id == K::Off || key.id == K::Help) {
+                continue;
+            }
+            click(key.id);
+            PressCalcKey(lines, kept, evaluator, key.id);
+        }
+        QCOMPARE(entry()->text(), QString::fromLatin1(lines.Entry.c_str()));
+        QCOMPARE(result()->text(), QString::fromLatin1(lines.Result.c_str()));
+        QCOMPARE(memoryShown(), QString::fromLatin1(lines.MemoryShown.c_str()));
+        QCOMPARE(m_evaluator->AngleFactor, evaluator.AngleFactor);
+        QCOMPARE(m_memory->MemoryValue, kept.MemoryValue);
+        values += !lines.Result.empty()
+            && (lines.Result[0] == '-' || lines.Result[0] == ' '
+                || (lines.Result[0] >= '0' && lines.Result[0] <= '9'));
+    }
+    QVERIFY2(values > 30, qPrintable(QString::number(values)));
+}
+
+void TestCalcolatrice::unitKeysAreTheCoreTables()
+{
+    // The window builds its unit keys itself; they must be the ones the page builds from the table.
+    for (const CalcUnitKeyDef& def : CalcUnitKeys()) {
+        auto* button = uitest::Find<QToolButton>(m_window, def.objectName);
+        QVERIFY2(button, def.objectName);
+        QCOMPARE(button->geometry(), QRect(def.left, def.top, kCalcKeySize, kCalcKeySize));
+        QCOMPARE(button->text(), QString::fromUtf8(def.caption));
+        QCOMPARE(button->toolTip(), QString::fromUtf8(def.hint ? def.hint : ""));
+        QCOMPARE(button->icon().isNull(), def.picture == CalcPicture::None);
+        QCOMPARE(button->isChecked(), !def.radians);
+    }
 }
 
 UITEST_MAIN(TestCalcolatrice)

@@ -92,6 +92,7 @@ private slots:
         };
         const Row file[] = {
             { "Calcolatrice1", "&Calculator", 101, -1 },
+            { "Esercizio1", "&Practice", 0, -1 },
             { "N11", "-", 0, -1 },
             { "Mostrasuggerimenti1", "&Hints", 103, -1 },
             { "N12", "-", 0, -1 },

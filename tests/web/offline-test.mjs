@@ -8,6 +8,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
+import { createTally, seededRandom } from './checks.mjs';
 
 const options = argumentsOf(process.argv.slice(2), ['site', 'cli', 'seed']);
 if (!options.site || !options.cli) {
@@ -16,27 +17,8 @@ if (!options.site || !options.cli) {
 }
 const DEADLINE = 60000; // a busy machine compiles the module slowly; nothing here waits a fixed time
 
-let failures = 0;
-let passes = 0;
-function report(ok, what, detail = '') {
-  if (ok) {
-    passes++;
-    console.log(`ok   ${what}`);
-  } else {
-    failures++;
-    console.log(`FAIL ${what}${detail ? ': ' + detail : ''}`);
-  }
-}
-
-// A small seeded generator, so a failing draw can be run again.
-let seed = Number(options.seed || 20270103) >>> 0;
-function random() {
-  seed = (seed + 0x6d2b79f5) >>> 0;
-  let t = seed;
-  t = Math.imul(t ^ (t >>> 15), t | 1);
-  t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-  return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-}
+const { report, finish } = createTally('offline test');
+const random = seededRandom(Number(options.seed || 20270103));
 const position = () => Math.floor(random() * 1201) - 600;
 const decimal = (p) => (p / 100).toFixed(2);
 
@@ -205,8 +187,7 @@ async function main() {
     await browser.close();
     rmSync(work, { recursive: true, force: true });
   }
-  console.log(`offline test: ${passes} passed, ${failures} failed`);
-  process.exit(failures === 0 ? 0 : 1);
+  finish();
 }
 
 main().catch((error) => {

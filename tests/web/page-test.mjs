@@ -177,6 +177,36 @@ async function compareExplain(page, label) {
   );
 }
 
+// Resolves once the browser reports download `guid` complete, rejects when it is cancelled or
+// after `ms`. Progress events may have come before this is called: the listener stays on until
+// the end, and a download already complete is seen through its last event.
+const finishedDownloads = new Set();
+function waitForDownload(cdp, guid, ms) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => {
+      cdp.off('Browser.downloadProgress', seen);
+      reject(new Error('download not complete'));
+    }, ms);
+    function seen(e) {
+      if (e.guid === guid && (e.state === 'completed' || e.state === 'canceled')) {
+        clearTimeout(timer);
+        cdp.off('Browser.downloadProgress', seen);
+        if (e.state === 'completed') {
+          resolve();
+        } else {
+          reject(new Error('download cancelled'));
+        }
+      }
+    }
+    if (finishedDownloads.has(guid)) {
+      clearTimeout(timer);
+      resolve();
+      return;
+    }
+    cdp.on('Browser.downloadProgress', seen);
+  });
+}
+
 // Waits until the canvas has followed its box to the box's device pixels after a change of the
 // window's size (what comparePlot checks), 10 s at most; comparePlot reports it if not.
 async function plotFollowsBox(page) {
@@ -784,6 +814,11 @@ async function wholePage(browser, site) {
       downloadPath: downloads,
       eventsEnabled: true,
     });
+    cdp.on('Browser.downloadProgress', (e) => {
+      if (e.state === 'completed') {
+        finishedDownloads.add(e.guid);
+      }
+    });
     for (const sheet of [
       { count: '6', level: 'hard', seed: '12345', lang: 'es' },
       { count: '3', level: 'easy', seed: '18446744073709551615', lang: 'it' },
@@ -794,22 +829,47 @@ async function wholePage(browser, site) {
       await page.click('#sheet-seed', { clickCount: 3 });
       await page.keyboard.type(sheet.seed);
       await page.select('#sheet-language', sheet.lang);
+      // On a loaded machine a triple click may not have selected the old value before the keys
+      // came: the sheet is asked for only once the form holds what was typed.
+      const formHolds = () =>
+        page.evaluate(
+          (wanted) =>
+            document.getElementById('sheet-count').value === wanted.count &&
+            document.getElementById('sheet-seed').value === wanted.seed &&
+            document.getElementById('sheet-level').value === wanted.level &&
+            document.getElementById('sheet-language').value === wanted.lang,
+          sheet,
+        );
+      if (!(await formHolds())) {
+        for (const [id, value] of [
+          ['sheet-count', sheet.count],
+          ['sheet-seed', sheet.seed],
+        ]) {
+          await page.click('#' + id, { clickCount: 3 });
+          await page.keyboard.press('End');
+          for (let i = 0; i < 24; i++) {
+            await page.keyboard.press('Backspace');
+          }
+          await page.keyboard.type(value);
+        }
+      }
+      report(await formHolds(), `worksheet form holds ${JSON.stringify(sheet)}`);
       rmSync(downloads, { recursive: true, force: true });
+      const begun = new Promise((resolve) => cdp.once('Browser.downloadWillBegin', (e) => resolve(e.guid)));
       await page.click('#download');
+      // The download is done when the browser says so (a file of the final name may still be
+      // growing on a busy machine); 30 s at most.
       let file = null;
-      // The download is a file the browser writes: looked for until it is complete, 20 s at most.
-      for (const deadline = Date.now() + 20000; !file && Date.now() < deadline;) {
-        await new Promise((r) => setTimeout(r, 50));
-        let names = [];
-        try {
-          names = readdirSync(downloads);
-        } catch {
-          names = [];
-        }
-        const done = names.find((n) => n.endsWith('.html'));
-        if (done && !names.some((n) => n.endsWith('.crdownload'))) {
-          file = path.join(downloads, done);
-        }
+      try {
+        const guid = await Promise.race([
+          begun,
+          new Promise((resolve, reject) => setTimeout(() => reject(new Error('no download')), 30000)),
+        ]);
+        await waitForDownload(cdp, guid, 30000);
+        const done = readdirSync(downloads).find((n) => n.endsWith('.html'));
+        file = done ? path.join(downloads, done) : null;
+      } catch {
+        file = null;
       }
       if (!file) {
         report(false, `worksheet ${JSON.stringify(sheet)} downloaded`);

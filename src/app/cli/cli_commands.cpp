@@ -14,6 +14,7 @@ int RunEval(const Args& args);
 int RunPlot(const Args& args);
 int RunExplain(const Args& args);
 int RunWorksheet(const Args& args);
+int RunCheck(const Args& args);
 int RunDescribe(const Args& args);
 int RunSound(const Args& args);
 
@@ -36,7 +37,7 @@ constexpr std::array kCommands = {
         .run = RunPlot },
     Command { .name = "explain",
         .syntax
-        = "A B C [--lang <L:{codes|}>]\n[--format <F:text|markdown|html|json>]\n[--relations strict|all]",
+        = "A B C [--lang <L:{codes|}>] [--format <F:text|markdown|html|json>]\n[--relations strict|all]",
         .summary = "the worked solution, as text, Markdown, HTML or its model in JSON",
         .run = RunExplain },
     Command { .name = "worksheet",
@@ -46,8 +47,12 @@ constexpr std::array kCommands = {
           "-o FILE.html",
         .summary = "a printable exercise sheet with its answer key",
         .run = RunWorksheet },
+    Command { .name = "check",
+        .syntax = "A B C --relation R --answer TEXT [--lang <L:{codes|}>]",
+        .summary = "a pupil's solution set checked, with the first mistake",
+        .run = RunCheck },
     Command { .name = "describe",
-        .syntax = "A B C [--lang <L:it|en|fr|es|pt|de>]",
+        .syntax = "A B C [--lang <L:{codes|}>]",
         .summary = "the plot told in words, as screen readers hear it",
         .run = RunDescribe },
     Command { .name = "sound",

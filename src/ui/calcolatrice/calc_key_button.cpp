@@ -44,7 +44,7 @@ CalcKeyButton::CalcKeyButton(const CalcKeyDef& def, QWidget* parent)
     , m_picture(def.picture)
 {
     setObjectName(QString::fromLatin1(def.objectName));
-    setText(QString::fromUtf16(def.caption));
+    setText(QString::fromUtf8(def.caption));
     setFont(CalcKeyFont(def.style, parent ? parent->font() : font()));
     if (def.style == CalcKeyStyle::HelpMark) {
         QPalette pal = palette();

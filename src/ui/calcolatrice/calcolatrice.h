@@ -34,7 +34,7 @@ class TCalcola : public QDialog
     Q_OBJECT
 public:
     // The help topic of the window, for its "?" key and F1.
-    static constexpr int kHelpContext = 101;
+    static constexpr int kHelpContext = kCalculatorHelpTopic;
     static constexpr int kClientWidth = 281;
     static constexpr int kClientHeight = 404;
 

@@ -51,13 +51,15 @@ private:
 };
 
 // Where an item's caption comes from at every change of language: nowhere (a separator), a row
-// of the menu texts, the caption a language file gave its language, or a row of the plot menu's
-// captions (which language files do not carry).
+// of the menu texts, the caption a language file gave its language, a row of the plot menu's
+// captions (which language files do not carry), or one of the windows' own words (a loaded
+// language's from its help book).
 struct MenuCaption {
-    enum class From : std::uint8_t { None, Row, OtherLanguage, Picture };
+    enum class From : std::uint8_t { None, Row, OtherLanguage, Picture, Interface };
     From from = From::None;
     Menu row = Menu::Ambiente1;
     PictureText pictureRow = PictureText::CopyPicture;
+    InterfaceWord wordRow = InterfaceWord::ContentsTab;
 };
 constexpr MenuCaption CaptionRow(Menu row)
 {
@@ -66,6 +68,10 @@ constexpr MenuCaption CaptionRow(Menu row)
 constexpr MenuCaption CaptionRow(PictureText row)
 {
     return { MenuCaption::From::Picture, Menu::Ambiente1, row };
+}
+constexpr MenuCaption CaptionRow(InterfaceWord row)
+{
+    return { MenuCaption::From::Interface, Menu::Ambiente1, PictureText::CopyPicture, row };
 }
 inline constexpr MenuCaption kOtherLanguageCaption { MenuCaption::From::OtherLanguage, Menu::Ambiente1 };
 

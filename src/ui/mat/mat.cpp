@@ -272,7 +272,7 @@ void Tmatematica::buildWidgets()
     m_soundButton->setObjectName(QStringLiteral("PlaySound"));
     m_soundButton->setAutoRaise(true);
     m_soundButton->setText(QStringLiteral("\u266A"));
-    m_soundButton->setFont(DesignFont(QStringLiteral("DejaVu Sans"), 14, true));
+    m_soundButton->setFont(FamilyFont(QStringLiteral("DejaVu Sans"), 14, true));
     m_soundButton->setFocusPolicy(aiuto->focusPolicy());
     connect(m_soundButton, &QToolButton::clicked, this, &Tmatematica::PlayCurve);
     toolBar1->addWidget(m_soundButton);

@@ -186,6 +186,7 @@ public slots:
 
     // Menu commands, each named for its item (see MainMenu).
     void Calcolatrice1Click(); // opens the calculator
+    void Esercizio1Click(); // opens the practice window
     void Mostrasuggerimenti1Click(); // hints (tooltips) on or off
     void Uscita1Click(); // exit
     void Guida1Click(); // the help's contents
@@ -303,7 +304,7 @@ private:
     // Over the plot, transparent to the mouse: what takes the keyboard focus for the plot and
     // what screen readers read it by.
     PlotExplorer* m_plotFocus = nullptr;
-    QLabel *m_legendAqua = nullptr, *m_legendYellow = nullptr;
+    QLabel *m_legendAqua = nullptr, *m_legendYellow = nullptr; // which colour means which sign
     // Set by a step of a spin button from its mouse button or key: what changed is told to
     // screen readers once, when that button or key is let go, not at every step of a hold.
     bool m_announceOnRelease = false;
@@ -314,7 +315,7 @@ private:
     QLineEdit *a = nullptr, *b = nullptr, *c = nullptr;
     UpDown *pa = nullptr, *pb = nullptr, *pc = nullptr;
     QToolButton* aiuto = nullptr; // the help button, a question mark
-    QToolButton* m_soundButton = nullptr;
+    QToolButton* m_soundButton = nullptr; // plays the curve as sound
     std::unique_ptr<SoundOutput> m_sound; // made at the first sound
     std::unique_ptr<ImageList> ImageList1; // the pictures of the menus and the tool strip
     MainMenu m_menu;

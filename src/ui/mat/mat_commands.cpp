@@ -2,6 +2,7 @@
 // commands behind them except the language commands and the plot's picture commands.
 #include "calcolatrice/calcolatrice.h"
 #include "cursors.h"
+#include "esercizio/esercizio.h"
 #include "localisation/localisation_state.h"
 #include "localisation/project_info.h"
 #include "mat/mat.h"
@@ -48,6 +49,10 @@ constexpr Entry kMainMenu[] = {
         .helpContext = kTopicCalculator,
         .handler = &Tmatematica::Calcolatrice1Click,
         .item = &MainMenu::Calcolatrice1 },
+    { .name = "Esercizio1",
+        .in = "Ambiente1",
+        .caption = CaptionRow(InterfaceWord::PracticeMenu),
+        .handler = &Tmatematica::Esercizio1Click },
     { .name = "N11", .kind = Kind::Separator, .in = "Ambiente1", .item = &MainMenu::N11 },
     { .name = "Mostrasuggerimenti1",
         .in = "Ambiente1",
@@ -280,6 +285,9 @@ void Tmatematica::applyMenuCaptions()
             SetCaption(
                 action, FromCp1252(PictureCaption(entry->caption.pictureRow, m_localisation.LanguageIndex)));
             break;
+        case MenuCaption::From::Interface:
+            SetCaption(action, FromCp1252(m_localisation.word(entry->caption.wordRow)));
+            break;
         }
     }
 }
@@ -288,6 +296,12 @@ void Tmatematica::Calcolatrice1Click()
 {
     // A new window for each opening; what the calculator keeps between openings is ours.
     TCalcola::Execute(*m_evaluator, *m_calculatorMemory, m_localisation, m_platform, this);
+}
+
+void Tmatematica::Esercizio1Click()
+{
+    // A new window, and a new session, for each opening: nothing of the pupil's work is kept.
+    TEsercizio::Execute(m_localisation, this);
 }
 
 void Tmatematica::Mostrasuggerimenti1Click()

@@ -1,6 +1,6 @@
 // Pictures of the windows for a person to look at: the calculator, the About window, the help
-// window, the working window with the plot's context menu, the main window's menus in each
-// language, and the notice window. Nothing here is a
+// window, the practice window, the working window with the plot's context menu, the main
+// window's menus in each language, and the notice window. Nothing here is a
 // test; tests/ui/tools/screenshots.sh runs it under a real X server.
 //   quadrivia-screenshots <output-folder>
 // Each picture that cannot be taken is named on stderr, and the exit status is then 1.
@@ -9,6 +9,7 @@
 #include "calcolatrice/calc_key_button.h"
 #include "calcolatrice/calcolatrice.h"
 #include "calcolatrice/calcolatrice_state.h"
+#include "esercizio/esercizio.h"
 #include "generale/evaluator.h"
 #include "help/help_engine.h"
 #include "help/help_window.h"
@@ -20,6 +21,7 @@
 #include "source_dir.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +119,42 @@ void Calculator(const QString& folder)
             key->setFocus();
         }
         Save(&window, folder + QStringLiteral("/calcolatrice-%1-radians.png").arg(language));
+    }
+}
+
+// The practice window in each language: a closed sign at the mixed level with a wrong answer
+// checked, then the worked solution shown with the focus on it, then the next one answered right.
+void Practice(const QString& folder)
+{
+    for (int language : { 0, 1, 2 }) {
+        LocalisationState localisation;
+        localisation.LanguageIndex = std::uint8_t(language);
+        TEsercizio window(localisation, 20270103);
+        ShowActive(&window, "practice window");
+        auto* level = Child<QComboBox>(&window, "livello");
+        auto* sign = Child<QComboBox>(&window, "segno");
+        auto* answer = Child<QLineEdit>(&window, "risposta");
+        auto* check = Child<QPushButton>(&window, "Verifica1");
+        auto* solution = Child<QPushButton>(&window, "Svolgimento1");
+        if (!level || !sign || !answer || !check || !solution) {
+            continue;
+        }
+        level->setCurrentIndex(1);
+        emit level->activated(1);
+        sign->setCurrentIndex(2); // ≥
+        emit sign->activated(2);
+        answer->setFocus();
+        QTest::keyClicks(answer, QStringLiteral("x < -1 or x > 2"));
+        check->click();
+        Save(&window, folder + QStringLiteral("/esercizio-%1-checked.png").arg(language));
+        solution->click();
+        Save(&window, folder + QStringLiteral("/esercizio-%1-solution.png").arg(language));
+        // The next one answered with the exact set, as the program writes it: the count goes up.
+        Child<QPushButton>(&window, "Prossimo1")->click();
+        const PracticeExercise& next = window.session().exercise();
+        answer->setText(QString::fromStdString(ExactSolutionText(next.hundredths, next.relation)));
+        check->click();
+        Save(&window, folder + QStringLiteral("/esercizio-%1-right.png").arg(language));
     }
 }
 
@@ -346,6 +384,7 @@ int main(int argc, char** argv)
     QTemporaryDir working;
     QDir::setCurrent(working.path());
     Calculator(folder);
+    Practice(folder);
     About(folder);
     Help(folder);
     WorkingWindow(folder);

@@ -1,7 +1,7 @@
 #!/bin/bash
-# Screenshots of the calculator, the About window, the help window, the main window's menus and
-# the notice window in each language, under a real X server, for a person to look at: nothing
-# cut off, nothing overlapping.
+# Screenshots of the calculator, the practice window, the About window, the help window, the main
+# window's menus and the notice window in each language, under a real X server, for a person to
+# look at: nothing cut off, nothing overlapping.
 #   tests/ui/tools/screenshots.sh <build-dir> [<output-dir>]
 # The pictures are not kept in the repository.
 set -euo pipefail
