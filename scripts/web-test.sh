@@ -7,9 +7,14 @@
 #   3. the core's unit tests compiled to WebAssembly, under Node.js (ctest --preset web);
 #   4. the module against the desktop's command-line tool on a random corpus
 #      (tests/web/compare.mjs, strict: any difference but the documented kind fails);
+#   4b. the plot told in words and heard, from the module against the same tool
+#      (tests/web/plot-compare.mjs);
 #   5. the module's functions for the desktop's windows against the tool and the desktop core's
 #      calculator keys (tests/web/module-api.test.mjs); the page in Debian's headless Chromium
 #      against the same tool (tests/web/page-test.mjs);
+#   5b. the page for a pupil who cannot see the plot: Chromium's accessibility tree, what is said
+#      while walking the curve and after a step, the curve heard, and axe-core in six languages
+#      at two sizes (tests/web/access-test.mjs);
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
 #      whole by a new version (tests/web/offline-test.mjs);
 #   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
@@ -174,6 +179,17 @@ else
   record "web: module against the tool" 0 1 $((SECONDS - start)) "${note:-it did not run}"
 fi
 
+echo "== the plot told and heard, the module against quadrivia-cli"
+start=$SECONDS
+node --no-experimental-fetch tests/web/plot-compare.mjs build-web/site/quadrivia.js "$cli" 2>&1 | tee "$logs/plot.log"
+status=${PIPESTATUS[0]}
+note=$(sed -n 's/^plot words against quadrivia-cli: //p' "$logs/plot.log")
+if [[ $status -eq 0 ]]; then
+  record "web: plot words and sound" 1 0 $((SECONDS - start)) "$note"
+else
+  record "web: plot words and sound" 0 1 $((SECONDS - start)) "${note:-it did not run}"
+fi
+
 echo "== the module's functions for the desktop's windows against the tool and the desktop core"
 start=$SECONDS
 driver=$(dirname "$(dirname "$(dirname "$cli")")")/tests/calc_keys_driver
@@ -204,6 +220,18 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/page.log"
   record "web: page in Chromium" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/page.log") checks failed"
+fi
+
+echo "== the page without seeing the plot, and axe-core, in headless Chromium"
+start=$SECONDS
+node tests/web/access-test.mjs --site build-web/site --cli "$cli" >"$logs/access.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 4 "$logs/access.log"
+  record "web: page accessible, axe-core" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/access.log") checks"
+else
+  cat "$logs/access.log"
+  record "web: page accessible, axe-core" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/access.log") checks failed"
 fi
 
 echo "== the page kept offline by its service worker, in headless Chromium"

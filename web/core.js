@@ -74,5 +74,39 @@ export function createCore(Module) {
     languages() {
       return JSON.parse(call('qv_languages', 'string', [], []));
     },
+
+    // ---- the plot for a pupil who cannot see it (any of the six codes, no language file) ----
+
+    // `quadrivia-cli describe A B C --lang L`: the plot told in one sentence, with its "\n".
+    describe(a, b, c, lang) {
+      return call('qv_describe', 'string', ['string', 'string', 'string', 'string'], [a, b, c, lang]);
+    },
+    // { description, aqua, yellow, roots, signs, vertex, noRoot, noVertex }, or null on a bad argument.
+    plotWords(a, b, c, lang) {
+      const json = call('qv_plot_words', 'string', ['string', 'string', 'string', 'string'], [a, b, c, lang]);
+      return json ? JSON.parse(json) : null;
+    },
+    // The point of the curve at x: { x, y, sign, words }, or null on a bad argument.
+    plotPoint(a, b, c, x, lang) {
+      const types = ['string', 'string', 'string', 'number', 'string'];
+      const json = call('qv_plot_point', 'string', types, [a, b, c, x, lang]);
+      return json ? JSON.parse(json) : null;
+    },
+    // The next abscissa of a grid of `hundredths` hundredths beyond x, in `direction` (+1 or -1).
+    plotStep(x, direction, hundredths) {
+      return call('qv_plot_step', 'number', ['number', 'number', 'number'], [x, direction, hundredths]);
+    },
+    // The curve heard across a canvas of width x height as a WAV file's bytes (a copy), or null.
+    sound(a, b, c, width, height) {
+      const types = ['string', 'string', 'string', 'number', 'number'];
+      const ptr = call('qv_sound', 'number', types, [a, b, c, width, height]);
+      if (!ptr) {
+        return null;
+      }
+      const heap = Module.HEAPU8;
+      // RIFF: the length after the first eight bytes, little-endian, at byte 4.
+      const size = 8 + (heap[ptr + 4] | (heap[ptr + 5] << 8) | (heap[ptr + 6] << 16) | (heap[ptr + 7] << 24));
+      return heap.slice(ptr, ptr + size);
+    },
   };
 }

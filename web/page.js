@@ -11,10 +11,12 @@ import {
   readAddress,
 } from './coefficients.js';
 import { copySafely } from './explain.js';
+import { playTrace } from './curve-sound.js';
 import { fetchFile, moduleOptions } from './files.js';
 import { createLanguageFiles } from './language-files.js';
 import { keepOffline } from './offline.js';
 import { solutionParts } from './lines.js';
+import { markerCentre, nextRoot, plotGeometry, plotKey, stepAnnouncement } from './plot-access.js';
 import { LANGUAGES, LANGUAGE_CODES, LANGUAGE_FILES, WORDS, preferredLanguage, say } from './words.js';
 import { LEVELS, readWorksheetFields, worksheetFileName } from './worksheet.js';
 
@@ -26,6 +28,8 @@ const word = (key, fill) => say(state.lang, key, fill);
 const texts = () => NAMES.map((k) => coefficientText(state[k]));
 let core = null;
 let firstDrawDone = false;
+let plotWords = null; // the core's words for the plot now shown
+const explorer = { x: 0 }; // where the keyboard's marker stands on the curve
 
 // ---- the address -------------------------------------------------------------------------------
 
@@ -91,7 +95,104 @@ function drawPlot() {
   canvas.style.width = w / dpr + 'px';
   canvas.style.height = h / dpr + 'px';
   canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), w, h), 0, 0);
+  drawMarker();
   return true;
+}
+
+// ---- the plot for a pupil who cannot see it ---------------------------------------------------
+
+const marker = $('plot-marker');
+
+// Says `text` once through the page's polite live region; the same words again are said again.
+function announce(text) {
+  const el = $('announce');
+  el.textContent = el.textContent === text ? text + '\u00a0' : text;
+}
+
+// The marker over the plot while the plot has the focus; otherwise the overlay is empty and the
+// plot's pixels are the core's alone.
+function drawMarker() {
+  const [w, h] = [canvas.width, canvas.height];
+  if (marker.width !== w || marker.height !== h) {
+    marker.width = w;
+    marker.height = h;
+  }
+  marker.style.width = canvas.style.width;
+  marker.style.height = canvas.style.height;
+  const g = marker.getContext('2d');
+  g.clearRect(0, 0, w, h);
+  if (!core || document.activeElement !== canvas) {
+    delete marker.dataset.column;
+    return;
+  }
+  const point = core.plotPoint(...texts(), explorer.x, state.lang);
+  const { column, row } = markerCentre(plotGeometry(w, h), w, h, explorer.x, point.y);
+  // A ring that stands out on black, aqua, yellow and white alike: white with a black edge.
+  const scale = Math.max(1, Math.round(window.devicePixelRatio || 1));
+  g.beginPath();
+  g.arc(column + 0.5, row + 0.5, 6 * scale, 0, 2 * Math.PI);
+  g.lineWidth = 4 * scale;
+  g.strokeStyle = '#000';
+  g.stroke();
+  g.lineWidth = 2 * scale;
+  g.strokeStyle = '#fff';
+  g.stroke();
+  marker.dataset.column = String(column);
+  marker.dataset.row = String(row);
+}
+
+function moveMarker(x) {
+  explorer.x = Math.fround(x);
+  drawMarker();
+  announce(core.plotPoint(...texts(), explorer.x, state.lang).words);
+}
+
+function playCurve() {
+  if (!core) {
+    return;
+  }
+  const bytes = core.sound(...texts(), canvas.width, canvas.height);
+  playTrace(bytes).then((played) => {
+    document.documentElement.dataset.sound = played ? 'played' : 'none';
+  });
+}
+
+function wirePlot() {
+  canvas.addEventListener('focus', () => {
+    if (core) {
+      moveMarker(explorer.x);
+    }
+  });
+  canvas.addEventListener('blur', drawMarker);
+  canvas.addEventListener('keydown', (e) => {
+    const action = core && plotKey(e);
+    if (!action) {
+      return;
+    }
+    e.preventDefault();
+    if (action.sound) {
+      playCurve();
+    } else if (action.step) {
+      moveMarker(core.plotStep(explorer.x, ...action.step));
+    } else if (action.root) {
+      const to = nextRoot(plotWords.roots.map(Math.fround), explorer.x, action.root);
+      if (to === null) {
+        announce(plotWords.noRoot);
+      } else {
+        moveMarker(to);
+      }
+    } else if (action.to === 'vertex') {
+      if (plotWords.vertex === null) {
+        announce(plotWords.noVertex);
+      } else {
+        moveMarker(plotWords.vertex);
+      }
+    } else {
+      const ends = plotGeometry(canvas.width, canvas.height);
+      moveMarker(action.to === 'left' ? ends.left : ends.right);
+    }
+  });
+  $('play-curve').addEventListener('click', playCurve);
 }
 
 // The third field marks the solution lines, which a narrow screen may break only between parts.
@@ -133,6 +234,10 @@ function showTexts() {
   }
   const label = shown.equation ? word('graph', { y: shown.equation.trim() }) : word('graphNone');
   canvas.setAttribute('aria-label', label);
+  plotWords = core.plotWords(...texts(), state.lang);
+  $('plot-description').textContent = plotWords.description;
+  $('legend-greater').textContent = plotWords.aqua;
+  $('legend-less').textContent = plotWords.yellow;
   return true;
 }
 
@@ -150,6 +255,21 @@ function showExplain() {
   const target = $('explain');
   const fresh = document.createDocumentFragment();
   copySafely(section, fresh, document);
+  // A sign table wider than a phone scrolls sideways in a box that takes the focus, so that the
+  // keyboard can scroll it too; the box is named by the table's caption.
+  for (const [i, table] of [...fresh.querySelectorAll('table.signs')].entries()) {
+    const box = document.createElement('div');
+    box.className = 'table-scroll';
+    box.tabIndex = 0;
+    box.setAttribute('role', 'region');
+    const caption = table.querySelector('caption');
+    if (caption) {
+      caption.id = 'signs-caption-' + i;
+      box.setAttribute('aria-labelledby', caption.id);
+    }
+    table.replaceWith(box);
+    box.append(table);
+  }
   target.replaceChildren(fresh);
   target.setAttribute('lang', section.getAttribute('lang') || state.lang);
 }
@@ -250,14 +370,36 @@ function setCoefficient(k, p, mode) {
   state[k] = p;
   update();
   record(mode);
+  // A held button or key says what changed when it is let go, not at every step.
+  pendingAnnouncement = k;
+  if (!held.active && !keyHeld) {
+    announceStep();
+  }
+}
+
+let pendingAnnouncement = null; // the coefficient whose step is still to be told
+let keyHeld = false; // a stepping key is down: its steps are told when it comes up
+
+function announceStep() {
+  const k = pendingAnnouncement;
+  pendingAnnouncement = null;
+  if (k === null || !plotWords) {
+    return;
+  }
+  announce(stepAnnouncement(k, coefficientText(state[k]), plotWords.signs, word('explainChanged')));
 }
 
 // A held button steps like the window's spin button: 0.01 for the first ten steps, then 0.05.
-const held = { timer: 0, steps: 0 };
+const held = { timer: 0, steps: 0, active: false };
 function stopHolding() {
+  const wasHeld = held.active;
   clearTimeout(held.timer);
   held.timer = 0;
   held.steps = 0;
+  held.active = false;
+  if (wasHeld) {
+    announceStep();
+  }
 }
 function holdStep(k, dir) {
   held.steps++;
@@ -278,6 +420,7 @@ function wireCoefficient(box) {
       e.preventDefault(); // keeps the focus where it was, as a spin button does
       stopHolding();
       button.setPointerCapture(e.pointerId);
+      held.active = true;
       holdStep(k, dir);
     });
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
@@ -299,6 +442,7 @@ function wireCoefficient(box) {
     if (steps) {
       e.preventDefault();
       repeats = e.repeat ? repeats + 1 : 0;
+      keyHeld = true;
       const size = repeats >= 10 && Math.abs(steps) === 1 ? 5 : 1;
       setCoefficient(k, state[k] + steps * size, e.repeat ? 'replace' : 'push');
     } else if (e.key === 'Enter') {
@@ -313,6 +457,10 @@ function wireCoefficient(box) {
   });
   input.addEventListener('keyup', () => {
     repeats = 0;
+    if (keyHeld) {
+      keyHeld = false;
+      announceStep();
+    }
   });
   input.addEventListener('input', () => {
     input.dataset.dirty = 'true';
@@ -441,6 +589,7 @@ async function start() {
   }
   wireCalculator();
   wireWorksheet();
+  wirePlot();
   watchPlotBox();
   $('sheet-language').addEventListener('change', (e) => {
     e.target.dataset.chosen = 'true';

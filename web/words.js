@@ -30,6 +30,12 @@ export const WORDS = {
     badCoefficient: 'Scrivi per {k} un numero da -6 a 6, con al più due decimali.',
     graph: 'Grafico di {y}',
     graphNone: 'Grafico della parabola',
+    plotKeys:
+      'Le frecce muovono un segno lungo la curva (con Ctrl di un’unità), Pagina su e Pagina giù ' +
+      'di un’unità, Inizio e Fine agli estremi, R e Maiusc+R alle radici, V al vertice; S fa ' +
+      'sentire la curva.',
+    playCurve: 'Ascolta la curva',
+    explainChanged: 'La soluzione svolta è aggiornata.',
     calculator: 'Calcolatrice',
     expression: 'Espressione',
     angles: 'Angoli',
@@ -62,6 +68,12 @@ export const WORDS = {
     badCoefficient: 'Type for {k} a number from -6 to 6 with at most two decimals.',
     graph: 'Graph of {y}',
     graphNone: 'Graph of the parabola',
+    plotKeys:
+      'The arrow keys move a marker along the curve (with Ctrl by one unit), Page Up and Page ' +
+      'Down by one unit, Home and End to the ends, R and Shift+R to the roots, V to the vertex; S' +
+      ' plays the curve as sound.',
+    playCurve: 'Play the curve',
+    explainChanged: 'The worked solution is updated.',
     calculator: 'Calculator',
     expression: 'Expression',
     angles: 'Angles',
@@ -94,6 +106,12 @@ export const WORDS = {
     badCoefficient: 'Tapez pour {k} un nombre de -6 à 6 avec au plus deux décimales.',
     graph: 'Graphique de {y}',
     graphNone: 'Graphique de la parabole',
+    plotKeys:
+      'Les flèches déplacent un repère le long de la courbe (avec Ctrl d’une unité), Page ' +
+      'précédente et Page suivante d’une unité, Début et Fin jusqu’aux bords, R et Maj+R ' +
+      'jusqu’aux racines, V jusqu’au sommet ; S fait entendre la courbe.',
+    playCurve: 'Écouter la courbe',
+    explainChanged: 'La solution détaillée est mise à jour.',
     calculator: 'Calculatrice',
     expression: 'Expression',
     angles: 'Angles',
@@ -126,6 +144,12 @@ export const WORDS = {
     badCoefficient: 'Escriba para {k} un número de -6 a 6 con dos decimales como máximo.',
     graph: 'Gráfica de {y}',
     graphNone: 'Gráfica de la parábola',
+    plotKeys:
+      'Las flechas mueven una marca a lo largo de la curva (con Ctrl, una unidad), Re Pág y Av ' +
+      'Pág una unidad, Inicio y Fin hasta los extremos, R y Mayús+R hasta las raíces, V hasta el ' +
+      'vértice; S hace oír la curva.',
+    playCurve: 'Escuchar la curva',
+    explainChanged: 'La solución detallada está actualizada.',
     calculator: 'Calculadora',
     expression: 'Expresión',
     angles: 'Ángulos',
@@ -158,6 +182,12 @@ export const WORDS = {
     badCoefficient: 'Digite para {k} um número de -6 a 6 com no máximo duas casas decimais.',
     graph: 'Gráfico de {y}',
     graphNone: 'Gráfico da parábola',
+    plotKeys:
+      'As setas movem uma marca ao longo da curva (com Ctrl, uma unidade), Page Up e Page Down ' +
+      'uma unidade, Home e End até as extremidades, R e Shift+R até as raízes, V até o vértice; S' +
+      ' faz ouvir a curva.',
+    playCurve: 'Ouvir a curva',
+    explainChanged: 'A solução detalhada foi atualizada.',
     calculator: 'Calculadora',
     expression: 'Expressão',
     angles: 'Ângulos',
@@ -190,6 +220,12 @@ export const WORDS = {
     badCoefficient: 'Geben Sie für {k} eine Zahl von -6 bis 6 mit höchstens zwei Nachkommastellen ein.',
     graph: 'Graph von {y}',
     graphNone: 'Graph der Parabel',
+    plotKeys:
+      'Die Pfeiltasten bewegen eine Markierung entlang der Kurve (mit Strg um eine Einheit), Bild' +
+      ' auf und Bild ab um eine Einheit, Pos1 und Ende zu den Rändern, R und Umschalt+R zu den ' +
+      'Nullstellen, V zum Scheitelpunkt; S spielt die Kurve als Ton.',
+    playCurve: 'Kurve anhören',
+    explainChanged: 'Der Lösungsweg ist aktualisiert.',
     calculator: 'Rechner',
     expression: 'Ausdruck',
     angles: 'Winkel',

@@ -3,6 +3,8 @@
 #include "web_api.h"
 
 #include "classroom/explain_render.h"
+#include "classroom/plot_sound.h"
+#include "classroom/plot_words.h"
 #include "classroom/worksheet.h"
 #include "classroom/worksheet_exercises.h"
 #include "decimal/whole_number.h"
@@ -23,8 +25,10 @@
 #include "web_shared.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -240,6 +244,112 @@ QV_EXPORT const char* qv_language_table(void)
             + ", \"file\": " + JsonString(Cp1252ToUtf8(language.fileName)) + "}";
     }
     return Keep(out, json + "]");
+}
+
+// ---- the plot for a pupil who cannot see it ----
+
+} // extern "C"
+
+namespace
+{
+
+// The six classroom languages of the plot's words: their own tables, no language file needed.
+std::optional<std::uint8_t> PlotLanguage(const char* code)
+{
+    return LanguageFromCode(View(code));
+}
+
+std::optional<SolutionInput> PlotInput(const char* a, const char* b, const char* c)
+{
+    const std::optional<std::array<int, 3>> positions = Positions(a, b, c, nullptr);
+    if (!positions) {
+        return std::nullopt;
+    }
+    return InputFromPositions((*positions)[0], (*positions)[1], (*positions)[2]);
+}
+
+// A single-precision number in JSON, with the digits that give the same float back.
+std::string JsonFloat(float value)
+{
+    std::array<char, 32> text {};
+    std::snprintf(text.data(), text.size(), "%.9g", static_cast<double>(value));
+    return text.data();
+}
+
+} // namespace
+
+extern "C" {
+
+QV_EXPORT const char* qv_describe(const char* a, const char* b, const char* c, const char* lang)
+{
+    static std::string out;
+    const std::optional<SolutionInput> input = PlotInput(a, b, c);
+    const std::optional<std::uint8_t> language = PlotLanguage(lang);
+    if (!input || !language) {
+        return Keep(out, std::string());
+    }
+    return Keep(out, DescribePlot(*input, *language) + "\n");
+}
+
+QV_EXPORT const char* qv_plot_words(const char* a, const char* b, const char* c, const char* lang)
+{
+    static std::string out;
+    const std::optional<SolutionInput> input = PlotInput(a, b, c);
+    const std::optional<std::uint8_t> language = PlotLanguage(lang);
+    if (!input || !language) {
+        return Keep(out, std::string());
+    }
+    const PlotStory story = TellPlot(*input);
+    std::string roots = "[";
+    for (const float at : story.rootsAt) {
+        roots += std::string(roots.size() > 1 ? ", " : "") + JsonFloat(at);
+    }
+    roots += "]";
+    const bool parabola = input->CoeffA != 0;
+    return Keep(out,
+        "{\"description\": " + JsonString(DescribePlot(story, *language))
+            + ", \"aqua\": " + JsonString(ColourLegend(true, *language))
+            + ", \"yellow\": " + JsonString(ColourLegend(false, *language)) + ", \"roots\": " + roots
+            + ", \"vertex\": " + (parabola ? JsonFloat(story.vertexAt) : std::string("null"))
+            + ", \"signs\": " + JsonString(DescribeSigns(story, *language))
+            + ", \"noRoot\": " + JsonString(NoRootWords(*language))
+            + ", \"noVertex\": " + JsonString(NoVertexWords(*language)) + "}");
+}
+
+QV_EXPORT const char* qv_plot_point(const char* a, const char* b, const char* c, double x, const char* lang)
+{
+    static std::string out;
+    const std::optional<SolutionInput> input = PlotInput(a, b, c);
+    const std::optional<std::uint8_t> language = PlotLanguage(lang);
+    if (!input || !language || !std::isfinite(x)) {
+        return Keep(out, std::string());
+    }
+    const PlotPoint point = PointAt(*input, static_cast<float>(x));
+    return Keep(out,
+        "{\"x\": " + JsonFloat(point.x) + ", \"y\": " + JsonFloat(point.y)
+            + ", \"sign\": " + std::to_string(point.sign)
+            + ", \"words\": " + JsonString(DescribePoint(point, *language)) + "}");
+}
+
+QV_EXPORT double qv_plot_step(double x, int direction, int hundredths)
+{
+    if (!std::isfinite(x) || hundredths < 1) {
+        return x;
+    }
+    return GridStep(static_cast<float>(x), direction, hundredths);
+}
+
+QV_EXPORT int qv_sound(const char* a, const char* b, const char* c, int width, int height)
+{
+    static std::string out;
+    const std::optional<SolutionInput> input = PlotInput(a, b, c);
+    if (!input || width < 1 || width > 4096 || height < 2 || height > 8192) {
+        return 0;
+    }
+    // The plot of a client area twice the canvas's width, as qv_plot draws it.
+    const TraceRange range = TraceRangeOf(2 * width / 4, height / 2, width, height);
+    out = WaveFile(TraceSamples(*input, range));
+    return static_cast<int>(reinterpret_cast<std::uintptr_t>(out.data()));
 }
 
 } // extern "C"

@@ -119,6 +119,33 @@
 //       the bytes `quadrivia-cli plot A B C --size WIDTHxHEIGHT -o F.png` writes to F.png (the
 //       picture half as wide as the client area), at the address returned, qv_plot_png_size()
 //       of them; 0 (and size 0) on a bad argument; sides 2..8192. Valid until the next call.
+//
+// The plot for a pupil who cannot see it (appended together, after the functions above):
+//   qv_describe(a, b, c, lang)
+//       the standard output of `quadrivia-cli describe A B C --lang L`: the plot told in one
+//       sentence and "\n"; any of the six codes (the words are the core's own, no language file
+//       needed); "" on a bad argument.
+//   qv_plot_words(a, b, c, lang)
+//       one JSON object with what the page needs to tell and walk the plot: "description" (the
+//       sentence of qv_describe without its "\n"), "aqua" and "yellow" (the words that say which
+//       sign each colour of the curve means), "roots" (the abscissas where the curve meets the
+//       x-axis, left to right, as single-precision numbers written to round-trip), "signs" (the
+//       description's second half alone: where the curve lies above and below the x-axis, what
+//       is said after a step), "vertex" (its
+//       abscissa, or null for a line), "noRoot" and "noVertex" (what is said when there is none
+//       to go to); "" on a bad argument.
+//   qv_plot_point(a, b, c, x, lang)
+//       the point of the curve at abscissa x (taken in single precision), as one JSON object:
+//       "x", "y" (single-precision numbers), "sign" (1 above, -1 below, 0 on the axis as the
+//       words read it), "words" ("x = 2, y = −3, below the axis, negative"); "" on a bad argument.
+//   qv_plot_step(x, direction, hundredths)
+//       the next abscissa of a grid of `hundredths` hundredths beyond x, to the right (direction
+//       > 0) or to the left: the desktop's fine (10) and coarse (100) steps along the curve.
+//   qv_sound(a, b, c, width, height)
+//       the address of the bytes of a WAV file (RIFF, 16-bit mono PCM; its length in the header)
+//       of the curve heard across a canvas of width x height pixels, as qv_plot draws it; for
+//       512 x 700, the bytes `quadrivia-cli sound A B C -o FILE.wav` writes. 0 on a bad
+//       argument. Valid until the next qv_sound.
 
 #ifdef __cplusplus
 extern "C" {
@@ -149,6 +176,12 @@ const char* qv_about(const char* lang);
 const char* qv_language_check(const char* fileName, const unsigned char* bytes, int size, const char* lang);
 int qv_plot_png(const char* a, const char* b, const char* c, int width, int height);
 int qv_plot_png_size(void);
+//
+const char* qv_describe(const char* a, const char* b, const char* c, const char* lang);
+const char* qv_plot_words(const char* a, const char* b, const char* c, const char* lang);
+const char* qv_plot_point(const char* a, const char* b, const char* c, double x, const char* lang);
+double qv_plot_step(double x, int direction, int hundredths);
+int qv_sound(const char* a, const char* b, const char* c, int width, int height);
 
 #ifdef __cplusplus
 }

@@ -1,7 +1,14 @@
+#include "classroom/explain_document.h"
 #include "classroom/explain_render.h"
+#include "classroom/worked_solution.h"
+#include "localisation/languages.h"
+#include "localisation/text_tables.h"
+#include "solver/solution_texts.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +119,101 @@ TEST(RenderHtmlSection, HeadingLevelsStayWithinHtmls)
     }
     EXPECT_NE(
         RenderHtmlSection(doc, 2, "Exercise <1>").find("<h2>Exercise &lt;1&gt;</h2>"), std::string::npos);
+}
+
+// The formula of the one paragraph of a document as its HTML writes it, between <math> and </math>.
+std::string MathOf(const std::string& formula)
+{
+    ExplainDocument doc;
+    doc.blocks.push_back(Paragraph({ Span { true, formula } }));
+    const std::string html = RenderHtmlSection(doc, 1);
+    const std::size_t from = html.find("<span class=\"m\"><math>");
+    const std::size_t to = html.find("</math></span>");
+    if (from == std::string::npos || to == std::string::npos) {
+        return "no formula in " + html;
+    }
+    return html.substr(from + 22, to - from - 22);
+}
+
+TEST(RenderHtmlSection, FormulasAsMathMl)
+{
+    const std::string times = "<mo>\u2062</mo>";
+    struct Case {
+        const char* formula;
+        std::string mathml;
+    };
+    const Case cases[] = {
+        { "x\u00B2 \u2212 2x",
+            "<msup><mi>x</mi><mn>2</mn></msup><mo>\u2212</mo><mn>2</mn>" + times + "<mi>x</mi>" },
+        { "\u221A\u0394 = 4.0000", "<msqrt><mi>\u0394</mi></msqrt><mo>=</mo><mn>4.0000</mn>" },
+        { "\u2212b \u00B1 \u221A16.25",
+            "<mo>\u2212</mo><mi>b</mi><mo>\u00B1</mo><msqrt><mn>16.25</mn></msqrt>" },
+        { "(-2)\u00B2 \u2212 4ac",
+            "<msup><mrow><mo>(</mo><mn>-2</mn><mo>)</mo></mrow><mn>2</mn></msup><mo>\u2212</mo><mn>4</mn>"
+                + times + "<mi>a</mi>" + times + "<mi>c</mi>" },
+        { "x\u2081 < x\u2082",
+            "<msub><mi>x</mi><mn>1</mn></msub><mo>&lt;</mo><msub><mi>x</mi><mn>2</mn></msub>" },
+        // An interval closed on one side and open on the other is one group all the same.
+        { "x \u2208 [1, +\u221E)",
+            "<mi>x</mi><mo>\u2208</mo><mrow><mo>[</mo><mn>1</mn><mo>,</mo><mo>+</mo><mi>\u221E</mi><mo>)</"
+            "mo></mrow>" },
+        { "(1 > 0", "<mrow><mo>(</mo><mn>1</mn><mo>&gt;</mo><mn>0</mn></mrow>" },
+        { "x \u2208 \u2205", "<mi>x</mi><mo>\u2208</mo><mi>\u2205</mi>" },
+        // A hyphen is a number's sign where a number may begin, a subtraction after an operand.
+        { "b = -2", "<mi>b</mi><mo>=</mo><mn>-2</mn>" },
+        { "-1 < x", "<mn>-1</mn><mo>&lt;</mo><mi>x</mi>" },
+        { "x -2", "<mi>x</mi><mo>-</mo><mn>2</mn>" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MathOf(c.formula), c.mathml) << c.formula;
+    }
+}
+
+// Every formula of real worked solutions, across the spin buttons' range: its MathML holds its
+// characters, every one and in their order (the blanks aside), whatever the case and language.
+TEST(RenderHtmlSection, MathMlKeepsEveryCharacterOfTheFormulas)
+{
+    std::mt19937 random(33);
+    std::uniform_int_distribution<int> position(-600, 600);
+    const TextTables tables;
+    const std::regex tag("<[^>]*>");
+    int formulas = 0;
+    for (int i = 0; i < 120; ++i) {
+        const int pa = i % 7 == 0 ? 0 : position(random);
+        const int pb = i % 11 == 0 ? 0 : position(random);
+        const std::uint8_t language = static_cast<std::uint8_t>(i % 3); // the built-in three
+        const WorkedSolution worked = BuildWorkedSolution(
+            InputFromPositions(pa, pb, position(random)), tables, WindowWordsColumn(language));
+        for (const Block& block : BuildExplanation(worked, language).blocks) {
+            for (const Span& span : block.spans) {
+                if (!span.math) {
+                    continue;
+                }
+                std::string shown = std::regex_replace(MathOf(span.text), tag, "");
+                for (const auto& [entity, ch] :
+                    { std::pair { "&lt;", "<" }, { "&gt;", ">" }, { "&amp;", "&" }, { "\u2062", "" } }) {
+                    for (std::size_t at = shown.find(entity); at != std::string::npos;
+                         at = shown.find(entity)) {
+                        shown.replace(at, std::string_view(entity).size(), ch);
+                    }
+                }
+                std::string wanted = span.text;
+                wanted.erase(std::remove(wanted.begin(), wanted.end(), ' '), wanted.end());
+                // ² and the subscript digits come back as the digits they raise or lower, and √ as
+                // the root element around what it takes.
+                for (const auto& [script, digit] : { std::pair { "\u00B2", "2" }, { "\u2081", "1" },
+                         { "\u2082", "2" }, { "\u2080", "0" }, { "\u221A", "" } }) {
+                    for (std::size_t at = wanted.find(script); at != std::string::npos;
+                         at = wanted.find(script)) {
+                        wanted.replace(at, std::string_view(script).size(), digit);
+                    }
+                }
+                ++formulas;
+                EXPECT_EQ(shown, wanted) << span.text << " as " << MathOf(span.text);
+            }
+        }
+    }
+    EXPECT_GT(formulas, 1000);
 }
 
 } // namespace

@@ -915,7 +915,7 @@ async function wholePage(browser, site) {
     report(unnamed.length === 0, 'every control has an accessible name', unnamed.join(', '));
     const wanted = await page.evaluate(
       () =>
-        [...document.querySelectorAll('button, input, select')].filter(
+        [...document.querySelectorAll('button, input, select, [tabindex="0"]')].filter(
           (e) => !e.disabled && e.getClientRects().length && !(e.type === 'radio' && !e.checked),
         ).length,
     );

@@ -2,7 +2,7 @@
 // of the core's HTML reach the page, and how its headings move below the page's own.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { copySafely } from '../../../web/explain.js';
+import { MATHML, copySafely } from '../../../web/explain.js';
 
 // A few nodes as a parsed HTML document has them: upper-case names for HTML elements, lower-case
 // for SVG and MathML ones, text (3) and comment (8) nodes.
@@ -16,7 +16,15 @@ const el = (tagName, attributes = {}, ...childNodes) => ({
   getAttribute: (name) => attributes[name],
 });
 
-// The document the copy is made in, and its copy written out as HTML.
+// A MathML element as the parser makes it: its lower-case name in the MathML namespace.
+const math = (localName, attributes = {}, ...childNodes) => ({
+  ...el(localName, attributes, ...childNodes),
+  namespaceURI: MATHML,
+  localName,
+});
+
+// The document the copy is made in, and its copy written out as HTML (a MathML element with
+// "m:" before its name, so that a copy in the wrong namespace shows).
 const doc = {
   createTextNode: (value) => ({ value }),
   createElement: (tag) => ({
@@ -30,6 +38,9 @@ const doc = {
       this.children.push(child);
     },
   }),
+  createElementNS(ns, tag) {
+    return this.createElement(ns === MATHML ? 'm:' + tag : '?:' + tag);
+  },
 };
 const html = (node) =>
   node.tag === undefined
@@ -100,7 +111,47 @@ describe('copySafely', () => {
       '',
     ],
     [
-      'drops SVG and MathML, whose names are lower case',
+      'keeps the formulas as MathML, in its namespace',
+      [
+        el(
+          'SPAN',
+          { class: 'm' },
+          math(
+            'math',
+            {},
+            math('msup', {}, math('mi', {}, text('x')), math('mn', {}, text('2'))),
+            math('mo', {}, text('−')),
+            math(
+              'msqrt',
+              {},
+              math('mrow', {}, math('msub', {}, math('mi', {}, text('Δ')), math('mn', {}, text('1')))),
+            ),
+          ),
+        ),
+      ],
+      '<span class="m"><m:math><m:msup><m:mi>x</m:mi><m:mn>2</m:mn></m:msup><m:mo>−</m:mo>' +
+        '<m:msqrt><m:mrow><m:msub><m:mi>Δ</m:mi><m:mn>1</m:mn></m:msub></m:mrow></m:msqrt></m:math></span>',
+    ],
+    [
+      'drops MathML elements not on its list, and every MathML attribute',
+      [
+        math(
+          'math',
+          { href: 'https://example.org', display: 'block' },
+          math('maction', {}, math('mi', {}, text('a'))),
+          math('semantics', {}, math('annotation-xml', {}, el('SPAN', {}, text('b')))),
+          math('mi', { href: 'javascript:x()', class: 'k' }, text('c')),
+        ),
+      ],
+      '<m:math><m:mi>c</m:mi></m:math>',
+    ],
+    [
+      'keeps the sign table’s caption',
+      [el('TABLE', {}, el('CAPTION', {}, text('Sign')))],
+      '<table><caption>Sign</caption></table>',
+    ],
+    [
+      'drops SVG, whose names are lower case',
       [el('svg', {}, el('SPAN', {}, text('s'))), el('SPAN', {}, text('ok'))],
       '<span>ok</span>',
     ],
