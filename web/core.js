@@ -77,7 +77,17 @@ export function createCore(Module) {
     // The class worksheet's file (part 'sheet') or its separate key (part 'key') as bytes, or
     // null on a bad argument: `quadrivia-cli worksheet` with --versions, --title, --key, --qr.
     classWorksheet(count, level, seed, lang, versions, title, key, pageAddress, part) {
-      const types = ['number', 'string', 'string', 'string', 'number', 'string', 'string', 'string', 'string'];
+      const types = [
+        'number',
+        'string',
+        'string',
+        'string',
+        'number',
+        'string',
+        'string',
+        'string',
+        'string',
+      ];
       const args = [count, level, seed, lang, versions, title, key, pageAddress, part];
       const ptr = call('qv_class_worksheet', 'number', types, args);
       return ptr && Module.HEAPU8[ptr] !== 0 ? bytesAt(ptr) : null;
@@ -97,6 +107,10 @@ export function createCore(Module) {
       const [fn, types] = calls[name];
       const text = call(fn, 'string', types, args);
       return text ? JSON.parse(text) : null;
+    },
+    // The address the build gives the worksheets' QR codes by default.
+    pageAddress() {
+      return call('qv_page_address', 'string', [], []);
     },
     practiceWords(lang, book) {
       const bytes = book || new Uint8Array(0);

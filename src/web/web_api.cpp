@@ -242,4 +242,10 @@ QV_EXPORT const char* qv_language_table(void)
     return Keep(out, json + "]");
 }
 
+QV_EXPORT const char* qv_page_address(void)
+{
+    // The address the build gives the sheets' QR codes by default, as `quadrivia-cli worksheet`.
+    return project::kPageAddress;
+}
+
 } // extern "C"

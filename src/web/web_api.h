@@ -119,6 +119,8 @@
 //       the bytes `quadrivia-cli plot A B C --size WIDTHxHEIGHT -o F.png` writes to F.png (the
 //       picture half as wide as the client area), at the address returned, qv_plot_png_size()
 //       of them; 0 (and size 0) on a bad argument; sides 2..8192. Valid until the next call.
+//   qv_page_address()
+//       the page's address the build gives worksheets' QR codes by default (--page-address).
 //
 // Practice (web_practice.cpp): one practice session at a time, the desktop practice window's.
 // A state is {"a", "b", "c" (the coefficients as quadrivia-cli takes them), "relation": ">" |
@@ -180,6 +182,7 @@ const char* qv_language_check(const char* fileName, const unsigned char* bytes, 
 int qv_plot_png(const char* a, const char* b, const char* c, int width, int height);
 int qv_plot_png_size(void);
 
+const char* qv_page_address(void);
 const char* qv_practice_start(const char* seed, const char* level, const char* relation);
 const char* qv_practice_level(const char* level);
 const char* qv_practice_relation(const char* relation);

@@ -136,7 +136,10 @@ export function answersFor(model, random) {
   const decimalsSafe = model.roots.every((r) => Math.abs(r.value) < 1e6);
   for (const notation of notations) {
     const numbers = model.roots.map((r) => (decimalsSafe ? numberText(r, notation, random) : r.exact[0]));
-    answers.push({ kind: 'right ' + notation, text: write(model.shape, numbers, model.closed, notation, random) });
+    answers.push({
+      kind: 'right ' + notation,
+      text: write(model.shape, numbers, model.closed, notation, random),
+    });
   }
   const notation = random.pick(notations);
   const exact = model.roots.map((r) => r.exact[0]);
@@ -169,8 +172,37 @@ export function answersFor(model, random) {
     kind: 'unreadable',
     text: random.pick(['x < (', 'x >> 2', '(1, ', '√', 'x < 1 or', ']2 ; 3', '1/0 < x', 'x ≤ ≥ 2']),
   });
-  const tokens = ['x', '<', '>', '≤', '≥', '=', '≠', '(', ')', '[', ']', ',', ';', '∪', '∞', '-', '+', '√',
-    '1', '2', '3/2', '0.5', ' or ', ' ', 'ℝ', '∅', 'sqrt', 'é', '\u00a0'];
+  const tokens = [
+    'x',
+    '<',
+    '>',
+    '≤',
+    '≥',
+    '=',
+    '≠',
+    '(',
+    ')',
+    '[',
+    ']',
+    ',',
+    ';',
+    '∪',
+    '∞',
+    '-',
+    '+',
+    '√',
+    '1',
+    '2',
+    '3/2',
+    '0.5',
+    ' or ',
+    ' ',
+    'ℝ',
+    '∅',
+    'sqrt',
+    'é',
+    '\u00a0',
+  ];
   let junk = '';
   for (let i = random.between(1, 12); i > 0; i--) {
     junk += random.pick(tokens);

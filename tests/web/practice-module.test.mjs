@@ -153,44 +153,59 @@ test('the run of right answers counts each exercise once, as the window does', {
   }
 });
 
-test('bad arguments give null; the words are the window`s, a loaded language`s from its book', { skip }, () => {
-  assert.equal(core.practice('start', '-1', 'easy', ''), null);
-  assert.equal(core.practice('start', '1', 'medium', ''), null);
-  assert.equal(core.practice('start', '1', 'easy', '=>'), null);
-  assert.equal(core.practice('start', '184467440737095516160', 'easy', ''), null);
-  assert.ok(core.practice('start', '18446744073709551615', 'easy', '<='));
-  assert.equal(core.practice('level', 'x'), null);
-  assert.equal(core.practice('relation', '≥'), null);
-  assert.equal(core.practice('check', '∅', 'xx'), null);
-  // The same seed and choices draw the same exercises.
-  const first = [core.practice('start', '77', 'hard', '')];
-  for (let i = 0; i < 5; i++) {
-    first.push(core.practice('next'));
-  }
-  const again = [core.practice('start', '77', 'hard', '')];
-  for (let i = 0; i < 5; i++) {
-    again.push(core.practice('next'));
-  }
-  assert.deepEqual(again, first);
-  const en = core.practiceWords('en');
-  assert.equal(en.streak, 'Right in a row: %1');
-  assert.equal(en.check, 'Check');
-  assert.equal(en.book, '');
-  // Without its language file loaded, a language of a file is not available.
-  assert.equal(core.practiceWords('de'), null);
-  for (const [code, file] of [['es', 'qdvespañol.lng'], ['pt', 'qdvportuguês.lng'], ['de', 'qdvdeutsch.lng']]) {
-    assert.equal(core.addLanguage(file, readFileSync(join(root, 'lang', file))), code);
-    const bare = core.practiceWords(code);
-    assert.equal(bare.fromBook, false);
-    assert.equal(bare.streak, en.streak, 'English until the book is read, as on the desktop');
-    const book = readFileSync(join(root, 'resources/help', bare.book));
-    const words = core.practiceWords(code, book);
-    assert.equal(words.fromBook, true);
-    // The book's own "#word" lines, read here line by line, the access key's "&" dropped.
-    for (const [name, key] of [['practice-streak', 'streak'], ['practice-check', 'check'], ['any-sign', 'anySign']]) {
-      const line = book.toString('utf8').split(/\r?\n/).find((l) => l.startsWith(`#word ${name} `));
-      assert.equal(words[key], line.slice(`#word ${name} `.length).replace('&', ''), `${code} ${name}`);
+test(
+  'bad arguments give null; the words are the window`s, a loaded language`s from its book',
+  { skip },
+  () => {
+    assert.equal(core.practice('start', '-1', 'easy', ''), null);
+    assert.equal(core.practice('start', '1', 'medium', ''), null);
+    assert.equal(core.practice('start', '1', 'easy', '=>'), null);
+    assert.equal(core.practice('start', '184467440737095516160', 'easy', ''), null);
+    assert.ok(core.practice('start', '18446744073709551615', 'easy', '<='));
+    assert.equal(core.practice('level', 'x'), null);
+    assert.equal(core.practice('relation', '≥'), null);
+    assert.equal(core.practice('check', '∅', 'xx'), null);
+    // The same seed and choices draw the same exercises.
+    const first = [core.practice('start', '77', 'hard', '')];
+    for (let i = 0; i < 5; i++) {
+      first.push(core.practice('next'));
     }
-    assert.notEqual(words.streak, en.streak);
-  }
-});
+    const again = [core.practice('start', '77', 'hard', '')];
+    for (let i = 0; i < 5; i++) {
+      again.push(core.practice('next'));
+    }
+    assert.deepEqual(again, first);
+    const en = core.practiceWords('en');
+    assert.equal(en.streak, 'Right in a row: %1');
+    assert.equal(en.check, 'Check');
+    assert.equal(en.book, '');
+    // Without its language file loaded, a language of a file is not available.
+    assert.equal(core.practiceWords('de'), null);
+    for (const [code, file] of [
+      ['es', 'qdvespañol.lng'],
+      ['pt', 'qdvportuguês.lng'],
+      ['de', 'qdvdeutsch.lng'],
+    ]) {
+      assert.equal(core.addLanguage(file, readFileSync(join(root, 'lang', file))), code);
+      const bare = core.practiceWords(code);
+      assert.equal(bare.fromBook, false);
+      assert.equal(bare.streak, en.streak, 'English until the book is read, as on the desktop');
+      const book = readFileSync(join(root, 'resources/help', bare.book));
+      const words = core.practiceWords(code, book);
+      assert.equal(words.fromBook, true);
+      // The book's own "#word" lines, read here line by line, the access key's "&" dropped.
+      for (const [name, key] of [
+        ['practice-streak', 'streak'],
+        ['practice-check', 'check'],
+        ['any-sign', 'anySign'],
+      ]) {
+        const line = book
+          .toString('utf8')
+          .split(/\r?\n/)
+          .find((l) => l.startsWith(`#word ${name} `));
+        assert.equal(words[key], line.slice(`#word ${name} `.length).replace('&', ''), `${code} ${name}`);
+      }
+      assert.notEqual(words.streak, en.streak);
+    }
+  },
+);
