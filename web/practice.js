@@ -91,6 +91,7 @@ export function createPractice({ core, use, fetchFile, lang }) {
     section.dataset.b = state.b;
     section.dataset.c = state.c;
     section.dataset.relation = state.relation;
+    section.dataset.drawn = String(Number(section.dataset.drawn || 0) + 1);
     $('practice-exercise').textContent = fill(words.solve, state.inequality);
     $('practice-answer').value = '';
     $('practice-verdict').textContent = '';
