@@ -36,7 +36,7 @@ export function readClassFields(versionsValue, title, key, qr, address) {
     return { error: 'sheetFailed', field: 'sheet-key' };
   }
   const base = String(address).trim();
-  if (qr && !/^https?:\/\/[^\s"'<>#\\]+$/i.test(base)) {
+  if (qr && !/^https?:\/\/[^\s"<>#\\]+$/i.test(base)) {
     return { error: 'badAddress', field: 'sheet-address' };
   }
   return { versions, title: String(title), key, address: qr ? base : '' };
