@@ -28,6 +28,24 @@ const SIGNS = [
 
 export function createPractice({ core, use, fetchFile, lang }) {
   const $ = (id) => document.getElementById(id);
+
+  // The verdict and the hint change together, in one change of the live region, so that a
+  // screen reader says them once, as one message.
+  function showResult(verdict, hint, kind) {
+    const lines = [
+      ['practice-verdict', verdict],
+      ['practice-hint', hint],
+    ].map(([id, text]) => {
+      const line = document.createElement('p');
+      line.id = id;
+      line.className = id;
+      line.textContent = text;
+      return line;
+    });
+    const result = $('practice-result');
+    result.dataset.verdict = kind;
+    result.replaceChildren(...lines);
+  }
   const books = {}; // language code -> the help book's bytes, once fetched
   let words = null;
   let state = null;
@@ -94,9 +112,7 @@ export function createPractice({ core, use, fetchFile, lang }) {
     section.dataset.drawn = String(Number(section.dataset.drawn || 0) + 1);
     $('practice-exercise').textContent = fill(words.solve, state.inequality);
     $('practice-answer').value = '';
-    $('practice-verdict').textContent = '';
-    $('practice-hint').textContent = '';
-    $('practice-result').dataset.verdict = '';
+    showResult('', '', '');
     $('practice-solution').textContent = '';
     $('practice-solution').hidden = true;
     checked = false;
@@ -113,12 +129,13 @@ export function createPractice({ core, use, fetchFile, lang }) {
     // One change of the live region per Check, so a reader says the verdict and the hint once;
     // emptied first, so the same words are said again for a second Check.
     const result = $('practice-result');
-    $('practice-verdict').textContent = '';
-    $('practice-hint').textContent = '';
+    const drawn = $('practice').dataset.drawn;
+    showResult('', '', '');
     requestAnimationFrame(() => {
-      $('practice-verdict').textContent = got.text;
-      $('practice-hint').textContent = got.hint;
-      result.dataset.verdict = got.verdict;
+      if ($('practice').dataset.drawn !== drawn) {
+        return; // another exercise came first: this verdict is not about it
+      }
+      showResult(got.text, got.hint, got.verdict);
       result.dataset.checks = String(Number(result.dataset.checks || 0) + 1);
       checked = true;
       showStreak();
@@ -183,8 +200,7 @@ export function createPractice({ core, use, fetchFile, lang }) {
         // The verdict of an earlier Check was in the other language: it goes, and the worked
         // solution is written again in the new one (the count is settled already).
         if (checked) {
-          $('practice-verdict').textContent = '';
-          $('practice-hint').textContent = '';
+          showResult('', '', '');
           checked = false;
         }
         if (solutionShown) {

@@ -66,7 +66,14 @@ const exercise = (page) =>
 
 // Types the answer, presses Enter and waits for the page's verdict of that Check.
 async function typeAndCheck(page, answer) {
-  const before = await page.$eval('#practice-result', (r) => Number(r.dataset.checks || 0));
+  const before = await page.$eval('#practice-result', (r) => {
+    // What a screen reader hears: each state of the live region with words in it.
+    globalThis.spoken = [];
+    globalThis.listening?.disconnect();
+    globalThis.listening = new MutationObserver(() => r.textContent && globalThis.spoken.push(r.textContent));
+    globalThis.listening.observe(r, { childList: true, subtree: true, characterData: true });
+    return Number(r.dataset.checks || 0);
+  });
   await page.$eval('#practice-answer', (el) => {
     el.value = '';
     el.focus();
@@ -88,6 +95,7 @@ async function typeAndCheck(page, answer) {
     hint: document.getElementById('practice-hint').textContent,
     kind: document.getElementById('practice-result').dataset.verdict,
     streak: document.getElementById('practice-streak').textContent,
+    spoken: globalThis.spoken.length,
   }));
 }
 
@@ -142,6 +150,9 @@ async function practise(page, lang, rounds, words) {
       if (first && shown.kind !== 'unreadable') {
         expected = shown.kind === 'right' ? expected + 1 : 0;
         first = false;
+      }
+      if (shown.spoken !== 1) {
+        differ.push(`the check of ${JSON.stringify(text)} changed the live region ${shown.spoken} times`);
       }
       if (shown.streak !== words.streak.replace('%1', expected)) {
         differ.push(`after ${JSON.stringify(text)} the count reads ${shown.streak}, ${expected} expected`);
