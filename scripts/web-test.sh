@@ -251,7 +251,8 @@ record "web: practice module" "${pm_passed:-0}" "${pm_failed:-0}" $((SECONDS - s
 
 echo "== practice and the class worksheet on the page, in headless Chromium"
 start=$SECONDS
-node tests/web/practice-test.mjs --site build-web/site --cli "$cli" >"$logs/practice.log" 2>&1
+node tests/web/practice-test.mjs --site build-web/site --cli "$cli" --file build-web/quadrivia.html \
+  >"$logs/practice.log" 2>&1
 status=$?
 if [[ $status -eq 0 ]]; then
   tail -n 3 "$logs/practice.log"

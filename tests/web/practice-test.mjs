@@ -6,18 +6,23 @@
 // `quadrivia-cli worksheet` for random options, both downloads byte for byte. Each step waits
 // for the page state it needs, up to a deadline.
 //
-//   node tests/web/practice-test.mjs --site build-web/site --cli build-core/src/app/quadrivia-cli
+//   node tests/web/practice-test.mjs --site build-web/site --cli build-core/src/app/quadrivia-cli \
+//     [--file build-web/quadrivia.html]
+// With --file, the page as one file too, opened from a folder with nothing else: practice in a
+// language of a file (its help book inside the file), and the build's address for the QR codes.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
 import { answersFor, exactSolution } from './practice-model.mjs';
 
-const options = argumentsOf(process.argv.slice(2), ['site', 'cli', 'seed']);
+const options = argumentsOf(process.argv.slice(2), ['site', 'cli', 'seed', 'file']);
 if (!options.site || !options.cli) {
-  console.error('usage: node tests/web/practice-test.mjs --site DIR --cli PATH [--seed N]');
+  console.error(
+    'usage: node tests/web/practice-test.mjs --site DIR --cli PATH [--file QUADRIVIA.html] [--seed N]',
+  );
   process.exit(2);
 }
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -297,6 +302,41 @@ async function worksheets(page) {
   await cdp.detach();
 }
 
+// The page as one file: nothing to fetch, the help book's words from inside the file, and the
+// QR codes' address the build's, as `quadrivia-cli worksheet` has it by default.
+async function singleFile(browser) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'quadrivia-practice-file-'));
+  const copy = path.join(folder, 'quadrivia.html');
+  copyFileSync(options.file, copy);
+  const page = await browser.newPage();
+  const requests = [];
+  const errors = [];
+  page.on('request', (r) => requests.push(r.url()));
+  page.on('pageerror', (e) => errors.push(String(e)));
+  try {
+    await page.goto(`file://${copy}?lang=de`);
+    await page.waitForSelector('#practice[data-ready="de"]', { timeout: DEADLINE });
+    const check = await page.$eval('#practice-check', (b) => b.textContent);
+    report(check === bookWord('Quadriweg.hlp', 'practice-check'), 'one file: the Check button in de', check);
+    await practise(page, 'de', 3, { streak: bookWord('Quadriweg.hlp', 'practice-streak') });
+    const help = execFileSync(options.cli, ['worksheet', '--help'], { encoding: 'utf8' });
+    const build = help.match(/default (https?:\/\/\S+)/)[1];
+    const address = await page.$eval('#sheet-address', (el) => el.value);
+    report(address === build, `one file: the QR codes' address is the build's (${build})`, address);
+    const others = requests.filter(
+      (u) => !u.startsWith('file://') && !u.startsWith('data:') && !u.startsWith('blob:'),
+    );
+    report(
+      others.length === 0 && errors.length === 0,
+      'one file: no request, no script error',
+      [...others, ...errors].slice(0, 3).join(' | '),
+    );
+  } finally {
+    await page.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const site = await serveFolder(options.site);
   const browser = await launchChromium();
@@ -361,6 +401,9 @@ async function main() {
     report(live[0] === 'polite' && live[1] === 'true', 'the verdict and the hint in one polite live region');
 
     await worksheets(page);
+    if (options.file) {
+      await singleFile(browser);
+    }
     const others = requests.filter(
       (u) => !u.startsWith(site.url) && !u.startsWith('blob:') && !u.startsWith('data:'),
     );
