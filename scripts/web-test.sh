@@ -18,7 +18,10 @@
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
 #      whole by a new version (tests/web/offline-test.mjs);
 #   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
-#      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs).
+#      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs);
+#   8. practice: the module's session against the tool's check and explain
+#      (tests/web/practice-module.test.mjs), and practice with the class worksheet form on the
+#      page in Chromium against the same tool (tests/web/practice-test.mjs).
 # Each stage prints its counts; the last lines add them up, and the exit status is non-zero when
 # a stage failed.
 #
@@ -257,5 +260,33 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/single.log"
   record "web: the page as one file" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/single.log") checks failed"
+fi
+
+echo "== practice: the module's session against quadrivia-cli check and explain"
+start=$SECONDS
+QUADRIVIA_CLI=$cli QUADRIVIA_WEB_MODULE=build-web/site/quadrivia.js \
+  node --no-experimental-fetch --test tests/web/practice-module.test.mjs >"$logs/practice-module.log" 2>&1
+status=$?
+pm_passed=$(sed -n 's/^# pass //p' "$logs/practice-module.log")
+pm_failed=$(sed -n 's/^# fail //p' "$logs/practice-module.log")
+pm_skipped=$(sed -n 's/^# skipped //p' "$logs/practice-module.log")
+if [[ $status -ne 0 || ${pm_skipped:-0} -ne 0 ]]; then
+  cat "$logs/practice-module.log"
+  [[ ${pm_failed:-0} -ne 0 ]] || pm_failed=1 # skipped for want of a program, or it did not finish
+fi
+record "web: practice module" "${pm_passed:-0}" "${pm_failed:-0}" $((SECONDS - start)) \
+  "$(grep -o '[0-9]* answers compared' "$logs/practice-module.log")"
+
+echo "== practice and the class worksheet on the page, in headless Chromium"
+start=$SECONDS
+node tests/web/practice-test.mjs --site build-web/site --cli "$cli" --file build-web/quadrivia.html \
+  >"$logs/practice.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 3 "$logs/practice.log"
+  record "web: practice on the page" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/practice.log") checks"
+else
+  cat "$logs/practice.log"
+  record "web: practice on the page" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/practice.log") checks failed"
 fi
 finish

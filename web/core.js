@@ -107,6 +107,55 @@ export function createCore(Module) {
       // RIFF: the length after the first eight bytes, little-endian, at byte 4.
       const size = 8 + (heap[ptr + 4] | (heap[ptr + 5] << 8) | (heap[ptr + 6] << 16) | (heap[ptr + 7] << 24));
       return heap.slice(ptr, ptr + size);
+    // The class worksheet's file (part 'sheet') or its separate key (part 'key') as bytes, or
+    // null on a bad argument: `quadrivia-cli worksheet` with --versions, --title, --key, --qr.
+    classWorksheet(count, level, seed, lang, versions, title, key, pageAddress, part) {
+      const types = [
+        'number',
+        'string',
+        'string',
+        'string',
+        'number',
+        'string',
+        'string',
+        'string',
+        'string',
+      ];
+      const args = [count, level, seed, lang, versions, title, key, pageAddress, part];
+      const ptr = call('qv_class_worksheet', 'number', types, args);
+      return ptr && Module.HEAPU8[ptr] !== 0 ? bytesAt(ptr) : null;
+    },
+    // Practice: the session's state, a check's verdict and hint, the worked solution and the
+    // practice window's words, each parsed from the module's JSON; null on a bad argument.
+    practice(name, ...args) {
+      const calls = {
+        start: ['qv_practice_start', ['string', 'string', 'string']],
+        level: ['qv_practice_level', ['string']],
+        relation: ['qv_practice_relation', ['string']],
+        next: ['qv_practice_next', []],
+        state: ['qv_practice_state', []],
+        check: ['qv_practice_check', ['string', 'string']],
+        solution: ['qv_practice_solution', ['string']],
+      };
+      const [fn, types] = calls[name];
+      const text = call(fn, 'string', types, args);
+      return text ? JSON.parse(text) : null;
+    },
+    // The address the build gives the worksheets' QR codes by default.
+    pageAddress() {
+      return call('qv_page_address', 'string', [], []);
+    },
+    practiceWords(lang, book) {
+      const bytes = book || new Uint8Array(0);
+      const ptr = Module._malloc(Math.max(1, bytes.length));
+      try {
+        Module.HEAPU8.set(bytes, ptr);
+        const types = ['string', 'number', 'number'];
+        const text = call('qv_practice_words', 'string', types, [lang, ptr, bytes.length]);
+        return text ? JSON.parse(text) : null;
+      } finally {
+        Module._free(ptr);
+      }
     },
   };
 }

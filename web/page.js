@@ -19,6 +19,8 @@ import { solutionParts } from './lines.js';
 import { markerCentre, nextRoot, plotGeometry, plotKey, stepAnnouncement } from './plot-access.js';
 import { LANGUAGES, LANGUAGE_CODES, LANGUAGE_FILES, WORDS, preferredLanguage, say } from './words.js';
 import { LEVELS, readWorksheetFields, worksheetFileName } from './worksheet.js';
+import { defaultPageAddress, keyFileName, readClassFields } from './worksheet.js';
+import { createPractice } from './practice.js';
 
 const MAX_SIDE = 4096; // device pixels each way; the core takes up to 8192 for the client area
 
@@ -30,6 +32,7 @@ let core = null;
 let firstDrawDone = false;
 let plotWords = null; // the core's words for the plot now shown
 const explorer = { x: 0 }; // where the keyboard's marker stands on the curve
+let practice = null;
 
 // ---- the address -------------------------------------------------------------------------------
 
@@ -351,6 +354,9 @@ async function setLanguage(code, mode) {
   state.lang = code;
   applyWords();
   update();
+  if (practice) {
+    practice.setLanguage(code);
+  }
   if (mode) {
     record(mode);
   }
@@ -523,21 +529,57 @@ function wireWorksheet() {
       error.textContent = word('languageFailed');
       return;
     }
-    const bytes = use(lang) ? core.worksheet(fields.count, level, fields.seed, lang) : null;
+    const options = readClassFields(
+      $('sheet-versions').value,
+      $('sheet-title').value,
+      $('sheet-key').value,
+      $('sheet-qr').checked,
+      $('sheet-address').value,
+    );
+    if (options.error) {
+      error.textContent = word(options.error);
+      $(options.field).focus();
+      return;
+    }
+    const make = (part) =>
+      core.classWorksheet(
+        fields.count,
+        level,
+        fields.seed,
+        lang,
+        options.versions,
+        options.title,
+        options.key,
+        options.address,
+        part,
+      );
+    const sheet = use(lang) ? make('sheet') : null;
+    const key = sheet && options.key === 'separate' ? make('key') : null;
     use(state.lang); // the page's language file back in place for the next step
-    if (!bytes || bytes.length === 0 || bytes[0] !== 0x3c /* '<' */) {
+    const isPage = (bytes) => bytes && bytes.length > 0 && bytes[0] === 0x3c; /* '<' */
+    if (!isPage(sheet) || (options.key === 'separate' && !isPage(key))) {
       error.textContent = word('sheetFailed');
       return;
     }
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'text/html' }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = worksheetFileName(lang, level, fields.seed);
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 10000);
+    download(sheet, worksheetFileName(lang, level, fields.seed));
+    if (key) {
+      download(key, keyFileName(lang, level, fields.seed));
+    }
   });
+  $('sheet-qr').addEventListener('change', (e) => {
+    $('sheet-address').disabled = !e.target.checked;
+  });
+}
+
+function download(bytes, name) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'text/html' }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
 // ---- start -------------------------------------------------------------------------------------
@@ -626,10 +668,15 @@ async function start() {
     return;
   }
   $('status').textContent = '';
+  if (!$('sheet-address').value) {
+    $('sheet-address').value = defaultPageAddress(location, core.pageAddress());
+  }
+  practice = createPractice({ core, use, fetchFile, lang: () => state.lang });
   if (LANGUAGE_FILES[wanted]) {
     await setLanguage(wanted, null);
   } else {
     update();
+    practice.setLanguage(state.lang);
   }
   record('replace');
   keepOffline().then((kept) => {

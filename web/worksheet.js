@@ -22,3 +22,32 @@ export function readWorksheetFields(countValue, seedValue) {
 export function worksheetFileName(lang, level, seed) {
   return 'worksheet-' + lang + '-' + level + '-' + seed + '.html';
 }
+
+// The class options of the form to { versions, title, key, address } (address '' for no QR
+// codes), or to { error, field }. The core has the last word on the title and the address.
+export const VERSIONS_MAX = 10;
+export const KEYS = Object.freeze(['on', 'off', 'separate']);
+export function readClassFields(versionsValue, title, key, qr, address) {
+  const versions = Number(versionsValue);
+  if (!Number.isInteger(versions) || versions < 1 || versions > VERSIONS_MAX) {
+    return { error: 'badVersions', field: 'sheet-versions' };
+  }
+  if (!KEYS.includes(key)) {
+    return { error: 'sheetFailed', field: 'sheet-key' };
+  }
+  const base = String(address).trim();
+  if (qr && !/^https?:\/\/[^\s"<>#\\]+$/i.test(base)) {
+    return { error: 'badAddress', field: 'sheet-address' };
+  }
+  return { versions, title: String(title), key, address: qr ? base : '' };
+}
+
+// The address the sheets' QR codes open by default: this page where it is served over http(s),
+// else (a file opened from a folder) the build's address.
+export function defaultPageAddress(loc, buildAddress) {
+  return /^https?:$/.test(loc.protocol) ? loc.origin + loc.pathname : buildAddress;
+}
+
+export function keyFileName(lang, level, seed) {
+  return 'worksheet-' + lang + '-' + level + '-' + seed + '-key.html';
+}

@@ -146,6 +146,38 @@
 //       of the curve heard across a canvas of width x height pixels, as qv_plot draws it; for
 //       512 x 700, the bytes `quadrivia-cli sound A B C -o FILE.wav` writes. 0 on a bad
 //       argument. Valid until the next qv_sound.
+//   qv_page_address()
+//       the page's address the build gives worksheets' QR codes by default (--page-address).
+//
+// Practice (web_practice.cpp): one practice session at a time, the desktop practice window's.
+// A state is {"a", "b", "c" (the coefficients as quadrivia-cli takes them), "relation": ">" |
+// ">=" | "<" | "<=", "inequality" ("2x² − 3x + 1 ≥ 0"), "level": "easy" | "mixed" | "hard",
+// "chosenRelation" ("" for any of the four), "rightInARow", "settled"}; "" on a bad argument or
+// before qv_practice_start.
+//
+//   qv_practice_start(seed, level, relation)
+//       a new session (seed in decimal digits, 0..18446744073709551615; relation "" for any, or
+//       ">", ">=", "<", "<="), its first exercise; the same seed and choices give the same
+//       exercises. Returns the state.
+//   qv_practice_level(level), qv_practice_relation(relation), qv_practice_next(), qv_practice_state()
+//       as the window's level and sign choices (a new exercise at once, the count going on) and
+//       its Next exercise; the state.
+//   qv_practice_check(answer, lang)
+//       checks the typed answer (UTF-8) against the exercise as the window's Check does:
+//       {"verdict": "right" | "wrong" | "unreadable", "text", "hint" (the lines `quadrivia-cli
+//       check A B C --relation R --answer TEXT --lang L` prints, "" for no hint), "rightInARow",
+//       "settled"}. lang is any of the six codes: the checker's sentences are built in.
+//   qv_practice_solution(lang)
+//       the worked solution as the window shows it, {"solution", "rightInARow"} (asking before
+//       answering ends the run of right answers, as in the window).
+//   qv_practice_words(lang, book, size)
+//       the practice window's words without access keys: {"title", "level", "easy", "mixed",
+//       "hard", "sign", "anySign", "solve" ("%1" the inequality), "answer", "check",
+//       "showSolution", "next", "streak" ("%1" the count), "solution", "close", "menu", "book",
+//       "fromBook"}. For a loaded language the words come from its help book's "#word" lines,
+//       given as bytes (book, size; null and 0 for none), English where it has none; "book" names
+//       the help book the desktop reads them from ("" for a built-in language), "fromBook"
+//       whether the given book was read.
 
 #ifdef __cplusplus
 extern "C" {
@@ -182,6 +214,16 @@ const char* qv_plot_words(const char* a, const char* b, const char* c, const cha
 const char* qv_plot_point(const char* a, const char* b, const char* c, double x, const char* lang);
 double qv_plot_step(double x, int direction, int hundredths);
 int qv_sound(const char* a, const char* b, const char* c, int width, int height);
+
+const char* qv_page_address(void);
+const char* qv_practice_start(const char* seed, const char* level, const char* relation);
+const char* qv_practice_level(const char* level);
+const char* qv_practice_relation(const char* relation);
+const char* qv_practice_next(void);
+const char* qv_practice_state(void);
+const char* qv_practice_check(const char* answer, const char* lang);
+const char* qv_practice_solution(const char* lang);
+const char* qv_practice_words(const char* lang, const unsigned char* book, int size);
 
 #ifdef __cplusplus
 }

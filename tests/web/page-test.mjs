@@ -877,8 +877,16 @@ async function wholePage(browser, site) {
       }
       const got = readFileSync(file);
       const want = path.join(work, 'sheet.html');
+      // The QR codes open the page the sheet was made on, by default.
+      const address = await page.$eval('#sheet-address', (el) => el.value);
+      report(
+        address === new URL('index.html', site.url).href,
+        `the sheet's QR codes open this page by default (${address})`,
+      );
       cli([
         'worksheet',
+        '--page-address',
+        address,
         '--count',
         sheet.count,
         '--level',
