@@ -107,6 +107,7 @@ export function createCore(Module) {
       // RIFF: the length after the first eight bytes, little-endian, at byte 4.
       const size = 8 + (heap[ptr + 4] | (heap[ptr + 5] << 8) | (heap[ptr + 6] << 16) | (heap[ptr + 7] << 24));
       return heap.slice(ptr, ptr + size);
+    },
     // The class worksheet's file (part 'sheet') or its separate key (part 'key') as bytes, or
     // null on a bad argument: `quadrivia-cli worksheet` with --versions, --title, --key, --qr.
     classWorksheet(count, level, seed, lang, versions, title, key, pageAddress, part) {

@@ -350,6 +350,8 @@ QV_EXPORT int qv_sound(const char* a, const char* b, const char* c, int width, i
     const TraceRange range = TraceRangeOf(2 * width / 4, height / 2, width, height);
     out = WaveFile(TraceSamples(*input, range));
     return static_cast<int>(reinterpret_cast<std::uintptr_t>(out.data()));
+}
+
 QV_EXPORT const char* qv_page_address(void)
 {
     // The address the build gives the sheets' QR codes by default, as `quadrivia-cli worksheet`.
