@@ -17,6 +17,7 @@ app=$(realpath "$1")
 cli=$(realpath "$2")
 run_dir=${3:+$(realpath "$3")}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
 
 # The system's Python, which has the distribution's pyatspi (a python3 earlier on PATH may not).
 python=/usr/bin/python3
@@ -38,12 +39,23 @@ trap 'rm -rf "$work"' EXIT
 cat > "$work/inside.sh" <<'INSIDE'
 set -u
 app=$1 cli=$2 python=$3 launcher=$4 script=$5 work=$6 run_dir=${7:-}
+source "$QUADRIVIA_XVFB_HELPERS"
 pids=()
+all_ended() {
+  local pid
+  for pid in "${pids[@]}"; do
+    # A child that ended but is not reaped yet (a zombie) has ended.
+    if kill -0 "$pid" 2>/dev/null && [ "$(sed -E 's/.*\) ([A-Z]).*/\1/' "/proc/$pid/stat" 2>/dev/null)" != Z ]; then
+      return 1
+    fi
+  done
+}
+# Asked to end, each has a while to do so; what is left is killed.
 stop_all() {
   for pid in "${pids[@]}"; do
     kill "$pid" 2>/dev/null
   done
-  sleep 0.5
+  wait_until 10 all_ended
   for pid in "${pids[@]}"; do
     kill -9 "$pid" 2>/dev/null
   done
@@ -61,16 +73,9 @@ fi
 cd "$run_dir"
 # xvfb-run starts the command once the server says it is ready; on a loaded machine the program
 # still once found nobody answering on the display. It starts when the display answers.
-answered=0
-for _ in $(seq 100); do
-  if xdpyinfo >/dev/null 2>&1; then
-    answered=1
-    break
-  fi
-  sleep 0.2
-done
-if [ $answered -eq 0 ]; then
-  echo "atspi_bus: FAILED: nothing answered on the display $DISPLAY within 20 s; the X server said:" >&2
+display_answers() { xdpyinfo >/dev/null 2>&1; }
+if ! wait_until "$UI_WAIT_SECONDS" display_answers; then
+  echo "atspi_bus: FAILED: nothing answered on the display $DISPLAY within $UI_WAIT_SECONDS s; the X server said:" >&2
   cat "$work/xvfb.log" >&2
   exit 1
 fi
@@ -78,10 +83,10 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb LC_ALL
   "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-timeout 180 "$python" "$script" "$app_pid" "$cli"
+timeout 240 "$python" "$script" "$app_pid" "$cli"
 status=$?
 if [ $status -ne 0 ]; then
-  [ $status -eq 124 ] && echo "atspi_bus: FAILED: the bus check did not finish within 180 s" >&2
+  [ $status -eq 124 ] && echo "atspi_bus: FAILED: the bus check did not finish within 240 s" >&2
   if ! kill -0 "$app_pid" 2>/dev/null; then
     echo "atspi_bus: the program is no longer running" >&2
   fi

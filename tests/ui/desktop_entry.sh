@@ -11,6 +11,7 @@ export QT_QPA_PLATFORM=xcb
 app=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 entry="$here/../../resources/quadrivia.desktop"
+export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "desktop_entry: '$tool' is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
@@ -33,18 +34,19 @@ cat > "$work/inside.sh" <<'INSIDE'
 set -u
 folder=$1
 shift
+source "$QUADRIVIA_XVFB_HELPERS"
 # Started from the root folder, like a desktop session that is nowhere in particular.
 cd /
 "$@" 2>"$HOME/../stderr" &
 pid=$!
 found_cwd="" title=""
-for _ in $(seq 1 300); do
+# Until the program works in its folder and shows its Spanish title, or has ended.
+started() {
   found_cwd=$(readlink "/proc/$pid/cwd" 2>/dev/null || true)
   title=$(xdotool search --name '^Cuadriv' getwindowname 2>/dev/null | head -n 1 || true)
-  if [ "$found_cwd" = "$folder" ] && [ -n "$title" ]; then break; fi
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+  { [ "$found_cwd" = "$folder" ] && [ -n "$title" ]; } || ! kill -0 "$pid" 2>/dev/null
+}
+wait_until "$UI_WAIT_SECONDS" started
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 echo "cwd=$found_cwd"

@@ -183,6 +183,7 @@ public slots:
     void Linguapredefinita1Click();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Keeps the window's tooltips away while the hints are off.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -217,6 +218,8 @@ private:
     PlotState m_plot;
     std::uint8_t IntroTicks = 0;
     bool PlotReady = false;
+    // From showing the working window maximised until its first paint: see changeEvent.
+    bool m_maximiseUnconfirmed = false;
     float Discriminant = 0.0f; // kept between runs: a = 0 shows the last one computed
     SavePictureDialog m_saveDialog;
     QString m_pictureFolder; // where the last picture was saved in this run
