@@ -346,6 +346,8 @@ private slots:
         }
         QCOMPARE(pb->heldDirection(), 0);
         QCOMPARE(w.stepper().ClickCount(), 0);
+        // Three repeat delays for a step that must not come (a fixed wait: there is nothing to
+        // wait for, and a slow machine can only make the check miss a fault, never fail).
         QTest::qWait(3 * UpDown::kRepeatDelayMs);
         QCOMPARE(text("b"), QStringLiteral("-1.98"));
     }
@@ -453,13 +455,20 @@ private slots:
     void aRepaintComesToRest()
     {
         Tmatematica& w = working();
-        QTest::qWait(50);
         QWidget* client = w.centralWidget();
         PaintCounter counter;
         client->installEventFilter(&counter);
+        // The paints the window asked for on showing, all delivered: a round of events paints nothing.
+        QVERIFY(QTest::qWaitFor([&] {
+            const int before = counter.paints;
+            QCoreApplication::processEvents();
+            return counter.paints == before;
+        }));
+        counter.paints = 0;
         const int runs = w.updateSolutionRuns();
         client->update();
         QTRY_VERIFY(counter.paints >= 1);
+        // A while for paints that must not come: on a slow machine it can only miss a fault.
         QTest::qWait(200);
         // One paint for the request; a text that does not change must not ask for more.
         QVERIFY2(counter.paints <= 2, qPrintable(QString::number(counter.paints)));
