@@ -1,3 +1,5 @@
+// The configuration folder: where the XDG rules put it, made private when missing, and refused
+// when someone else could have planted it.
 #include "localisation/config_folder.h"
 
 #include <fstream>
