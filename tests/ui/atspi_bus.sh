@@ -26,7 +26,7 @@ launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
   if [ -x "$candidate" ]; then launcher=$candidate; break; fi
 done
-for tool in Xvfb dbus-run-session xdpyinfo; do
+for tool in xvfb-run dbus-run-session xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "atspi_bus: '$tool' is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 [ -n "$launcher" ] || { echo "atspi_bus: at-spi-bus-launcher is missing (package at-spi2-core)" >&2; exit 1; }
@@ -71,8 +71,8 @@ if [ -z "$run_dir" ]; then
   mkdir -p "$run_dir"
 fi
 cd "$run_dir"
-# The command starts once the server says it is ready; on a loaded machine the program still once
-# found nobody answering on the display. It starts when the display answers.
+# xvfb-run starts the command once the server says it is ready; on a loaded machine the program
+# still once found nobody answering on the display. It starts when the display answers.
 display_answers() { xdpyinfo >/dev/null 2>&1; }
 if ! wait_until "$UI_WAIT_SECONDS" display_answers; then
   echo "atspi_bus: FAILED: nothing answered on the display $DISPLAY within $UI_WAIT_SECONDS s; the X server said:" >&2
@@ -101,15 +101,14 @@ INSIDE
 export NO_AT_BRIDGE=0
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 run_on_new_display() {
-  bash "$here/new_display.bash" -e "$work/xvfb.log" 1024x768x24 \
+  xvfb-run -a -e "$work/xvfb.log" -s "-screen 0 1024x768x24" \
     dbus-run-session -- bash "$work/inside.sh" "$app" "$cli" "$python" "$launcher" "$here/atspi_bus.py" "$work" "$run_dir" \
     2>"$work/stderr.log"
 }
 status=0
 run_on_new_display || status=$?
-# Twice in cold runs of the whole suite on a loaded machine, when xvfb-run chose the display, the
-# program found no X server on a display that had just answered (most likely another run's
-# server on the same number, which new_display.bash now avoids); a new server, once.
+# Twice in cold runs of the whole suite on a loaded machine the program found no X server on a
+# display that had just answered (the cause is not ours to see); a new server, once.
 if [ $status -ne 0 ] && grep -q 'could not connect to display' "$work/app.log" 2>/dev/null; then
   grep -v -e 'Failed to set fd limit' -e 'XDG_RUNTIME_DIR' "$work/stderr.log" >&2 || true
   echo "atspi_bus: the program could not reach the X server; once more on a new one" >&2

@@ -15,7 +15,7 @@ export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in Xvfb openbox xwininfo xprop import; do
+for tool in xvfb-run openbox xwininfo xprop import; do
   command -v "$tool" >/dev/null || { echo "window_manager: '$tool' is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -70,6 +70,6 @@ exit $status
 SH
 
 status=0
-bash "$here/new_display.bash" 1280x800x24 bash "$work/inside.sh" "$app" "$work" || status=$?
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$app" "$work" || status=$?
 [ -f "$work/shot.png" ] && cp "$work/shot.png" "$out_dir/window_manager.png"
 exit $status

@@ -19,7 +19,7 @@ export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in Xvfb xwininfo xdotool xclip import convert python3 cmp; do
+for tool in xvfb-run xwininfo xdotool xclip import convert python3 cmp; do
   command -v "$tool" >/dev/null || { echo "xvfb_clipboard: '$tool' is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -143,7 +143,7 @@ for run in "en_GB.UTF-8 keys en" "it_IT.UTF-8 menu it"; do
   lang=$1 how=$2 name=$3
   dir="$work/$name"
   mkdir -p "$dir"
-  env LANG="$lang" LC_ALL="$lang" bash "$here/new_display.bash" 1280x800x24 bash "$work/inside.sh" "$app" "$dir" "$how" "$work/check.py"
+  env LANG="$lang" LC_ALL="$lang" xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$app" "$dir" "$how" "$work/check.py"
   cp "$dir/menu.png" "$out_dir/xvfb_clipboard_menu_$name.png"
 
   for target in image/png image/bmp; do

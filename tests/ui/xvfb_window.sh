@@ -17,7 +17,7 @@ export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in Xvfb xwininfo import convert python3; do
+for tool in xvfb-run xwininfo import convert python3; do
   command -v "$tool" >/dev/null || { echo "xvfb_window: '$tool' is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -122,7 +122,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 SH
 
-bash "$here/new_display.bash" 1280x800x24 bash "$work/inside.sh" "$app" "$work"
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$app" "$work"
 cp "$work/shot.png" "$out_dir/xvfb_window.png"
 convert "$work/shot.png" -depth 8 "$work/shot.ppm"
 status=0
