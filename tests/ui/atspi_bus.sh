@@ -18,6 +18,7 @@ cli=$(realpath "$2")
 run_dir=${3:+$(realpath "$3")}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
+source "$QUADRIVIA_XVFB_HELPERS"
 
 # The system's Python, which has the distribution's pyatspi (a python3 earlier on PATH may not).
 python=/usr/bin/python3
@@ -101,14 +102,14 @@ INSIDE
 export NO_AT_BRIDGE=0
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 run_on_new_display() {
-  xvfb-run -a -e "$work/xvfb.log" -s "-screen 0 1024x768x24" \
+  xvfb-run -a -e "$work/xvfb.log" -s "$(xvfb_server_args 1024x768x24)" \
     dbus-run-session -- bash "$work/inside.sh" "$app" "$cli" "$python" "$launcher" "$here/atspi_bus.py" "$work" "$run_dir" \
     2>"$work/stderr.log"
 }
 status=0
 run_on_new_display || status=$?
-# Twice in cold runs of the whole suite on a loaded machine the program found no X server on a
-# display that had just answered (the cause is not ours to see); a new server, once.
+# The program found no X server on a display that had just answered when the server reset as the
+# probe left (xvfb_server_args now says -noreset); should it happen again, a new server, once.
 if [ $status -ne 0 ] && grep -q 'could not connect to display' "$work/app.log" 2>/dev/null; then
   grep -v -e 'Failed to set fd limit' -e 'XDG_RUNTIME_DIR' "$work/stderr.log" >&2 || true
   echo "atspi_bus: the program could not reach the X server; once more on a new one" >&2

@@ -12,6 +12,7 @@ app=$(realpath "$1")
 out_dir=$(pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
+source "$QUADRIVIA_XVFB_HELPERS"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -70,6 +71,6 @@ exit $status
 SH
 
 status=0
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$app" "$work" || status=$?
+xvfb-run -a -s "$(xvfb_server_args 1280x800x24)" bash "$work/inside.sh" "$app" "$work" || status=$?
 [ -f "$work/shot.png" ] && cp "$work/shot.png" "$out_dir/window_manager.png"
 exit $status

@@ -16,6 +16,7 @@ cli=$(realpath "$2")
 out_dir=$(pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
+source "$QUADRIVIA_XVFB_HELPERS"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -143,7 +144,7 @@ for run in "en_GB.UTF-8 keys en" "it_IT.UTF-8 menu it"; do
   lang=$1 how=$2 name=$3
   dir="$work/$name"
   mkdir -p "$dir"
-  env LANG="$lang" LC_ALL="$lang" xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$app" "$dir" "$how" "$work/check.py"
+  env LANG="$lang" LC_ALL="$lang" xvfb-run -a -s "$(xvfb_server_args 1280x800x24)" bash "$work/inside.sh" "$app" "$dir" "$how" "$work/check.py"
   cp "$dir/menu.png" "$out_dir/xvfb_clipboard_menu_$name.png"
 
   for target in image/png image/bmp; do

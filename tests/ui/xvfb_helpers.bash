@@ -6,6 +6,15 @@
 # starting: long enough for the slowest machine we run on, short enough that a failure is told.
 UI_WAIT_SECONDS=${UI_WAIT_SECONDS:-30}
 
+# xvfb_server_args WIDTHxHEIGHTxDEPTH: the virtual server's arguments for `xvfb-run -s`: one
+# screen of that size, and no reset. An X server resets when its last client leaves, and turns
+# new clients away for a moment while it does: a program started just after a probe such as
+# xdpyinfo or xwininfo had left then found "could not connect to display" (under load, 8 of 200
+# successive connections failed so; with -noreset none did).
+xvfb_server_args() {
+  echo "-screen 0 $1 -noreset"
+}
+
 # wait_until SECONDS COMMAND [ARG...]: runs the command every tenth of a second until it succeeds
 # or SECONDS have passed; the status is the command's last one. The command runs in this shell,
 # so a function may leave what it read in variables for the caller's messages.

@@ -14,6 +14,7 @@ cli=${2:+$(realpath "$2")}
 out_dir=$(pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
+source "$QUADRIVIA_XVFB_HELPERS"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -122,7 +123,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 SH
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$app" "$work"
+xvfb-run -a -s "$(xvfb_server_args 1280x800x24)" bash "$work/inside.sh" "$app" "$work"
 cp "$work/shot.png" "$out_dir/xvfb_window.png"
 convert "$work/shot.png" -depth 8 "$work/shot.ppm"
 status=0
