@@ -429,6 +429,23 @@ private slots:
         QVERIFY(handled);
     }
 
+    // The working window is shown again maximised at the end of the intro. Told before its first
+    // paint that it is not (a window manager that lost the request as it withdrew the hidden
+    // window), it asks again; once it has painted, a state the user chose stays.
+    void aLostMaximiseIsAskedForAgainUntilTheFirstPaint()
+    {
+        Tmatematica& lost = working();
+        QVERIFY(lost.windowState() & Qt::WindowMaximized);
+        lost.setWindowState(lost.windowState() & ~Qt::WindowMaximized);
+        QVERIFY(lost.windowState() & Qt::WindowMaximized);
+
+        Tmatematica& restored = working();
+        const int runs = restored.updateSolutionRuns();
+        QTRY_VERIFY(restored.updateSolutionRuns() > runs); // the first paint
+        restored.setWindowState(restored.windowState() & ~Qt::WindowMaximized);
+        QVERIFY(!(restored.windowState() & Qt::WindowMaximized));
+    }
+
     void resizingMovesNothing()
     {
         Tmatematica& w = working();
