@@ -3,10 +3,10 @@
 // where there is no such hardware. Each run cycles through 1024 operands of the calculator's
 // ranges, so neither side is timed on one lucky value.
 #include "extended/soft_functions.h"
+#include "extended/x87_library.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -15,13 +15,7 @@ namespace
 
 using namespace quadrivia;
 
-ExtendedBits Bits(long double v)
-{
-    ExtendedBits b;
-    std::memcpy(&b.significand, &v, 8);
-    std::memcpy(&b.signExponent, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-    return b;
-}
+using x87::Bits;
 
 std::vector<long double> Operands(long double low, long double high)
 {
@@ -54,39 +48,18 @@ void Library(benchmark::State& state, long double (*f)(long double), long double
     }
 }
 
-long double LibraryExp(long double x)
-{
-    return std::exp(x);
-}
-long double LibraryLog(long double x)
-{
-    return std::log(x);
-}
-long double LibraryAtan(long double x)
-{
-    return std::atan(x);
-}
-long double LibrarySin(long double x)
-{
-    return std::sin(x);
-}
-long double LibraryCos(long double x)
-{
-    return std::cos(x);
-}
-
 BENCHMARK_CAPTURE(Soft, exp, ExpBits, -2800.0L, 2500.0L);
-BENCHMARK_CAPTURE(Library, exp, LibraryExp, -2800.0L, 2500.0L);
+BENCHMARK_CAPTURE(Library, exp, x87::LibraryExp, -2800.0L, 2500.0L);
 BENCHMARK_CAPTURE(Soft, log, LogBits, 1e-300L, 1e300L);
-BENCHMARK_CAPTURE(Library, log, LibraryLog, 1e-300L, 1e300L);
+BENCHMARK_CAPTURE(Library, log, x87::LibraryLog, 1e-300L, 1e300L);
 BENCHMARK_CAPTURE(Soft, atan, AtanBits, -10.0L, 10.0L);
-BENCHMARK_CAPTURE(Library, atan, LibraryAtan, -10.0L, 10.0L);
+BENCHMARK_CAPTURE(Library, atan, x87::LibraryAtan, -10.0L, 10.0L);
 BENCHMARK_CAPTURE(Soft, sin, SinBits, -1e4L, 1e4L);
-BENCHMARK_CAPTURE(Library, sin, LibrarySin, -1e4L, 1e4L);
+BENCHMARK_CAPTURE(Library, sin, x87::LibrarySin, -1e4L, 1e4L);
 BENCHMARK_CAPTURE(Soft, cos, CosBits, -1e4L, 1e4L);
-BENCHMARK_CAPTURE(Library, cos, LibraryCos, -1e4L, 1e4L);
+BENCHMARK_CAPTURE(Library, cos, x87::LibraryCos, -1e4L, 1e4L);
 // Beyond the calculator's usual values: the reduction of a large argument.
 BENCHMARK_CAPTURE(Soft, sin_large, SinBits, 1e15L, 1e18L);
-BENCHMARK_CAPTURE(Library, sin_large, LibrarySin, 1e15L, 1e18L);
+BENCHMARK_CAPTURE(Library, sin_large, x87::LibrarySin, 1e15L, 1e18L);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Fuzzes the calculator's "=": any bytes as the entry text, in degrees and in radians, on a
 // state carried over as in the window. Beyond "no crash, no undefined behaviour" it checks the
 // promises the calculator relies on, and traps when one breaks.
+#include "fuzz_support.h"
 #include "generale/evaluator.h"
 
 #include <cstddef>
@@ -11,12 +12,7 @@
 namespace
 {
 
-void Require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+using quadrivia::fuzz::Require;
 
 bool IsKnownMessage(const std::string& text)
 {

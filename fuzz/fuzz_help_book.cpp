@@ -8,6 +8,7 @@
 //    no run of blanks or ";" inside;
 //  - the book written out again in the directives' own form reads back as the same book, so
 //    nothing the reader keeps depends on how the file happened to be laid out.
+#include "fuzz_support.h"
 #include "localisation/help_book.h"
 
 #include <algorithm>
@@ -22,12 +23,7 @@ namespace
 
 using namespace quadrivia::helpbook;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+using quadrivia::fuzz::Require;
 
 // The length of the sequence a lead byte starts; 0 for a byte that starts none.
 int SequenceLength(unsigned char lead)

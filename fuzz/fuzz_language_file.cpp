@@ -6,6 +6,7 @@
 //    holds its lines, every table cell cut to its capacity;
 //  - a rejected file leaves the language, the tables and the kept lines as they were;
 //  - every text survives the trip to UTF-8 and back byte for byte.
+#include "fuzz_support.h"
 #include "localisation/cp1252.h"
 #include "localisation/language_file.h"
 #include "localisation/languages.h"
@@ -25,12 +26,8 @@ namespace
 
 using namespace quadrivia;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+using fuzz::FreshState;
+using fuzz::Require;
 
 // Every name the loader asks for holds the fuzzer's bytes.
 class OneFile final : public FileAccess
@@ -109,13 +106,6 @@ struct LoadedLanguage {
 void CheckUntouched(const LocalisationState& state, const LoadedLanguage& before)
 {
     Require(LoadedLanguage(state) == before);
-}
-
-// Fresh tables for every input, without building them from their sources every time.
-LocalisationState FreshState()
-{
-    static const LocalisationState prototype;
-    return prototype;
 }
 
 } // namespace

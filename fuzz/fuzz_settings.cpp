@@ -6,6 +6,7 @@
 //  - a record is used exactly when the file holds 203 bytes and a name length of at most 200;
 //  - whatever the record says, start-up ends with a language whose texts can be shown;
 //  - the record written on close is 203 bytes and reads back as what was meant to be saved.
+#include "fuzz_support.h"
 #include "localisation/language_file.h"
 #include "localisation/localisation_state.h"
 #include "localisation/settings_state.h"
@@ -24,12 +25,8 @@ namespace
 
 using namespace quadrivia;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+using fuzz::FreshState;
+using fuzz::Require;
 
 const std::string& WellFormedLanguageFile()
 {
@@ -95,13 +92,6 @@ void CheckSave(LocalisationState& state, bool defaultLanguageOn)
     const std::optional<SettingsFileRecord> reread = DecodeSettingsRecord(written);
     Require(reread.has_value() && SameRecord(*reread, state.SettingsRecord));
     state.SettingsRecord = readAtStart;
-}
-
-// Fresh tables for every input, without building them from their sources every time.
-LocalisationState FreshState()
-{
-    static const LocalisationState prototype;
-    return prototype;
 }
 
 } // namespace

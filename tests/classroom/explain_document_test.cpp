@@ -1,3 +1,5 @@
+// The worked solution as a document: the trinomial as a teacher writes it, the steps of each
+// case, the program's own lines at its end, and every gap filled in each language.
 #include "classroom/explain_document.h"
 #include "classroom/sentences.h"
 #include "classroom/worked_solution.h"

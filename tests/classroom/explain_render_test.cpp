@@ -1,3 +1,4 @@
+// The worked solution written out as plain text, Markdown and HTML: escaping, wrapping and headings.
 #include "classroom/explain_document.h"
 #include "classroom/explain_render.h"
 #include "classroom/worked_solution.h"

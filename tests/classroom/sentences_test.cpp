@@ -1,3 +1,5 @@
+// The worked solution's sentences in each language with the same gaps, English where a language
+// has none, the language codes, and the filling of the gaps.
 #include "classroom/sentences.h"
 #include "localisation/languages.h"
 #include "localisation/locale_table.h"

@@ -1,3 +1,5 @@
+// The worked solution's numbers, signs and sets, against a table and against the window's texts
+// on random triples, and the worksheets' exercise generator.
 #include "classroom/worked_solution.h"
 #include "classroom/worksheet_exercises.h"
 #include "localisation/cp1252.h"

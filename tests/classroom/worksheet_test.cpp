@@ -1,3 +1,5 @@
+// The printable worksheet: its Base64 pictures, the page of each language and level, and the seed
+// deciding the whole page.
 #include "classroom/sentences.h"
 #include "classroom/worksheet.h"
 #include "localisation/languages.h"

@@ -9,13 +9,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#include "extended/x87_library.h"
+#endif
 
 namespace quadrivia
 {
@@ -99,23 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Extended, SpecialValues, testing::ValuesIn(kSpecialCase
     [](const testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
 
 #if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
-static_assert(std::numeric_limits<long double>::digits == 64, "the comparison needs the x87 format");
-
-ExtendedBits Bits(long double v)
-{
-    ExtendedBits b;
-    std::memcpy(&b.significand, &v, 8);
-    std::memcpy(&b.signExponent, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-    return b;
-}
-
-long double Value(ExtendedBits b)
-{
-    long double v = 0;
-    std::memcpy(&v, &b.significand, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &b.signExponent, 2);
-    return v;
-}
+using x87::Bits;
+using x87::Value;
 
 __extension__ typedef __int128 I128;
 __extension__ typedef unsigned __int128 U128;
@@ -240,33 +227,12 @@ long double SinCosOperand(std::mt19937_64& rng)
     }
 }
 
-long double LibraryExp(long double x)
-{
-    return std::exp(x);
-}
-long double LibraryLog(long double x)
-{
-    return std::log(x);
-}
-long double LibraryAtan(long double x)
-{
-    return std::atan(x);
-}
-long double LibrarySin(long double x)
-{
-    return std::sin(x);
-}
-long double LibraryCos(long double x)
-{
-    return std::cos(x);
-}
-
 const Corpus kCorpora[] = {
-    { "exp", ExpBits, LibraryExp, ExpOperand },
-    { "log", LogBits, LibraryLog, LogOperand },
-    { "atan", AtanBits, LibraryAtan, AtanOperand },
-    { "sin", SinBits, LibrarySin, SinCosOperand },
-    { "cos", CosBits, LibraryCos, SinCosOperand },
+    { "exp", ExpBits, x87::LibraryExp, ExpOperand },
+    { "log", LogBits, x87::LibraryLog, LogOperand },
+    { "atan", AtanBits, x87::LibraryAtan, AtanOperand },
+    { "sin", SinBits, x87::LibrarySin, SinCosOperand },
+    { "cos", CosBits, x87::LibraryCos, SinCosOperand },
 };
 
 std::uint64_t OperandCount()

@@ -1,3 +1,5 @@
+// The About window's texts in every language, and the language files we ship: their format, their
+// About page, their flag, and no address of their own.
 #include "localisation/about_texts.h"
 #include "localisation/cp1252.h"
 #include "localisation/language_file.h"

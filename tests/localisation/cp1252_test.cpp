@@ -1,3 +1,4 @@
+// Windows-1252 to UTF-8 and back: every byte, known characters, and what has no byte.
 #include "localisation/cp1252.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// A translator's language file: its name, its lines and marker, and what loading it (accepted or
+// rejected) does to the tables.
 #include "language_file_samples.h"
 #include "localisation/language_file.h"
 

@@ -1,3 +1,4 @@
+// The table from the user's locale to the start language.
 #include "localisation/locale_table.h"
 
 #include <gtest/gtest.h>

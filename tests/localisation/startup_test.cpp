@@ -1,3 +1,5 @@
+// The start-up's choice of language from the settings file and the locale, where it looks for the
+// shipped language files, and a language file chosen from the menu.
 #include "language_file_samples.h"
 #include "localisation/lang_dirs.h"
 #include "localisation/locale_table.h"

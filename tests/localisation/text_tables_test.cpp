@@ -1,3 +1,4 @@
+// The built-in text tables, cell by cell, and how a loaded language is stored in them.
 #include "localisation/cp1252.h"
 #include "localisation/text_tables.h"
 

@@ -1,3 +1,5 @@
+// The word tables of the windows and the help books: built-in cells, the loaded column, the
+// picture captions, and what the shipped books give.
 #include "localisation/cp1252.h"
 #include "localisation/help_book.h"
 #include "localisation/picture_texts.h"

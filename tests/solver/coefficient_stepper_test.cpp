@@ -1,3 +1,5 @@
+// The coefficients' spinners as numbers: the steps of a click and of a held button, the ends of
+// the range, and zero without a sign.
 #include "solver/coefficient_stepper.h"
 
 #include <gtest/gtest.h>

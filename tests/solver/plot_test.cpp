@@ -1,3 +1,5 @@
+// The plot's rasteriser: lines and fills on the raster, the palette, the sampling of the curve,
+// and whole plots against an independent walk of every segment.
 #include "solver/plot.h"
 
 #include <algorithm>

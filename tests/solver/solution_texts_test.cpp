@@ -1,3 +1,5 @@
+// The main window's five solution texts: a table of cases, the single-precision discriminant, the
+// loaded language's words, and the number texts.
 #include "localisation/cp1252.h"
 #include "localisation/text_tables.h"
 #include "solver/solution_texts.h"

@@ -1,3 +1,5 @@
+// The configuration folder: where the XDG rules put it, made private when missing, and refused
+// when someone else could have planted it.
 #include "storage/config_folder.h"
 
 #include <fstream>

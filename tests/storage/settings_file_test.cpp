@@ -1,3 +1,5 @@
+// The settings file: its 203-byte record byte for byte, what closing writes, and writing it where
+// the folder takes no new file, the disk is full, a link stands or a save was cut short.
 #include "language_file_samples.h"
 #include "localisation/startup.h"
 #include "process_helpers.h"

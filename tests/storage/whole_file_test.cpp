@@ -1,3 +1,5 @@
+// The one whole-file writer and reader: error messages, the user's own links, long names, and
+// bounded reads of regular files only.
 #include "storage/whole_file.h"
 
 #include <filesystem>

@@ -33,7 +33,7 @@ except ImportError as error:  # depends on the machine
 
 WAIT_APP = 30.0  # the program registering on the bus
 WAIT_WORKING = 30.0  # the intro ending
-WAIT_STEP = 10.0  # texts after one step, a dialog opening, a key press
+WAIT_STEP = 30.0  # texts after one step, a dialog opening, a key press
 
 # How long one call over the bus may take: generous, for a loaded build machine.
 CALL_TIMEOUT_MS = 10000

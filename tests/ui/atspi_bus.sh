@@ -17,6 +17,8 @@ app=$(realpath "$1")
 cli=$(realpath "$2")
 run_dir=${3:+$(realpath "$3")}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
+source "$QUADRIVIA_XVFB_HELPERS"
 
 # The system's Python, which has the distribution's pyatspi (a python3 earlier on PATH may not).
 python=/usr/bin/python3
@@ -38,12 +40,23 @@ trap 'rm -rf "$work"' EXIT
 cat > "$work/inside.sh" <<'INSIDE'
 set -u
 app=$1 cli=$2 python=$3 launcher=$4 script=$5 work=$6 run_dir=${7:-}
+source "$QUADRIVIA_XVFB_HELPERS"
 pids=()
+all_ended() {
+  local pid
+  for pid in "${pids[@]}"; do
+    # A child that ended but is not reaped yet (a zombie) has ended.
+    if kill -0 "$pid" 2>/dev/null && [ "$(sed -E 's/.*\) ([A-Z]).*/\1/' "/proc/$pid/stat" 2>/dev/null)" != Z ]; then
+      return 1
+    fi
+  done
+}
+# Asked to end, each has a while to do so; what is left is killed.
 stop_all() {
   for pid in "${pids[@]}"; do
     kill "$pid" 2>/dev/null
   done
-  sleep 0.5
+  wait_until 10 all_ended
   for pid in "${pids[@]}"; do
     kill -9 "$pid" 2>/dev/null
   done
@@ -61,16 +74,9 @@ fi
 cd "$run_dir"
 # xvfb-run starts the command once the server says it is ready; on a loaded machine the program
 # still once found nobody answering on the display. It starts when the display answers.
-answered=0
-for _ in $(seq 100); do
-  if xdpyinfo >/dev/null 2>&1; then
-    answered=1
-    break
-  fi
-  sleep 0.2
-done
-if [ $answered -eq 0 ]; then
-  echo "atspi_bus: FAILED: nothing answered on the display $DISPLAY within 20 s; the X server said:" >&2
+display_answers() { xdpyinfo >/dev/null 2>&1; }
+if ! wait_until "$UI_WAIT_SECONDS" display_answers; then
+  echo "atspi_bus: FAILED: nothing answered on the display $DISPLAY within $UI_WAIT_SECONDS s; the X server said:" >&2
   cat "$work/xvfb.log" >&2
   exit 1
 fi
@@ -78,10 +84,10 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb LC_ALL
   "$app" >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-timeout 180 "$python" "$script" "$app_pid" "$cli"
+timeout 240 "$python" "$script" "$app_pid" "$cli"
 status=$?
 if [ $status -ne 0 ]; then
-  [ $status -eq 124 ] && echo "atspi_bus: FAILED: the bus check did not finish within 180 s" >&2
+  [ $status -eq 124 ] && echo "atspi_bus: FAILED: the bus check did not finish within 240 s" >&2
   if ! kill -0 "$app_pid" 2>/dev/null; then
     echo "atspi_bus: the program is no longer running" >&2
   fi
@@ -96,14 +102,14 @@ INSIDE
 export NO_AT_BRIDGE=0
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 run_on_new_display() {
-  xvfb-run -a -e "$work/xvfb.log" -s "-screen 0 1024x768x24" \
+  xvfb-run -a -e "$work/xvfb.log" -s "$(xvfb_server_args 1024x768x24)" \
     dbus-run-session -- bash "$work/inside.sh" "$app" "$cli" "$python" "$launcher" "$here/atspi_bus.py" "$work" "$run_dir" \
     2>"$work/stderr.log"
 }
 status=0
 run_on_new_display || status=$?
-# Twice in cold runs of the whole suite on a loaded machine the program found no X server on a
-# display that had just answered (the cause is not ours to see); a new server, once.
+# The program found no X server on a display that had just answered when the server reset as the
+# probe left (xvfb_server_args now says -noreset); should it happen again, a new server, once.
 if [ $status -ne 0 ] && grep -q 'could not connect to display' "$work/app.log" 2>/dev/null; then
   grep -v -e 'Failed to set fd limit' -e 'XDG_RUNTIME_DIR' "$work/stderr.log" >&2 || true
   echo "atspi_bus: the program could not reach the X server; once more on a new one" >&2

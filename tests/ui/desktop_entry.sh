@@ -11,6 +11,8 @@ export QT_QPA_PLATFORM=xcb
 app=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 entry="$here/../../resources/quadrivia.desktop"
+export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
+source "$QUADRIVIA_XVFB_HELPERS"
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "desktop_entry: '$tool' is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
@@ -33,18 +35,19 @@ cat > "$work/inside.sh" <<'INSIDE'
 set -u
 folder=$1
 shift
+source "$QUADRIVIA_XVFB_HELPERS"
 # Started from the root folder, like a desktop session that is nowhere in particular.
 cd /
 "$@" 2>"$HOME/../stderr" &
 pid=$!
 found_cwd="" title=""
-for _ in $(seq 1 300); do
+# Until the program works in its folder and shows its Spanish title, or has ended.
+started() {
   found_cwd=$(readlink "/proc/$pid/cwd" 2>/dev/null || true)
   title=$(xdotool search --name '^Cuadriv' getwindowname 2>/dev/null | head -n 1 || true)
-  if [ "$found_cwd" = "$folder" ] && [ -n "$title" ]; then break; fi
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+  { [ "$found_cwd" = "$folder" ] && [ -n "$title" ]; } || ! kill -0 "$pid" 2>/dev/null
+}
+wait_until "$UI_WAIT_SECONDS" started
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 echo "cwd=$found_cwd"
@@ -53,11 +56,12 @@ INSIDE
 
 start_from_menu() {
   env -u XDG_CONFIG_HOME HOME="$home" LANG=es_ES.UTF-8 LC_ALL= LC_MESSAGES= \
-    xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$folder" "${words[@]}"
+    xvfb-run -a -s "$(xvfb_server_args 1280x800x24)" bash "$work/inside.sh" "$folder" "${words[@]}"
 }
 report=$(start_from_menu)
-# Twice in cold runs of the whole suite on a loaded machine a program found no X server on the
-# display xvfb-run had just started (the cause is not ours to see); a new server, once.
+# Twice in cold runs of the whole suite a program found no X server on the display xvfb-run had
+# just started, most likely the server's reset that xvfb_server_args now turns off; should it
+# happen again, a new server, once.
 if grep -q 'could not connect to display' "$work/stderr" 2>/dev/null; then
   echo "desktop_entry: the program could not reach the X server; once more on a new one" >&2
   cat "$work/stderr" >&2

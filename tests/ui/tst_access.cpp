@@ -24,21 +24,11 @@
 
 using namespace quadrivia;
 
-class TestAccess : public QObject
+class TestAccess : public uitest::MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LocalisationState> m_localisation;
-    std::unique_ptr<FakePlatformServices> m_platform;
-    std::unique_ptr<Tmatematica> m_window;
-
-    // The main window after its intro, with the timers ticked by hand.
-    Tmatematica& working()
-    {
-        m_window = uitest::WorkingWindow(*m_localisation, *m_platform);
-        return *m_window;
-    }
     template <typename T> T* find(const char* name) { return uitest::Find<T>(m_window.get(), name); }
     QString text(const char* edit) { return find<QLineEdit>(edit)->text(); }
 
@@ -47,11 +37,7 @@ private slots:
     // changed texts reach a screen reader as events is checked through the real bus by
     // atspi_bus.sh.
     void initTestCase() { access::Install(); }
-    void init()
-    {
-        m_localisation = std::make_unique<LocalisationState>();
-        m_platform = std::make_unique<FakePlatformServices>();
-    }
+    void init() { freshWorld(); }
     void cleanup() { m_window.reset(); }
 
     void captionsWithoutAccessKeys_data();

@@ -347,6 +347,8 @@ private slots:
         }
         QCOMPARE(pb->heldDirection(), 0);
         QCOMPARE(w.stepper().ClickCount(), 0);
+        // Three repeat delays for a step that must not come (a fixed wait: there is nothing to
+        // wait for, and a slow machine can only make the check miss a fault, never fail).
         QTest::qWait(3 * UpDown::kRepeatDelayMs);
         QCOMPARE(text("b"), QStringLiteral("-1.98"));
     }
@@ -428,6 +430,23 @@ private slots:
         QVERIFY(handled);
     }
 
+    // The working window is shown again maximised at the end of the intro. Told before its first
+    // paint that it is not (a window manager that lost the request as it withdrew the hidden
+    // window), it asks again; once it has painted, a state the user chose stays.
+    void aLostMaximiseIsAskedForAgainUntilTheFirstPaint()
+    {
+        Tmatematica& lost = working();
+        QVERIFY(lost.windowState() & Qt::WindowMaximized);
+        lost.setWindowState(lost.windowState() & ~Qt::WindowMaximized);
+        QVERIFY(lost.windowState() & Qt::WindowMaximized);
+
+        Tmatematica& restored = working();
+        const int runs = restored.updateSolutionRuns();
+        QTRY_VERIFY(restored.updateSolutionRuns() > runs); // the first paint
+        restored.setWindowState(restored.windowState() & ~Qt::WindowMaximized);
+        QVERIFY(!(restored.windowState() & Qt::WindowMaximized));
+    }
+
     void resizingMovesNothing()
     {
         Tmatematica& w = working();
@@ -454,13 +473,20 @@ private slots:
     void aRepaintComesToRest()
     {
         Tmatematica& w = working();
-        QTest::qWait(50);
         QWidget* client = w.centralWidget();
         PaintCounter counter;
         client->installEventFilter(&counter);
+        // The paints the window asked for on showing, all delivered: a round of events paints nothing.
+        QVERIFY(QTest::qWaitFor([&] {
+            const int before = counter.paints;
+            QCoreApplication::processEvents();
+            return counter.paints == before;
+        }));
+        counter.paints = 0;
         const int runs = w.updateSolutionRuns();
         client->update();
         QTRY_VERIFY(counter.paints >= 1);
+        // A while for paints that must not come: on a slow machine it can only miss a fault.
         QTest::qWait(200);
         // One paint for the request; a text that does not change must not ask for more.
         QVERIFY2(counter.paints <= 2, qPrintable(QString::number(counter.paints)));

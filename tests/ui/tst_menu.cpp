@@ -22,21 +22,11 @@
 
 using namespace quadrivia;
 
-class TestMenu : public QObject
+class TestMenu : public uitest::MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LocalisationState> m_localisation;
-    std::unique_ptr<FakePlatformServices> m_platform;
-    std::unique_ptr<Tmatematica> m_window;
-
-    // The window at the end of its intro, as the user first meets the menu.
-    Tmatematica& working()
-    {
-        m_window = uitest::WorkingWindow(*m_localisation, *m_platform);
-        return *m_window;
-    }
     QAction* item(const char* name) const { return uitest::Find<QAction>(m_window.get(), name); }
     QMenu* menu(const char* name) const { return uitest::Find<QMenu>(m_window.get(), name); }
 
@@ -74,11 +64,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_localisation = std::make_unique<LocalisationState>();
-        m_platform = std::make_unique<FakePlatformServices>();
-    }
+    void init() { freshWorld(); }
     void cleanup() { m_window.reset(); }
 
     void itemsInOrderWithTheirPicturesAndTopics()

@@ -7,8 +7,11 @@
 //   with uitest::ExpectModal, and closes it: a forgotten message box must fail, not hang the
 //   suite until its timeout,
 // - finds widgets by name so that a missing one fails the test with its name (uitest::Find),
-// - makes the main window as the user first meets it, its intro run by hand (uitest::WorkingWindow).
+// - makes the main window as the user first meets it, its intro run by hand (uitest::WorkingWindow,
+//   and uitest::MainWindowTest for a test class that holds one).
+#include "localisation/localisation_state.h"
 #include "mat/mat.h"
+#include "platform/fake_platform_services.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -180,6 +183,28 @@ inline std::unique_ptr<quadrivia::Tmatematica> WorkingWindow(quadrivia::Localisa
     RunIntro(*window);
     return window;
 }
+
+// What a test class of the main window holds: fresh localisation tables and a fake platform for
+// each test function (freshWorld, from its init()), and the working window made from them.
+class MainWindowTest : public QObject
+{
+protected:
+    std::unique_ptr<quadrivia::LocalisationState> m_localisation;
+    std::unique_ptr<quadrivia::FakePlatformServices> m_platform;
+    std::unique_ptr<quadrivia::Tmatematica> m_window;
+
+    void freshWorld()
+    {
+        m_localisation = std::make_unique<quadrivia::LocalisationState>();
+        m_platform = std::make_unique<quadrivia::FakePlatformServices>();
+    }
+    // The main window after its intro, with the timers ticked by hand.
+    quadrivia::Tmatematica& working()
+    {
+        m_window = WorkingWindow(*m_localisation, *m_platform);
+        return *m_window;
+    }
+};
 
 // Announces the next modal window; `handler` gets it (and closes it).
 inline void ExpectModal(ModalDialogGuard::Handler handler)

@@ -14,6 +14,9 @@ export QT_QPA_PLATFORM=xcb
 app=$(realpath "$1")
 cli=$(realpath "$2")
 out_dir=$(pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
+source "$QUADRIVIA_XVFB_HELPERS"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -23,41 +26,55 @@ done
 
 cat > "$work/inside.sh" <<'SH'
 set -euo pipefail
-app=$1 run=$2 how=$3
+app=$1 run=$2 how=$3 check=$4
+source "$QUADRIVIA_XVFB_HELPERS"
 mkdir -p "$run/cwd"
 cd "$run/cwd"
 "$app" > "$run/app.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 line=""
-for _ in $(seq 1 200); do
-  # The working window: wider than the 445-pixel intro.
-  line=$(xwininfo -root -tree 2>/dev/null | grep -E '"Quadri[a-z]+"' | grep -E ' [0-9]{4,}x[0-9]+\+' || true)
-  [ -n "$line" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "xvfb_clipboard: the program ended early" >&2; cat "$run/app.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$line" ] || { echo "xvfb_clipboard: no working window within 20 seconds" >&2; exit 1; }
+working_window() {
+  # Titled in the language of the run.
+  if find_working_window 'Quadri[a-z]+'; then
+    line=$working_line
+    return 0
+  fi
+  ! kill -0 "$pid" 2>/dev/null
+}
+wait_until "$UI_WAIT_SECONDS" working_window || true
+kill -0 "$pid" 2>/dev/null || { echo "xvfb_clipboard: the program ended early" >&2; cat "$run/app.log" >&2; exit 1; }
+[ -n "$line" ] || { echo "xvfb_clipboard: no working window within $UI_WAIT_SECONDS seconds" >&2; exit 1; }
 echo "$line" | grep -oE ' [0-9]+x[0-9]+\+' | head -1 | tr -d ' +' > "$run/window_size"
 window=$(echo "$line" | awk '{print $1}')
-sleep 1 # the first solution and its paint
+# A screenshot of the whole screen, as a PPM for check.py.
+shoot() {
+  import -window root "$run/$1.png" && convert "$run/$1.png" -depth 8 "$run/$1.ppm"
+}
+# The first solution and its paint: the curve in both its colours on the plot.
+painted() { shoot screen && python3 "$check" painted "$run/screen.ppm" >/dev/null; }
+menu_open() { shoot menu && python3 "$check" menu "$run/screen.ppm" "$run/menu.ppm" >/dev/null; }
+menu_closed() { shoot closed && ! python3 "$check" menu "$run/screen.ppm" "$run/closed.ppm" >/dev/null; }
+# Both of the picture's kinds on the clipboard (the checks outside read them).
+offered() {
+  xclip -selection clipboard -o -t TARGETS > "$run/targets" 2>/dev/null \
+    && grep -qx image/png "$run/targets" && grep -qx image/bmp "$run/targets"
+}
 xdotool windowfocus --sync "$window"
-xdotool mousemove 1000 600 # over the texts' half, away from the plot
-sleep 0.3
-import -window root "$run/screen.png"
+xdotool mousemove --sync 1000 600 # over the texts' half, away from the plot
+wait_until "$UI_WAIT_SECONDS" painted || true
 
 # The plot's context menu, opened by a right click on the plot.
-xdotool mousemove 300 450 click 3
-sleep 0.7
-import -window root "$run/menu.png"
+xdotool mousemove --sync 300 450 click 3
+wait_until "$UI_WAIT_SECONDS" menu_open || true
 if [ "$how" = keys ]; then
   xdotool key Escape
-  sleep 0.3
+  wait_until "$UI_WAIT_SECONDS" menu_closed || true
   xdotool key ctrl+c
 else
   xdotool key c # the access key of the copy command
 fi
-sleep 0.7
+wait_until "$UI_WAIT_SECONDS" offered || true
 xclip -selection clipboard -o -t TARGETS > "$run/targets"
 xclip -selection clipboard -o -t image/png > "$run/clip.png"
 xclip -selection clipboard -o -t image/bmp > "$run/clip.bmp"
@@ -101,6 +118,16 @@ elif mode == "screen":
             bad += 1
     print("rows %d..%d of the picture: %d differ from the screen" % (strip, ph - 1, bad))
     sys.exit(0 if bad == 0 else 1)
+elif mode == "painted":
+    # The plot drawn: the curve in both of its colours on the left half, under the tool strip.
+    w, h, a = read_ppm(sys.argv[2])
+    colours = {}
+    for y in range(80, h):
+        for x in range(0, w // 2):
+            p = a[3 * (y * w + x): 3 * (y * w + x) + 3]
+            if p in (b"\x00\xff\xff", b"\xff\xff\x00"):
+                colours[p] = colours.get(p, 0) + 1
+    sys.exit(0 if colours.get(b"\x00\xff\xff", 0) >= 100 and colours.get(b"\xff\xff\x00", 0) >= 50 else 1)
 elif mode == "menu":
     # An open menu: many pixels around the click differ from the screen without it.
     w, h, a = read_ppm(sys.argv[2])
@@ -117,7 +144,7 @@ for run in "en_GB.UTF-8 keys en" "it_IT.UTF-8 menu it"; do
   lang=$1 how=$2 name=$3
   dir="$work/$name"
   mkdir -p "$dir"
-  env LANG="$lang" LC_ALL="$lang" xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$app" "$dir" "$how"
+  env LANG="$lang" LC_ALL="$lang" xvfb-run -a -s "$(xvfb_server_args 1280x800x24)" bash "$work/inside.sh" "$app" "$dir" "$how" "$work/check.py"
   cp "$dir/menu.png" "$out_dir/xvfb_clipboard_menu_$name.png"
 
   for target in image/png image/bmp; do

@@ -12,6 +12,9 @@ export QT_QPA_PLATFORM=xcb
 app=$(realpath "$1")
 cli=${2:+$(realpath "$2")}
 out_dir=$(pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export QUADRIVIA_XVFB_HELPERS="$here/xvfb_helpers.bash"
+source "$QUADRIVIA_XVFB_HELPERS"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -89,30 +92,38 @@ PY
 cat > "$work/inside.sh" <<'SH'
 set -euo pipefail
 app=$1 work=$2
+source "$QUADRIVIA_XVFB_HELPERS"
 cd "$work"
 "$app" > "$work/app.log" 2>&1 &
 pid=$!
 found=""
-for _ in $(seq 1 200); do
-  # The working window: our title, wider than the 445-pixel intro.
-  line=$(xwininfo -root -tree 2>/dev/null | grep -E '"Quadriway"' | grep -E ' [0-9]{4,}x[0-9]+\+' || true)
-  if [ -n "$line" ]; then found=$line; break; fi
-  if ! kill -0 "$pid" 2>/dev/null; then echo "xvfb_window: the program ended early" >&2; cat "$work/app.log" >&2; exit 1; fi
-  sleep 0.1
-done
+working_window() {
+  if find_working_window Quadriway; then
+    found=$working_line
+    return 0
+  fi
+  ! kill -0 "$pid" 2>/dev/null
+}
+wait_until "$UI_WAIT_SECONDS" working_window || true
 if [ -z "$found" ]; then
-  echo "xvfb_window: no working window within 20 seconds" >&2
+  if ! kill -0 "$pid" 2>/dev/null; then echo "xvfb_window: the program ended early" >&2; cat "$work/app.log" >&2; exit 1; fi
+  echo "xvfb_window: no working window within $UI_WAIT_SECONDS seconds" >&2
   xwininfo -root -tree >&2 || true
   kill "$pid" 2>/dev/null || true
   exit 1
 fi
-sleep 1 # the first solution and its paint
-import -window root "$work/shot.png"
+# The first solution and its paint: screenshots until one shows the plot the check wants (the
+# last one taken is checked again, and its failure told, after the wait).
+painted() {
+  import -window root "$work/shot.png" && convert "$work/shot.png" -depth 8 "$work/shot.ppm" \
+    && python3 "$work/check.py" screen "$work/shot.ppm" >/dev/null
+}
+wait_until "$UI_WAIT_SECONDS" painted || true
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 SH
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inside.sh" "$app" "$work"
+xvfb-run -a -s "$(xvfb_server_args 1280x800x24)" bash "$work/inside.sh" "$app" "$work"
 cp "$work/shot.png" "$out_dir/xvfb_window.png"
 convert "$work/shot.png" -depth 8 "$work/shot.ppm"
 status=0

@@ -455,6 +455,7 @@ void Tmatematica::EndIntro()
              m_legendYellow, m_plotFocus, ControlBar1 }) {
         w->show();
     }
+    m_maximiseUnconfirmed = true;
     show();
     delete Timer1;
     m_client->showRaster(m_plot.PlotBitmap, shownRows);
@@ -485,8 +486,25 @@ const QImage& Tmatematica::plotImage() const
     return m_client->image();
 }
 
+// The window was hidden at the end of the intro and is shown again at once. A window manager
+// still withdrawing the hidden window can erase the maximised state the window sets on showing
+// (openbox does, as it withdraws it), and then takes the window back at its plain size, which
+// it reports as a change of state before the window's first paint. Asked again now, as a
+// request to the manager that holds the window, the state is not lost. Only until that first
+// paint: a user who later restores the window keeps it restored.
+void Tmatematica::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && m_maximiseUnconfirmed
+        && !(windowState() & Qt::WindowMaximized)) {
+        m_maximiseUnconfirmed = false;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void Tmatematica::FormPaint(const QRegion& painted)
 {
+    m_maximiseUnconfirmed = false;
     if (PlotReady) {
         UpdateSolution(painted);
     }

@@ -210,6 +210,7 @@ public slots:
     void Linguapredefinita1Click();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Keeps the window's tooltips away while the hints are off.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -249,6 +250,8 @@ private:
     PlotState m_plot;
     std::uint8_t IntroTicks = 0; // the ticks of Timer3 and then of Timer1 since the intro began
     bool PlotReady = false; // the working window is up and the plot raster set up
+    // From showing the working window maximised until its first paint: see changeEvent.
+    bool m_maximiseUnconfirmed = false;
     float Discriminant = 0.0f; // kept between runs: a = 0 shows the last one computed
     SavePictureDialog m_saveDialog;
     QString m_pictureFolder; // where the last picture was saved in this run
