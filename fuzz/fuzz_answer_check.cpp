@@ -6,6 +6,7 @@
 //  - every verdict and hint can be told in all six languages, with no gap left unfilled;
 //  - the exact solution, written as the checker writes it, is always right.
 #include "classroom/answer_check.h"
+#include "fuzz_support.h"
 #include "localisation/locale_table.h"
 #include "localisation/words.h"
 
@@ -19,13 +20,7 @@ namespace
 {
 
 using namespace quadrivia;
-
-void Require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+using fuzz::Require;
 
 bool SameCheck(const AnswerCheck& x, const AnswerCheck& y)
 {
