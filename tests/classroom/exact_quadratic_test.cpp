@@ -1,3 +1,5 @@
+// The exact arithmetic of the worked solution: numbers (p + k√d)/q in one normal form, compared
+// and rounded exactly, and the sign table and solution sets of the four relations.
 #include "classroom/exact_quadratic.h"
 #include "classroom/worksheet_exercises.h"
 

@@ -1,3 +1,5 @@
+// The plot told in words and heard: the description, the points walked by the keyboard and the
+// audio trace, each against the sign regions computed exactly, in every language.
 #include "classroom/plot_sound.h"
 #include "classroom/plot_words.h"
 #include "classroom/sentences.h"

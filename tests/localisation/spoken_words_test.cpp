@@ -1,3 +1,5 @@
+// What screen readers say for the controls: the built-in words, and a loaded language's taken
+// from its help book where it gives them, English where it does not.
 #include "localisation/cp1252.h"
 #include "localisation/help_book.h"
 #include "localisation/spoken_words.h"
