@@ -17,6 +17,10 @@ import { keepOffline } from './offline.js';
 import { solutionParts } from './lines.js';
 import { LANGUAGES, LANGUAGE_CODES, LANGUAGE_FILES, WORDS, preferredLanguage, say } from './words.js';
 import { LEVELS, readWorksheetFields, worksheetFileName } from './worksheet.js';
+import { enterLine } from './keypad.js';
+import { rememberLanguage, rememberedLanguage } from './remember.js';
+import { translatedBytes } from './translator.js';
+import { startWindows, windowsLanguage } from './windows.js';
 
 const MAX_SIDE = 4096; // device pixels each way; the core takes up to 8192 for the client area
 
@@ -60,7 +64,7 @@ function use(code) {
   if (!LANGUAGE_FILES[code] || core.loaded === code) {
     return true;
   }
-  const bytes = languageFiles.bytes(code);
+  const bytes = translatedBytes(code) || languageFiles.bytes(code);
   return Boolean(bytes) && core.addLanguage(LANGUAGE_FILES[code], bytes) === code;
 }
 
@@ -208,6 +212,7 @@ function applyWords() {
     box.querySelector('[data-step="1"]').setAttribute('aria-label', word('increase', { k }));
   }
   $('language').value = state.lang;
+  windowsLanguage();
 }
 
 async function setLanguage(code, mode) {
@@ -233,6 +238,9 @@ async function setLanguage(code, mode) {
   update();
   if (mode) {
     record(mode);
+  }
+  if (mode === 'push') {
+    rememberLanguage(code, LANGUAGE_CODES); // a deliberate choice, kept for the next visit
   }
 }
 
@@ -343,8 +351,8 @@ function wireCalculator() {
     if (!core) {
       return;
     }
-    const radians = document.querySelector('input[name="angle"]:checked').value === 'radians';
-    $('result').textContent = core.evaluate($('expression').value, radians);
+    // The keypad's core evaluates the line in the unit the angle fields show.
+    $('result').textContent = enterLine($('expression').value);
   });
 }
 
@@ -430,7 +438,7 @@ function takeAddress() {
 
 async function start() {
   fillLanguageMenus();
-  const wanted = takeAddress() || browserLanguage();
+  const wanted = takeAddress() || rememberedLanguage(LANGUAGE_CODES) || browserLanguage();
   state.lang = LANGUAGE_FILES[wanted] ? 'en' : wanted;
   applyWords();
   $('sheet-language').value = wanted;
@@ -483,6 +491,12 @@ async function start() {
     update();
   }
   record('replace');
+  startWindows({
+    core,
+    lang: () => state.lang,
+    chooseLanguage: (code) => setLanguage(code, 'push'),
+    coefficients: texts,
+  });
   keepOffline().then((kept) => {
     if (kept) {
       document.documentElement.dataset.kept = 'everything';

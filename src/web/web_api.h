@@ -119,6 +119,10 @@
 //       the bytes `quadrivia-cli plot A B C --size WIDTHxHEIGHT -o F.png` writes to F.png (the
 //       picture half as wide as the client area), at the address returned, qv_plot_png_size()
 //       of them; 0 (and size 0) on a bad argument; sides 2..8192. Valid until the next call.
+//   qv_picture_words(lang)
+//       the plot's context menu: {"copy": {"caption": "Copy picture", "accessKey": "C"},
+//       "save": {"caption": "Save picture…", "accessKey": "S"}}, the captions without their "&"
+//       (a loaded language has the English ones, as on the desktop).
 
 #ifdef __cplusplus
 extern "C" {
@@ -149,6 +153,7 @@ const char* qv_about(const char* lang);
 const char* qv_language_check(const char* fileName, const unsigned char* bytes, int size, const char* lang);
 int qv_plot_png(const char* a, const char* b, const char* c, int width, int height);
 int qv_plot_png_size(void);
+const char* qv_picture_words(const char* lang);
 
 #ifdef __cplusplus
 }
