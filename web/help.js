@@ -194,7 +194,7 @@ export function helpLanguage() {
 export function startHelp(env) {
   core = env.core;
   lang = env.lang;
-  helpLink($('solver-heading'), 301, 'solver');
+  helpLink($('save-picture'), 301, 'solver');
   helpLink($('calculator-heading'), 101, 'calculator');
   helpLink($('language'), 4, 'language');
   helpLink($('language-file-label'), 4, 'language-file');
