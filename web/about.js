@@ -63,7 +63,12 @@ export function startAbout(env) {
   });
   $('about-close').addEventListener('click', () => $('about-dialog').close());
   $('about-dialog').addEventListener('close', () => {
-    if (opener && opener.isConnected) {
+    // The browser may have put the focus back already, and the pupil moved it on since.
+    if (
+      opener &&
+      opener.isConnected &&
+      (!document.activeElement || document.activeElement === document.body)
+    ) {
       opener.focus();
     }
   });

@@ -201,7 +201,12 @@ export function startHelp(env) {
   $('open-help').addEventListener('click', () => openHelp(0));
   $('help-close').addEventListener('click', () => $('help-dialog').close());
   $('help-dialog').addEventListener('close', () => {
-    if (opener && opener.isConnected) {
+    // The browser may have put the focus back already, and the pupil moved it on since.
+    if (
+      opener &&
+      opener.isConnected &&
+      (!document.activeElement || document.activeElement === document.body)
+    ) {
       opener.focus();
     }
   });

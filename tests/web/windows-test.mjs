@@ -17,6 +17,9 @@ import { decodePng } from './png.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const options = argumentsOf(process.argv.slice(2), ['site', 'cli', 'driver', 'seed']);
+for (const name of ['site', 'cli', 'driver']) {
+  options[name] = options[name] && path.resolve(options[name]);
+}
 if (!options.site || !options.cli || !options.driver) {
   console.error('usage: node tests/web/windows-test.mjs --site DIR --cli PATH --driver PATH');
   process.exit(2);
@@ -235,13 +238,19 @@ try {
       const opener = `[data-help-for="${link}"]`;
       await page.focus(opener);
       await page.keyboard.press('Enter');
-      await page.waitForFunction(
-        (n) =>
-          document.getElementById('help-topic').dataset.topic === n &&
-          document.getElementById('help-dialog').open,
-        { timeout: DEADLINE },
-        number,
-      );
+      try {
+        await page.waitForFunction(
+          (n) =>
+            document.getElementById('help-topic').dataset.topic === n &&
+            document.getElementById('help-dialog').open,
+          { timeout: DEADLINE },
+          number,
+        );
+      } catch {
+        problems.push(`${link}: topic ${number} not shown`);
+        await page.screenshot({ path: path.join(work, `help-${lang}-${link}.png`) });
+        continue;
+      }
       const shown = await value(page, '#help-topic-title');
       if (shown !== topics[number]) {
         problems.push(`${link}: ${shown} for ${topics[number]}`);
@@ -277,7 +286,8 @@ try {
         .filter(Boolean),
     );
     for (let i = 1; i < index.length; i++) {
-      if (fold(index[i - 1]) > fold(index[i])) {
+      const key = (t) => fold(t.split(' – ')[0]);
+      if (key(index[i - 1]) > key(index[i])) {
         problems.push(`index order: ${index[i - 1]} before ${index[i]}`);
         break;
       }
