@@ -10,6 +10,9 @@
 #   5. the module's functions for the desktop's windows against the tool and the desktop core's
 #      calculator keys (tests/web/module-api.test.mjs); the page in Debian's headless Chromium
 #      against the same tool (tests/web/page-test.mjs);
+#   5b. the desktop's other windows on the page (keypad and memory, help, About, a translator's
+#      language file, the remembered language, the plot as a picture) against the desktop core's
+#      keys, the shipped files and the tool (tests/web/windows-test.mjs);
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
 #      whole by a new version (tests/web/offline-test.mjs);
 #   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
@@ -204,6 +207,18 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/page.log"
   record "web: page in Chromium" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/page.log") checks failed"
+fi
+
+echo "== the desktop's other windows on the page, in headless Chromium"
+start=$SECONDS
+node tests/web/windows-test.mjs --site build-web/site --cli "$cli" --driver "$driver" >"$logs/windows.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 2 "$logs/windows.log"
+  record "web: the desktop's windows" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/windows.log") checks"
+else
+  cat "$logs/windows.log"
+  record "web: the desktop's windows" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/windows.log") checks failed"
 fi
 
 echo "== the page kept offline by its service worker, in headless Chromium"

@@ -467,7 +467,7 @@ try {
       'clipboard-write',
       'clipboard-sanitized-write',
     ]);
-    const coefficient = () => (random.between(-600, 600) / 100).toString();
+    const coefficient = () => (random.between(-600, 600) / 100).toFixed(2);
     for (let n = 0; n < 4; n++) {
       const [a, b, c] = [coefficient(), coefficient(), coefficient()];
       const page = await openPage(`?a=${a}&b=${b}&c=${c}&lang=en`);
