@@ -173,7 +173,7 @@ function helpLink(after, number, key) {
 
 // The names of the "?" buttons: "Help: " and the topic's title in the page's language.
 export function helpLanguage() {
-  for (const button of document.querySelectorAll('.help-link')) {
+  for (const button of document.querySelectorAll('.help-link, #open-help')) {
     button.setAttribute('aria-label', windowWord(lang(), 'help'));
   }
   if (!core) {
