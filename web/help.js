@@ -166,6 +166,7 @@ function helpLink(after, number, key) {
   button.className = 'help-link';
   button.dataset.helpTopic = String(number);
   button.dataset.helpFor = key;
+  button.id = 'help-link-' + key;
   button.textContent = '?';
   button.addEventListener('click', () => openHelp(number));
   after.after(button);

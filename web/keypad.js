@@ -95,7 +95,6 @@ function build() {
     button.type = 'button';
     button.className = 'key key-unit';
     button.dataset.unit = unit.radians ? 'radians' : 'degrees';
-    button.tabIndex = -1; // speed buttons take no focus; the angle fields are the keyboard's way
     button.textContent = unit.caption || 'αʳ';
     button.style.gridRow = String(Math.round((unit.top - 112) / 32) + 1);
     button.style.gridColumn = '1';

@@ -89,7 +89,9 @@ export function startPicture(env) {
   lang = env.lang;
   coefficients = env.coefficients;
   const canvas = $('plot');
-  canvas.tabIndex = 0;
+  // A click gives the plot the focus for Shift+F10 and the Menu key; the two buttons are the
+  // keyboard's way to the same commands, so the plot stays out of the Tab order.
+  canvas.tabIndex = -1;
   $('copy-picture').addEventListener('click', copy);
   $('save-picture').addEventListener('click', save);
   $('menu-copy-picture').addEventListener('click', () => {

@@ -476,7 +476,18 @@ try {
         height: random.between(500, 1000),
         deviceScaleFactor: random.pick([1, 2]),
       });
-      await page.waitForFunction(() => document.getElementById('plot').width > 2, { timeout: DEADLINE });
+      // The canvas redrawn for the new size: its pixels are the plot box's device pixels.
+      await page.waitForFunction(
+        () => {
+          const canvas = document.getElementById('plot');
+          const box = document.getElementById('plot-box').getBoundingClientRect();
+          const dpr = window.devicePixelRatio;
+          return (
+            Math.abs(canvas.width - box.width * dpr) <= 1 && Math.abs(canvas.height - box.height * dpr) <= 1
+          );
+        },
+        { timeout: DEADLINE },
+      );
       const [w, h] = await page.$eval('#plot', (e) => [e.width, e.height]);
       const cliFile = path.join(work, 'cli.png');
       run(options.cli, ['plot', a, b, c, '--size', `${2 * w}x${h}`, '-o', cliFile]);
