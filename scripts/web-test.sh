@@ -211,7 +211,8 @@ fi
 
 echo "== the desktop's other windows on the page, in headless Chromium"
 start=$SECONDS
-node tests/web/windows-test.mjs --site build-web/site --cli "$cli" --driver "$driver" >"$logs/windows.log" 2>&1
+node tests/web/windows-test.mjs --site build-web/site --cli "$cli" --driver "$driver" \
+  --file build-web/quadrivia.html >"$logs/windows.log" 2>&1
 status=$?
 if [[ $status -eq 0 ]]; then
   tail -n 2 "$logs/windows.log"

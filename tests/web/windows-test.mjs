@@ -5,6 +5,7 @@
 // copied as the PNG file quadrivia-cli plot writes. Inputs come from a fixed seed.
 //
 //   node tests/web/windows-test.mjs --site DIR --cli PATH/quadrivia-cli --driver PATH/calc_keys_driver
+//     [--file build-web/quadrivia.html: also the help and About of the single-file copy]
 //
 // Prints every check; exit status 0 when all pass, 1 otherwise.
 import { execFileSync } from 'node:child_process';
@@ -16,8 +17,8 @@ import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const options = argumentsOf(process.argv.slice(2), ['site', 'cli', 'driver', 'seed']);
-for (const name of ['site', 'cli', 'driver']) {
+const options = argumentsOf(process.argv.slice(2), ['site', 'cli', 'driver', 'seed', 'file']);
+for (const name of ['site', 'cli', 'driver', 'file']) {
   options[name] = options[name] && path.resolve(options[name]);
 }
 if (!options.site || !options.cli || !options.driver) {
@@ -524,8 +525,10 @@ try {
       });
       const fromClipboard = decodePng(Buffer.from(copied));
       report(
-        fromClipboard.width === decoded.width && fromClipboard.height === decoded.height,
-        `copy picture: a ${decoded.width}x${decoded.height} PNG on the clipboard`,
+        fromClipboard.width === decoded.width &&
+          fromClipboard.height === decoded.height &&
+          Buffer.from(fromClipboard.rgba).equals(Buffer.from(decoded.rgba)),
+        `copy picture: a ${decoded.width}x${decoded.height} PNG of the same pixels on the clipboard`,
       );
       // The context menu, from the keyboard, with the desktop's captions.
       await page.focus('#plot');
@@ -542,6 +545,34 @@ try {
       await page.keyboard.press('Escape');
       await page.close();
     }
+  }
+  // ---- the single-file copy: its books and About come from inside it --------------------------
+  if (options.file) {
+    const lang = random.pick(['it', 'en', 'fr', 'es', 'pt', 'de']);
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(`file://${options.file}?lang=${lang}`);
+    await page.waitForFunction(() => document.documentElement.dataset.windows === 'ready', {
+      timeout: DEADLINE,
+    });
+    const book = books[`${await page.title()}.hlp`.normalize('NFC')] ?? '';
+    const calculatorTopic = /^#topic 101 (.*?)\s*$/mu.exec(book)?.[1];
+    await page.click('[data-help-for="calculator"]');
+    await page
+      .waitForFunction(() => document.getElementById('help-topic').dataset.topic === '101', {
+        timeout: DEADLINE,
+      })
+      .catch(() => {});
+    const shown = await page.$eval('#help-topic-title', (e) => e.textContent).catch(() => '');
+    await page.keyboard.press('Escape');
+    await page.click('#open-about');
+    const lines = (await value(page, '#about-text')).split('\n').length;
+    report(
+      calculatorTopic !== undefined && shown === calculatorTopic && lines === 82,
+      `the single-file copy in ${lang}, from file://: help topic 101 and the About text`,
+      `${shown}; ${lines} lines`,
+    );
+    await page.close();
   }
   report(errors.length === 0, 'no script error on the page', errors.join('; '));
 } catch (e) {
