@@ -68,6 +68,9 @@ function press(name) {
 // The page's own "=" button and Enter: the whole line evaluated as the typed "=" does, the line
 // left as it is; the result line is `quadrivia-cli eval`'s, a fault of the arithmetic included.
 export function enterLine(text) {
+  if (!core) {
+    return ''; // the windows start a moment after the module: until then the line is not evaluated
+  }
   core.calcUnit(radians(), lang());
   const state = core.calcEnter(text, lang());
   show(state, false);
