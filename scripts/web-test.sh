@@ -15,6 +15,9 @@
 #   5b. the page for a pupil who cannot see the plot: Chromium's accessibility tree, what is said
 #      while walking the curve and after a step, the curve heard, and axe-core in six languages
 #      at two sizes (tests/web/access-test.mjs);
+#   5c. the desktop's other windows on the page (keypad and memory, help, About, a translator's
+#      language file, the remembered language, the plot as a picture) against the desktop core's
+#      keys, the shipped files and the tool (tests/web/windows-test.mjs);
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
 #      whole by a new version (tests/web/offline-test.mjs);
 #   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
@@ -235,6 +238,19 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/access.log"
   record "web: page accessible, axe-core" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/access.log") checks failed"
+fi
+
+echo "== the desktop's other windows on the page, in headless Chromium"
+start=$SECONDS
+node tests/web/windows-test.mjs --site build-web/site --cli "$cli" --driver "$driver" \
+  --file build-web/quadrivia.html >"$logs/windows.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 2 "$logs/windows.log"
+  record "web: the desktop's windows" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/windows.log") checks"
+else
+  cat "$logs/windows.log"
+  record "web: the desktop's windows" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/windows.log") checks failed"
 fi
 
 echo "== the page kept offline by its service worker, in headless Chromium"

@@ -158,5 +158,48 @@ export function createCore(Module) {
         Module._free(ptr);
       }
     },
+    // ---- the desktop's other windows: calculator keys, help books, About, language check, picture
+    ...windowCalls(call, Module),
+  };
+}
+
+// The functions of the desktop's windows; each gives what its C function gives, JSON parsed
+// (null where the function answers ""), bytes copied out of the module's memory.
+function windowCalls(call, Module) {
+  const json = (text) => (text ? JSON.parse(text) : null);
+  const text = (name, types, args) => call(name, 'string', types, args);
+  // Calls `name` with the bytes in the module's memory: (..., address, size, ...after).
+  const withBytes = (name, before, bytes, after) => {
+    const ptr = Module._malloc(Math.max(1, bytes.length));
+    try {
+      Module.HEAPU8.set(bytes, ptr);
+      const types = [...before.map(() => 'string'), 'number', 'number', ...after.map(() => 'string')];
+      return text(name, types, [...before, ptr, bytes.length, ...after]);
+    } finally {
+      Module._free(ptr);
+    }
+  };
+  return {
+    calcKeys: () => json(text('qv_calc_keys', [], [])),
+    calcOpen: (lang) => json(text('qv_calc_open', ['string'], [lang])),
+    calcKey: (name, entry, lang) =>
+      json(text('qv_calc_key', ['string', 'string', 'string'], [name, entry, lang])),
+    calcEnter: (entry, lang) => json(text('qv_calc_enter', ['string', 'string'], [entry, lang])),
+    calcUnit: (radians, lang) => json(text('qv_calc_unit', ['number', 'string'], [radians ? 1 : 0, lang])),
+    helpFile: (lang) => text('qv_help_file', ['string'], [lang]),
+    helpAdd: (lang, bytes) => json(withBytes('qv_help_add', [lang], bytes, [])),
+    helpContents: (lang) => json(text('qv_help_contents', ['string'], [lang])),
+    helpIndex: (lang) => json(text('qv_help_index', ['string'], [lang])),
+    helpTopic: (lang, number) => json(text('qv_help_topic', ['string', 'number'], [lang, number])),
+    about: (lang) => json(text('qv_about', ['string'], [lang])),
+    languageCheck: (fileName, bytes, lang) => json(withBytes('qv_language_check', [fileName], bytes, [lang])),
+    pictureWords: (lang) => json(text('qv_picture_words', ['string'], [lang])),
+    // The PNG file's bytes (a copy), or null on a bad argument.
+    plotPng(a, b, c, width, height) {
+      const types = ['string', 'string', 'string', 'number', 'number'];
+      const ptr = call('qv_plot_png', 'number', types, [a, b, c, width, height]);
+      const size = call('qv_plot_png_size', 'number', [], []);
+      return ptr ? Module.HEAPU8.slice(ptr, ptr + size) : null;
+    },
   };
 }

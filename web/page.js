@@ -21,6 +21,10 @@ import { LANGUAGES, LANGUAGE_CODES, LANGUAGE_FILES, WORDS, preferredLanguage, sa
 import { LEVELS, readWorksheetFields, worksheetFileName } from './worksheet.js';
 import { defaultPageAddress, keyFileName, readClassFields } from './worksheet.js';
 import { createPractice } from './practice.js';
+import { enterLine } from './keypad.js';
+import { rememberLanguage, rememberedLanguage } from './remember.js';
+import { translatedBytes } from './translator.js';
+import { startWindows, windowsLanguage } from './windows.js';
 
 const MAX_SIDE = 4096; // device pixels each way; the core takes up to 8192 for the client area
 
@@ -67,7 +71,7 @@ function use(code) {
   if (!LANGUAGE_FILES[code] || core.loaded === code) {
     return true;
   }
-  const bytes = languageFiles.bytes(code);
+  const bytes = translatedBytes(code) || languageFiles.bytes(code);
   return Boolean(bytes) && core.addLanguage(LANGUAGE_FILES[code], bytes) === code;
 }
 
@@ -331,6 +335,7 @@ function applyWords() {
     box.querySelector('[data-step="1"]').setAttribute('aria-label', word('increase', { k }));
   }
   $('language').value = state.lang;
+  windowsLanguage();
 }
 
 async function setLanguage(code, mode) {
@@ -359,6 +364,9 @@ async function setLanguage(code, mode) {
   }
   if (mode) {
     record(mode);
+  }
+  if (mode === 'push') {
+    rememberLanguage(code, LANGUAGE_CODES); // a deliberate choice, kept for the next visit
   }
 }
 
@@ -497,8 +505,8 @@ function wireCalculator() {
     if (!core) {
       return;
     }
-    const radians = document.querySelector('input[name="angle"]:checked').value === 'radians';
-    $('result').textContent = core.evaluate($('expression').value, radians);
+    // The keypad's core evaluates the line in the unit the angle fields show.
+    $('result').textContent = enterLine($('expression').value);
   });
 }
 
@@ -620,7 +628,7 @@ function takeAddress() {
 
 async function start() {
   fillLanguageMenus();
-  const wanted = takeAddress() || browserLanguage();
+  const wanted = takeAddress() || rememberedLanguage(LANGUAGE_CODES) || browserLanguage();
   state.lang = LANGUAGE_FILES[wanted] ? 'en' : wanted;
   applyWords();
   $('sheet-language').value = wanted;
@@ -679,6 +687,12 @@ async function start() {
     practice.setLanguage(state.lang);
   }
   record('replace');
+  startWindows({
+    core,
+    lang: () => state.lang,
+    chooseLanguage: (code) => setLanguage(code, 'push'),
+    coefficients: texts,
+  });
   keepOffline().then((kept) => {
     if (kept) {
       document.documentElement.dataset.kept = 'everything';

@@ -7,7 +7,8 @@ file(MAKE_DIRECTORY ${SITE_DIR}/lang ${SITE_DIR}/help)
 # makes Node.js read the modules as modules), and nothing unlisted is served.
 set(page_files index.html page.css page.js core.js coefficients.js words.js explain.js lines.js
                plot-access.js curve-sound.js
-               language-files.js worksheet.js offline.js files.js practice.js manifest.webmanifest icons/quadrivia-192.png
+               language-files.js worksheet.js offline.js files.js practice.js window-words.js remember.js keypad.js
+               help.js about.js translator.js picture.js windows.js manifest.webmanifest icons/quadrivia-192.png
                icons/quadrivia-512.png icons/quadrivia-maskable-512.png)
 foreach(page_file IN LISTS page_files)
   get_filename_component(page_folder ${page_file} DIRECTORY)

@@ -178,6 +178,10 @@
 //       given as bytes (book, size; null and 0 for none), English where it has none; "book" names
 //       the help book the desktop reads them from ("" for a built-in language), "fromBook"
 //       whether the given book was read.
+//   qv_picture_words(lang)
+//       the plot's context menu: {"copy": {"caption": "Copy picture", "accessKey": "C"},
+//       "save": {"caption": "Save picture…", "accessKey": "S"}}, the captions without their "&"
+//       (a loaded language has the English ones, as on the desktop).
 
 #ifdef __cplusplus
 extern "C" {
@@ -224,6 +228,7 @@ const char* qv_practice_state(void);
 const char* qv_practice_check(const char* answer, const char* lang);
 const char* qv_practice_solution(const char* lang);
 const char* qv_practice_words(const char* lang, const unsigned char* book, int size);
+const char* qv_picture_words(const char* lang);
 
 #ifdef __cplusplus
 }

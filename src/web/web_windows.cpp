@@ -9,6 +9,7 @@
 #include "localisation/language_file.h"
 #include "localisation/languages.h"
 #include "localisation/localisation_state.h"
+#include "localisation/picture_texts.h"
 #include "localisation/project_info.h"
 #include "localisation/words.h"
 #include "solver/plot.h"
@@ -494,6 +495,29 @@ QV_EXPORT int qv_plot_png(const char* a, const char* b, const char* c, int width
 QV_EXPORT int qv_plot_png_size(void)
 {
     return static_cast<int>(g_png.size());
+}
+
+// ---- The plot's context menu ---------------------------------------------------------------
+
+QV_EXPORT const char* qv_picture_words(const char* lang)
+{
+    static std::string out;
+    const std::optional<std::uint8_t> language = AvailableLanguage(lang);
+    if (!language) {
+        return Keep(out, std::string());
+    }
+    // The captions as the plot's menu shows them, with the letter of the access key beside them.
+    const std::uint8_t column = WindowWordsColumn(*language);
+    const auto caption = [&](PictureText row) {
+        const std::string& text = PictureCaption(row, column);
+        const std::size_t mark = text.find('&');
+        const std::string key = mark + 1 < text.size() ? text.substr(mark + 1, 1) : std::string();
+        return "{\"caption\": " + JsonString(Cp1252ToUtf8(CaptionText(text)))
+            + ", \"accessKey\": " + JsonString(Cp1252ToUtf8(key)) + "}";
+    };
+    return Keep(out,
+        "{\"copy\": " + caption(PictureText::CopyPicture) + ", \"save\": " + caption(PictureText::SavePicture)
+            + "}");
 }
 
 } // extern "C"
