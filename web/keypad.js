@@ -98,7 +98,14 @@ function build() {
     button.type = 'button';
     button.className = 'key key-unit';
     button.dataset.unit = unit.radians ? 'radians' : 'degrees';
-    button.textContent = unit.caption || 'αʳ';
+    // The key's own sign for those who see it; its name, the angle field's word, for those who
+    // hear it (a name of other words than the visible ones would confuse voice control).
+    const sign = document.createElement('span');
+    sign.setAttribute('aria-hidden', 'true');
+    sign.textContent = unit.caption || 'αʳ';
+    const word = document.createElement('span');
+    word.className = 'visually-hidden unit-word';
+    button.append(sign, word);
     button.style.gridRow = String(Math.round((unit.top - 112) / 32) + 1);
     button.style.gridColumn = '1';
     if (unit.hint) {
@@ -136,7 +143,7 @@ function name() {
     const label = document
       .querySelector(`input[name="angle"][value="${button.dataset.unit}"]`)
       .closest('label');
-    button.setAttribute('aria-label', label.textContent.trim());
+    button.querySelector('.unit-word').textContent = label.textContent.trim();
   }
 }
 
