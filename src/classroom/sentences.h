@@ -82,7 +82,7 @@ enum class Sentence : std::uint8_t {
     SheetMixed,
     SheetHard,
     SheetVersion, // "{v}" is the version's letter
-    SheetVersionWord, // the same word alone, for the foot of a sheet
+    SheetVersionWord, // the same word alone, which starts the foot of a sheet
     SheetQrLabel, // "{n}" is the exercise's number
     SheetQrNote,
 };
