@@ -13,7 +13,9 @@
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
 #      whole by a new version (tests/web/offline-test.mjs);
 #   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
-#      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs).
+#      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs);
+#   8. the page private, closed and readable: its Content-Security-Policy, no request elsewhere,
+#      nothing stored but the language, and the details a pupil meets (tests/web/quality-test.mjs).
 # Each stage prints its counts; the last lines add them up, and the exit status is non-zero when
 # a stage failed.
 #
@@ -204,6 +206,18 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/page.log"
   record "web: page in Chromium" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/page.log") checks failed"
+fi
+
+echo "== the page private, closed and readable, in headless Chromium"
+start=$SECONDS
+node tests/web/quality-test.mjs --site build-web/site --cli "$cli" >"$logs/quality.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 2 "$logs/quality.log"
+  record "web: private, closed, readable" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/quality.log") checks"
+else
+  cat "$logs/quality.log"
+  record "web: private, closed, readable" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/quality.log") checks failed"
 fi
 
 echo "== the page kept offline by its service worker, in headless Chromium"

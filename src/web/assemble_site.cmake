@@ -6,6 +6,7 @@ file(MAKE_DIRECTORY ${SITE_DIR}/lang ${SITE_DIR}/help)
 # The page's files by name: web/ also holds what only the tests read (its package.json, which
 # makes Node.js read the modules as modules), and nothing unlisted is served.
 set(page_files index.html page.css page.js core.js coefficients.js words.js explain.js lines.js
+               symbol.js signs.js fallback.js
                language-files.js worksheet.js offline.js files.js manifest.webmanifest icons/quadrivia-192.png
                icons/quadrivia-512.png icons/quadrivia-maskable-512.png)
 foreach(page_file IN LISTS page_files)
