@@ -24,6 +24,8 @@ file(COPY ${books} DESTINATION ${SITE_DIR}/help)
 # The service worker keeps the folder on the device. It is written last, with the list of the
 # folder's files and a version made from their contents: a change to any file is a new version.
 file(GLOB_RECURSE site_files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+# The precompressed copies (compress_site.mjs) are the server's business, not the page's.
+list(FILTER site_files EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT site_files)
 set(start_files "")
 set(later_files "")
