@@ -455,7 +455,22 @@ async function projectorAndDark(browser, site) {
   const desk = await page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).fontSize));
   report(desk === 16, 'a 1280-pixel screen keeps 16 px type', String(desk));
 
-  const plotOf = () => page.evaluate(() => document.getElementById('plot').toDataURL());
+  // Once the canvas has followed its box to the new size of the window.
+  const plotOf = async () => {
+    await page
+      .waitForFunction(
+        () => {
+          const c = document.getElementById('plot');
+          const box = document.getElementById('plot-box').getBoundingClientRect();
+          return (
+            Math.abs(Math.round(box.width) - c.width) <= 1 && Math.abs(Math.round(box.height) - c.height) <= 1
+          );
+        },
+        { timeout: DEADLINE },
+      )
+      .catch(() => {});
+    return page.evaluate(() => document.getElementById('plot').toDataURL());
+  };
   const light = await plotOf();
   // Without motion, no colour is caught halfway through the buttons' transition.
   await page.emulateMediaFeatures([
