@@ -169,7 +169,8 @@ const replace = (pattern, by, what) => {
   html = html.replace(pattern, by);
 };
 // What only a served folder has: the manifest, the app icon, the preloaded module.
-html = html.replace(/^\s*<link rel="(manifest|apple-touch-icon|preload)"[^>]*>\n/gm, '');
+html = html.replace(/^\s*<link rel="(manifest|apple-touch-icon|preload|modulepreload)"[^>]*>\n/gm, '');
+html = html.replace(/^\s*<!-- The page script's modules[^>]*-->\n/m, '');
 replace(/<link rel="stylesheet" href="page\.css"\s*\/?>/, () => `<style>\n${css}</style>`, 'style sheet');
 replace(/^\s*<script src="quadrivia\.js"[^>]*><\/script>\n/m, '', 'module script');
 // A module script waits for the whole document; the one classic script does so by standing last.
