@@ -7,7 +7,9 @@
 // Each step is a press of a step button (pointerdown, pointerup) on a 390 × 844 page at pixel
 // ratio 3. The time runs from the event's own time stamp to a task queued from the first
 // animation frame after it, when that frame has been drawn; "handler" is the time until the
-// page's own listeners have run. Prints the median and the largest of each.
+// page's own listeners have run. Prints the median and the largest of each, beside the same
+// time for a press on the page's title, which does nothing: the wait for the display's next
+// frame that every input has, whatever it costs.
 import { argumentsOf, launchChromium, serveFolder } from '../../tests/web/browser.mjs';
 
 const options = argumentsOf(process.argv.slice(2), ['site', 'steps', 'rates']);
@@ -58,24 +60,30 @@ async function main() {
     const buttons = {
       up: await page.$('.coefficient[data-name="b"] button[data-step="1"]'),
       down: await page.$('.coefficient[data-name="b"] button[data-step="-1"]'),
+      title: await page.$('#program-name'),
     };
-    for (const rate of rates) {
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    const press = async (which, count) => {
       await page.evaluate(() => (window.__steps = []));
-      for (let i = 0; i < steps + 3; i++) {
-        const box = await buttons[i % 2 ? 'down' : 'up'].boundingBox();
+      for (let i = 0; i < count + 3; i++) {
+        const box = await buttons[which(i)].boundingBox();
         await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
         await page.mouse.down();
         await page.mouse.up();
         await page.waitForFunction((n) => window.__steps.length >= n, { timeout: 60000 }, i + 1);
       }
-      const all = (await page.evaluate(() => window.__steps)).slice(3); // the first ones warm up
+      return (await page.evaluate(() => window.__steps)).slice(3); // the first ones warm up
+    };
+    for (const rate of rates) {
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      const all = await press((i) => (i % 2 ? 'down' : 'up'), steps);
+      const idle = (await press(() => 'title', 20)).map((s) => s.frame);
       const frame = all.map((s) => s.frame);
       const handler = all.map((s) => s.handler);
       console.log(
         `CPU ${rate}x: ${all.length} steps, to the next frame median ${median(frame).toFixed(1)} ms ` +
           `(largest ${Math.max(...frame).toFixed(1)}), in the page's handler median ` +
-          `${median(handler).toFixed(1)} ms (largest ${Math.max(...handler).toFixed(1)})`,
+          `${median(handler).toFixed(1)} ms (largest ${Math.max(...handler).toFixed(1)}); ` +
+          `a press that does nothing: ${median(idle).toFixed(1)} ms`,
       );
     }
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
