@@ -24,7 +24,11 @@
 #      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs);
 #   8. practice: the module's session against the tool's check and explain
 #      (tests/web/practice-module.test.mjs), and practice with the class worksheet form on the
-#      page in Chromium against the same tool (tests/web/practice-test.mjs).
+#      page in Chromium against the same tool (tests/web/practice-test.mjs);
+#   9. the page private, closed and readable: its Content-Security-Policy, no request elsewhere,
+#      nothing stored but the language, and the details a pupil meets (tests/web/quality-test.mjs);
+#      axe-core's WCAG 2.2 AA and best-practice rules in six languages, phone and 1920 × 1080
+#      (tests/web/axe-test.mjs).
 # Each stage prints its counts; the last lines add them up, and the exit status is non-zero when
 # a stage failed.
 #
@@ -251,6 +255,30 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/windows.log"
   record "web: the desktop's windows" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/windows.log") checks failed"
+fi
+
+echo "== the page private, closed and readable, in headless Chromium"
+start=$SECONDS
+node tests/web/quality-test.mjs --site build-web/site --cli "$cli" >"$logs/quality.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 2 "$logs/quality.log"
+  record "web: private, closed, readable" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/quality.log") checks"
+else
+  cat "$logs/quality.log"
+  record "web: private, closed, readable" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/quality.log") checks failed"
+fi
+
+echo "== the page against axe-core (WCAG 2.2 AA, best practice), in headless Chromium"
+start=$SECONDS
+node tests/web/axe-test.mjs --site build-web/site >"$logs/axe.log" 2>&1
+status=$?
+if [[ $status -eq 0 ]]; then
+  tail -n 1 "$logs/axe.log"
+  record "web: axe-core" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/axe.log") pages"
+else
+  cat "$logs/axe.log"
+  record "web: axe-core" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/axe.log") pages with violations"
 fi
 
 echo "== the page kept offline by its service worker, in headless Chromium"

@@ -16,7 +16,7 @@ function bytesOf(base64) {
 export function fetchFile(url) {
   if (embedded) {
     const name = decodeURIComponent(url);
-    return Object.hasOwn(embedded, name)
+    return Object.prototype.hasOwnProperty.call(embedded, name)
       ? Promise.resolve(new Response(bytesOf(embedded[name])))
       : Promise.reject(new Error(`${name} is not in this copy`));
   }

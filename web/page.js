@@ -25,6 +25,8 @@ import { enterLine } from './keypad.js';
 import { rememberLanguage, rememberedLanguage } from './remember.js';
 import { translatedBytes } from './translator.js';
 import { startWindows, windowsLanguage } from './windows.js';
+import { asSymbolTypeface } from './symbol.js';
+import { scrollableTables } from './signs.js';
 
 const MAX_SIDE = 4096; // device pixels each way; the core takes up to 8192 for the client area
 
@@ -79,16 +81,19 @@ function use(code) {
 
 const plotBox = $('plot-box');
 const canvas = $('plot');
-let devicePixels = null; // [width, height] of the plot box in device pixels
+// The core draws the plot at the box's CSS pixels, and the browser enlarges it to the screen's:
+// at pixel ratio 1 they are the design's pixels 1:1; on a denser screen each pixel of the design,
+// the curve's among them, is one CSS pixel wide, as a phone's pupil can see it (a raster of a
+// ninth of the device pixels at ratio 3 is also drawn and copied in a ninth of the time).
+let boxPixels = null; // [width, height] of the plot box in CSS pixels
 
 function measureBox() {
-  const dpr = window.devicePixelRatio || 1;
   const rect = plotBox.getBoundingClientRect();
-  return [Math.round(rect.width * dpr), Math.round(rect.height * dpr)];
+  return [Math.round(rect.width), Math.round(rect.height)];
 }
 
 function drawPlot() {
-  const [w, h] = (devicePixels || measureBox()).map((v) => Math.max(2, Math.min(MAX_SIDE, v)));
+  const [w, h] = (boxPixels || measureBox()).map((v) => Math.max(2, Math.min(MAX_SIDE, v)));
   const pixels = core.plot(...texts(), w, h);
   if (!pixels) {
     return false;
@@ -97,10 +102,8 @@ function drawPlot() {
     canvas.width = w;
     canvas.height = h;
   }
-  // The canvas keeps the box's CSS size, so its device pixels are the core's pixels 1:1.
-  const dpr = window.devicePixelRatio || 1;
-  canvas.style.width = w / dpr + 'px';
-  canvas.style.height = h / dpr + 'px';
+  canvas.style.width = w + 'px';
+  canvas.style.height = h + 'px';
   canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), w, h), 0, 0);
   drawMarker();
   return true;
@@ -235,6 +238,8 @@ function showTexts() {
   for (const [key, id, solution] of TEXT_IDS) {
     if (solution) {
       showUnbroken($(id), shown[key]);
+    } else if (key === 'discriminant') {
+      $(id).textContent = asSymbolTypeface(shown[key]);
     } else {
       $(id).textContent = shown[key];
     }
@@ -278,7 +283,29 @@ function showExplain() {
     box.append(table);
   }
   target.replaceChildren(fresh);
+  scrollableTables(target);
   target.setAttribute('lang', section.getAttribute('lang') || state.lang);
+  target.dataset.shows = [...texts(), state.lang].join(' ');
+}
+
+// After the first, the worked solution follows a step by a frame: the step's own frame shows the
+// texts and the plot at once (a phone with a slow processor would miss the frame otherwise), and
+// a run of steps makes the worked solution once, for where it stopped. A hidden tab draws no
+// frames: the timer makes it all the same.
+let explainPending = false;
+function scheduleExplain() {
+  if (explainPending) {
+    return;
+  }
+  explainPending = true;
+  const run = () => {
+    if (explainPending) {
+      explainPending = false;
+      showExplain();
+    }
+  };
+  requestAnimationFrame(() => setTimeout(run, 0));
+  setTimeout(run, 250);
 }
 
 function update() {
@@ -291,8 +318,10 @@ function update() {
     firstDrawDone = true;
     performance.mark('quadrivia-first-draw');
     document.documentElement.dataset.ready = 'true';
+    showExplain();
+  } else {
+    scheduleExplain();
   }
-  showExplain();
   for (const k of NAMES) {
     const input = $('coef-' + k);
     const text = coefficientText(state[k]);
@@ -322,10 +351,13 @@ function fillLanguageMenus() {
   }
 }
 
-function applyWords() {
-  document.documentElement.lang = state.lang;
-  document.title = WORDS[state.lang].name;
-  $('program-name').textContent = WORDS[state.lang].name;
+// `lang` is the page's language but for the first words, shown in the wanted language before
+// the core has that language's file.
+function applyWords(lang = state.lang) {
+  const word = (key, fill) => say(lang, key, fill);
+  document.documentElement.lang = lang;
+  document.title = WORDS[lang].name;
+  $('program-name').textContent = WORDS[lang].name;
   for (const el of document.querySelectorAll('[data-word]')) {
     el.textContent = word(el.dataset.word);
   }
@@ -334,7 +366,7 @@ function applyWords() {
     box.querySelector('[data-step="-1"]').setAttribute('aria-label', word('decrease', { k }));
     box.querySelector('[data-step="1"]').setAttribute('aria-label', word('increase', { k }));
   }
-  $('language').value = state.lang;
+  $('language').value = lang;
   windowsLanguage();
 }
 
@@ -453,7 +485,12 @@ function wireCoefficient(box) {
       return;
     }
     const steps = { ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10 }[e.key];
-    if (steps) {
+    const end = { Home: -LIMIT, End: LIMIT }[e.key];
+    if (end !== undefined && !e.shiftKey) {
+      // A spin button's Home and End go to its minimum and maximum.
+      e.preventDefault();
+      setCoefficient(k, end, 'push');
+    } else if (steps) {
       e.preventDefault();
       repeats = e.repeat ? repeats + 1 : 0;
       keyHeld = true;
@@ -595,7 +632,7 @@ function download(bytes, name) {
 function watchPlotBox() {
   if (!('ResizeObserver' in window)) {
     window.addEventListener('resize', () => {
-      devicePixels = null;
+      boxPixels = null;
       if (core) {
         drawPlot();
       }
@@ -603,19 +640,12 @@ function watchPlotBox() {
     return;
   }
   new ResizeObserver((entries) => {
-    const entry = entries[entries.length - 1];
-    const dpr = window.devicePixelRatio || 1;
-    const css = [entry.contentRect.width * dpr, entry.contentRect.height * dpr];
-    const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-    // The browser's own device-pixel size is the exact one, but under an emulated pixel ratio
-    // (a test, the developer tools' device mode) it can be the unscaled size: then the CSS
-    // size times the ratio is the better guess.
-    const exact = box && Math.abs(box.inlineSize - css[0]) <= 1 && Math.abs(box.blockSize - css[1]) <= 1;
-    devicePixels = exact ? [box.inlineSize, box.blockSize] : css.map(Math.round);
+    const rect = entries[entries.length - 1].contentRect;
+    boxPixels = [Math.round(rect.width), Math.round(rect.height)];
     if (core && firstDrawDone) {
       drawPlot();
     }
-  }).observe(plotBox, { box: 'device-pixel-content-box' });
+  }).observe(plotBox);
 }
 
 function takeAddress() {
@@ -627,12 +657,15 @@ function takeAddress() {
 }
 
 async function start() {
+  document.documentElement.dataset.started = 'true'; // fallback.js: the modules run
   fillLanguageMenus();
   const wanted = takeAddress() || rememberedLanguage(LANGUAGE_CODES) || browserLanguage();
   state.lang = LANGUAGE_FILES[wanted] ? 'en' : wanted;
-  applyWords();
+  // The page's own words are here in every language from the start; only the core's texts
+  // wait for a language file.
+  applyWords(wanted);
   $('sheet-language').value = wanted;
-  $('status').textContent = word('loading');
+  $('status').textContent = say(wanted, 'loading');
 
   for (const box of document.querySelectorAll('.coefficient')) {
     wireCoefficient(box);
@@ -672,7 +705,7 @@ async function start() {
       await languageFile;
     }
   } catch {
-    $('status').textContent = word('loadFailed');
+    $('status').textContent = say(wanted, 'loadFailed');
     return;
   }
   $('status').textContent = '';

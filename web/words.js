@@ -330,3 +330,17 @@ export function preferredLanguage(tags) {
   }
   return 'en';
 }
+
+// The skip link's words, and the worked solution's heading as the core titles it, for the page's
+// first paint before the core has given its own.
+const FIRST_WORDS = {
+  it: { skip: 'Vai alla disequazione', explain: 'Soluzione svolta' },
+  en: { skip: 'Skip to the inequality', explain: 'Worked solution' },
+  fr: { skip: 'Aller à l’inéquation', explain: 'Solution détaillée' },
+  es: { skip: 'Ir a la inecuación', explain: 'Solución paso a paso' },
+  pt: { skip: 'Ir para a inequação', explain: 'Resolução passo a passo' },
+  de: { skip: 'Zur Ungleichung springen', explain: 'Ausführliche Lösung' },
+};
+for (const code of LANGUAGE_CODES) {
+  Object.assign(WORDS[code], FIRST_WORDS[code]);
+}

@@ -6,7 +6,7 @@ file(MAKE_DIRECTORY ${SITE_DIR}/lang ${SITE_DIR}/help)
 # The page's files by name: web/ also holds what only the tests read (its package.json, which
 # makes Node.js read the modules as modules), and nothing unlisted is served.
 set(page_files index.html page.css page.js core.js coefficients.js words.js explain.js lines.js
-               plot-access.js curve-sound.js
+               plot-access.js curve-sound.js symbol.js signs.js fallback.js
                language-files.js worksheet.js offline.js files.js practice.js window-words.js remember.js keypad.js
                help.js about.js translator.js picture.js windows.js manifest.webmanifest icons/quadrivia-192.png
                icons/quadrivia-512.png icons/quadrivia-maskable-512.png)
@@ -25,6 +25,8 @@ file(COPY ${books} DESTINATION ${SITE_DIR}/help)
 # The service worker keeps the folder on the device. It is written last, with the list of the
 # folder's files and a version made from their contents: a change to any file is a new version.
 file(GLOB_RECURSE site_files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+# The precompressed copies (compress_site.mjs) are the server's business, not the page's.
+list(FILTER site_files EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT site_files)
 set(start_files "")
 set(later_files "")

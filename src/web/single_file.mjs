@@ -169,25 +169,35 @@ const replace = (pattern, by, what) => {
   html = html.replace(pattern, by);
 };
 // What only a served folder has: the manifest, the app icon, the preloaded module.
-html = html.replace(/^\s*<link rel="(manifest|apple-touch-icon|preload)"[^>]*>\n/gm, '');
+html = html.replace(/^\s*<link rel="(manifest|apple-touch-icon|preload|modulepreload)"[^>]*>\n/gm, '');
+html = html.replace(/^\s*<!-- The page script's modules[^>]*-->\n/m, '');
 replace(/<link rel="stylesheet" href="page\.css"\s*\/?>/, () => `<style>\n${css}</style>`, 'style sheet');
 replace(/^\s*<script src="quadrivia\.js"[^>]*><\/script>\n/m, '', 'module script');
 // A module script waits for the whole document; the one classic script does so by standing last.
 replace(/^\s*<script type="module" src="page\.js"><\/script>\n/m, '', 'page script');
 replace(/<\/body>/, () => `<script>\n${scriptText(script)}\n</script>\n</body>`, 'end of the body');
+// The words for a browser that cannot run the page stay a classic script of their own, where the
+// folder has it, so that a script the browser cannot parse does not take them along.
+const fallback = readFileSync(path.join(siteDir, 'fallback.js'), 'utf8');
+replace(
+  /<script src="fallback\.js"[^>]*><\/script>/,
+  () => `<script>\n${scriptText(fallback)}</script>`,
+  'fallback script',
+);
 
 // A strict policy of its own: the one script and the one style sheet by their hashes, the module
 // compiled from its bytes, no request to anywhere.
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const policy = [
   "default-src 'none'",
-  `script-src ${hash(`\n${scriptText(script)}\n`)} 'wasm-unsafe-eval'`,
+  `script-src ${hash(`\n${scriptText(script)}\n`)} ${hash(`\n${scriptText(fallback)}`)} 'wasm-unsafe-eval'`,
   `style-src ${hash(`\n${css}`)}`,
   'img-src data: blob:',
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');
-html = html.replace(/<meta http-equiv="Content-Security-Policy"[^>]*>\n?/i, '');
+// The folder's own policy gives way (its tag may be written over several lines).
+replace(/[ \t]*<meta\s+http-equiv="Content-Security-Policy"[^>]*>\n?/i, '', "the folder's policy");
 replace(/(<meta charset="utf-8"\s*\/?>\n)/, (m) => `${m}    <meta http-equiv="Content-Security-Policy" content="${policy}" />\n`, 'character set');
 
 writeFileSync(output, html);

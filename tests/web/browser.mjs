@@ -21,8 +21,12 @@ const TYPES = {
 };
 
 // Serves the files under `root` (on `port`, or on any free one) and nothing else: a path that
-// leaves the folder, through ".." or through a link, is answered 404 like a missing file.
-export function serveFolder(root, port = 0) {
+// leaves the folder, through ".." or through a link, is answered 404 like a missing file. With
+// `compressed`, as a school's server is set up in the README: a file's precompressed copy
+// beside it (FILE.br, FILE.gz, as the build writes them) when the browser takes that encoding,
+// and every answer to be checked with the server before it is used again (no-cache), which a
+// browser does with If-Modified-Since.
+export function serveFolder(root, port = 0, { compressed = false } = {}) {
   const base = realpathSync(root);
   const server = createServer((request, response) => {
     let file = null;
@@ -44,15 +48,40 @@ export function serveFolder(root, port = 0) {
     // Headers as a plain static server sends them, so the browser caches (and keeps the compiled
     // module) as it would on a school's server.
     const info = statSync(file);
-    response.writeHead(200, {
+    const headers = {
       'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
       'Content-Length': info.size,
       'Last-Modified': info.mtime.toUTCString(),
-    });
+    };
+    let sent = file;
+    if (compressed) {
+      headers['Cache-Control'] = 'no-cache';
+      headers.Vary = 'Accept-Encoding';
+      const since = Date.parse(request.headers['if-modified-since'] || '');
+      if (since && Math.floor(info.mtimeMs / 1000) * 1000 <= since) {
+        response.writeHead(304, { 'Cache-Control': 'no-cache', 'Last-Modified': headers['Last-Modified'] });
+        response.end();
+        return;
+      }
+      const accepts = String(request.headers['accept-encoding'] || '');
+      for (const [encoding, suffix] of [
+        ['br', '.br'],
+        ['gzip', '.gz'],
+      ]) {
+        const copy = file + suffix;
+        if (accepts.includes(encoding) && statSync(copy, { throwIfNoEntry: false })?.isFile()) {
+          sent = copy;
+          headers['Content-Encoding'] = encoding;
+          headers['Content-Length'] = statSync(copy).size;
+          break;
+        }
+      }
+    }
+    response.writeHead(200, headers);
     if (request.method === 'HEAD') {
       response.end();
     } else {
-      createReadStream(file).pipe(response);
+      createReadStream(sent).pipe(response);
     }
   });
   return new Promise((resolve, reject) => {

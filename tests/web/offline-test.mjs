@@ -47,6 +47,8 @@ async function shownTexts(page) {
 
 async function expectTexts(page, what, a, b, c, lang) {
   const wanted = cliTexts(a, b, c, lang);
+  // The window, and so the page, draws the discriminant's D as Δ and a hyphen as a minus sign.
+  wanted.discriminant = wanted.discriminant.replace(/D/g, '\u0394').replace(/-/g, '\u2212');
   let shown = null;
   try {
     await page.waitForFunction(

@@ -47,6 +47,12 @@ function cli(args, input) {
   });
 }
 
+// The window draws the discriminant's line in the Symbol typeface, D as Δ and a hyphen as a minus
+// sign; the page shows what it draws, the tool the core's text.
+function asWindowShows(texts) {
+  return { ...texts, discriminant: texts.discriminant.replace(/D/g, '\u0394').replace(/-/g, '\u2212') };
+}
+
 const KEYS = ['value_a', 'equation', 'discriminant', 'greater', 'less'];
 const TEXT_IDS = {
   value_a: 'text-value-a',
@@ -80,7 +86,9 @@ async function pageState(page) {
 async function compareTexts(page, label) {
   const s = await pageState(page);
   const shown = await pageTexts(page);
-  const expected = JSON.parse(cli(['solve', s.a, s.b, s.c, '--lang', s.lang, '--json']).toString('utf8'));
+  const expected = asWindowShows(
+    JSON.parse(cli(['solve', s.a, s.b, s.c, '--lang', s.lang, '--json']).toString('utf8')),
+  );
   const differing = KEYS.filter((k) => shown[k] !== expected[k]);
   report(
     differing.length === 0,
@@ -92,7 +100,7 @@ async function compareTexts(page, label) {
   return shown;
 }
 
-// The canvas, read back at its device pixels, against the PNG of `quadrivia-cli plot` for the
+// The canvas, read back at its own pixels, against the PNG of `quadrivia-cli plot` for the
 // same client area (the plot is half the client area's width).
 async function comparePlot(page, label) {
   const s = await pageState(page);
@@ -117,11 +125,13 @@ async function comparePlot(page, label) {
   cli(['plot', s.a, s.b, s.c, '--size', `${canvas.width * 2}x${canvas.height}`, '-o', file]);
   const png = decodePng(readFileSync(file));
   const pixels = Buffer.from(canvas.base64, 'base64');
-  const boxDevice = [Math.round(canvas.cssWidth * canvas.dpr), Math.round(canvas.cssHeight * canvas.dpr)];
-  // A box of a fractional CSS size has no exact device-pixel size: one pixel either way is its edge.
+  // The core draws at the box's CSS pixels (the device's at pixel ratio 1, so the design's pixels
+  // stay 1:1; on a denser screen each is enlarged to one CSS pixel). A box of a fractional CSS
+  // size has no exact pixel size: one pixel either way is its edge.
+  const boxPixels = [Math.round(canvas.cssWidth), Math.round(canvas.cssHeight)];
   report(
-    Math.abs(boxDevice[0] - canvas.width) <= 1 && Math.abs(boxDevice[1] - canvas.height) <= 1,
-    `${label}: canvas ${canvas.width}x${canvas.height} fills its box at device pixels`,
+    Math.abs(boxPixels[0] - canvas.width) <= 1 && Math.abs(boxPixels[1] - canvas.height) <= 1,
+    `${label}: canvas ${canvas.width}x${canvas.height} fills its box at CSS pixels`,
     `box ${canvas.cssWidth}x${canvas.cssHeight} CSS px at DPR ${canvas.dpr}`,
   );
   if (png.width !== canvas.width || png.height !== canvas.height) {
@@ -154,9 +164,18 @@ async function comparePlot(page, label) {
 // The worked solution on the page holds the words of `quadrivia-cli explain --format html`.
 async function compareExplain(page, label) {
   const s = await pageState(page);
+  // The worked solution follows a step by a frame: wait until it is the one of what is shown.
+  await page
+    .waitForFunction(
+      (w) => document.getElementById('explain').dataset.shows === w,
+      { timeout: 10000 },
+      [s.a, s.b, s.c, s.lang].join(' '),
+    )
+    .catch(() => {}); // what it shows is compared below
   const html = cli(['explain', s.a, s.b, s.c, '--lang', s.lang, '--format', 'html']).toString('utf8');
   const result = await page.evaluate((html) => {
-    const doc = new DOMParser().parseFromString(html, 'text/html');
+    // Without the file's style sheet, which the page's policy would refuse (and report) here.
+    const doc = new DOMParser().parseFromString(html.replace(/<style>[^]*?<\/style>/g, ''), 'text/html');
     const section = doc.querySelector('section.explain');
     const squash = (t) => t.replace(/\s+/g, ' ').trim();
     return {
@@ -207,7 +226,7 @@ function waitForDownload(cdp, guid, ms) {
   });
 }
 
-// Waits until the canvas has followed its box to the box's device pixels after a change of the
+// Waits until the canvas has followed its box to the box's CSS pixels after a change of the
 // window's size (what comparePlot checks), 10 s at most; comparePlot reports it if not.
 async function plotFollowsBox(page) {
   await page
@@ -215,10 +234,9 @@ async function plotFollowsBox(page) {
       () => {
         const canvas = document.getElementById('plot');
         const box = document.getElementById('plot-box').getBoundingClientRect();
-        const dpr = window.devicePixelRatio;
         return (
-          Math.abs(Math.round(box.width * dpr) - canvas.width) <= 1 &&
-          Math.abs(Math.round(box.height * dpr) - canvas.height) <= 1
+          Math.abs(Math.round(box.width) - canvas.width) <= 1 &&
+          Math.abs(Math.round(box.height) - canvas.height) <= 1
         );
       },
       { timeout: 10000 },
@@ -390,7 +408,7 @@ async function expectShown(page, way, s, what) {
     return;
   }
   const shown = await pageTexts(page);
-  const expected = cliTexts(s);
+  const expected = asWindowShows(cliTexts(s));
   const differing = KEYS.filter((k) => shown[k] !== expected[k]);
   const told = (k) => `${k} page ${JSON.stringify(shown[k])} cli ${JSON.stringify(expected[k])}`;
   tally(way, differing.length === 0 ? null : `${what}: ${differing.map(told).join('; ')}`);
@@ -730,7 +748,7 @@ async function wholePage(browser, site) {
     await expectState(page, 'offline, back to fr', { lang: 'fr' });
     await page.setOfflineMode(false);
 
-    // Phone and projector sizes: the canvas follows its box, still at device pixels.
+    // Phone and projector sizes: the canvas follows its box, at CSS pixels.
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await plotFollowsBox(page);
     await comparePlot(page, 'phone 390x844 @3');
@@ -923,7 +941,7 @@ async function wholePage(browser, site) {
     report(unnamed.length === 0, 'every control has an accessible name', unnamed.join(', '));
     const wanted = await page.evaluate(
       () =>
-        [...document.querySelectorAll('button, input, select, [tabindex="0"]')].filter(
+        [...document.querySelectorAll('a[href], button, input, select, [tabindex="0"]')].filter(
           (e) => !e.disabled && e.getClientRects().length && !(e.type === 'radio' && !e.checked),
         ).length,
     );
