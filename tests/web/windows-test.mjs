@@ -477,15 +477,13 @@ try {
         height: random.between(500, 1000),
         deviceScaleFactor: random.pick([1, 2]),
       });
-      // The canvas redrawn for the new size: its pixels are the plot box's device pixels.
+      // The canvas redrawn for the new size: its pixels are the plot box's CSS pixels (a dense
+      // screen enlarges them whole, so the curve keeps a CSS pixel's width).
       await page.waitForFunction(
         () => {
           const canvas = document.getElementById('plot');
           const box = document.getElementById('plot-box').getBoundingClientRect();
-          const dpr = window.devicePixelRatio;
-          return (
-            Math.abs(canvas.width - box.width * dpr) <= 1 && Math.abs(canvas.height - box.height * dpr) <= 1
-          );
+          return Math.abs(canvas.width - box.width) <= 1 && Math.abs(canvas.height - box.height) <= 1;
         },
         { timeout: DEADLINE },
       );
