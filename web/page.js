@@ -46,7 +46,20 @@ const here = () => location.pathname + location.search + location.hash;
 
 // One history entry per deliberate change, so Back undoes one click, one typed value or one
 // change of language; the steps of a held button or key only rewrite the current entry.
-function record(mode) {
+// The coefficient whose run of steps the current history entry holds, or null: a run of steps of
+// one coefficient (clicks, arrow keys, a held button) is one entry, so Back goes to before the
+// run and leaving the page does not take a Back press per step.
+let stepRun = null;
+
+// `mode` is 'push' (a new entry), 'replace', or 'step' for a step of coefficient `k`: a new entry
+// unless it goes on with the run the current entry holds.
+function record(mode, k = null) {
+  if (mode === 'step') {
+    mode = stepRun === k ? 'replace' : 'push';
+    stepRun = k;
+  } else if (mode === 'push') {
+    stepRun = null;
+  }
   const snapshot = { a: state.a, b: state.b, c: state.c, lang: state.lang };
   const url = location.pathname + addressQuery(snapshot) + location.hash;
   if (mode === 'push' && url !== here()) {
@@ -415,7 +428,7 @@ function setCoefficient(k, p, mode) {
   }
   state[k] = p;
   update();
-  record(mode);
+  record(mode, k);
   // A held button or key says what changed when it is let go, not at every step.
   pendingAnnouncement = k;
   if (!held.active && !keyHeld) {
@@ -450,7 +463,7 @@ function stopHolding() {
 function holdStep(k, dir) {
   held.steps++;
   const size = held.steps > 10 ? 5 : 1;
-  setCoefficient(k, state[k] + dir * size, held.steps === 1 ? 'push' : 'replace');
+  setCoefficient(k, state[k] + dir * size, held.steps === 1 ? 'step' : 'replace');
   held.timer = setTimeout(() => holdStep(k, dir), held.steps === 1 ? 400 : 60);
 }
 
@@ -475,7 +488,7 @@ function wireCoefficient(box) {
     // Keyboard activation (Enter, Space) and assistive technology arrive as a click without a pointer.
     button.addEventListener('click', (e) => {
       if (e.detail === 0 && core) {
-        setCoefficient(k, state[k] + dir, 'push');
+        setCoefficient(k, state[k] + dir, 'step');
       }
     });
   }
@@ -495,7 +508,7 @@ function wireCoefficient(box) {
       repeats = e.repeat ? repeats + 1 : 0;
       keyHeld = true;
       const size = repeats >= 10 && Math.abs(steps) === 1 ? 5 : 1;
-      setCoefficient(k, state[k] + steps * size, e.repeat ? 'replace' : 'push');
+      setCoefficient(k, state[k] + steps * size, e.repeat ? 'replace' : 'step');
     } else if (e.key === 'Enter') {
       e.preventDefault();
       commitTyped(k);
@@ -686,6 +699,7 @@ async function start() {
     if (!core) {
       return;
     }
+    stepRun = null; // a step after Back starts an entry of its own
     const lang = takeAddress() || state.lang;
     if (lang !== state.lang) {
       setLanguage(lang, null);

@@ -504,12 +504,19 @@ async function sampleValues(browser, site) {
     s = drawState();
     await openAddress(page, site, s);
   }
-  // Each change that moves a value is one history entry; Back walks them in reverse.
+  // Each change that moves a value is one history entry, but a run of steps of one coefficient
+  // is one entry all told; Back walks the entries in reverse.
   const visited = [{ ...s }];
-  const moved = () => {
+  let run = null; // the coefficient whose steps the last entry holds
+  const moved = (stepped = null) => {
     const last = visited[visited.length - 1];
     if (['a', 'b', 'c'].some((k) => last[k] !== s[k])) {
-      visited.push({ ...s });
+      if (stepped !== null && stepped === run) {
+        visited[visited.length - 1] = { ...s };
+      } else {
+        visited.push({ ...s });
+      }
+      run = stepped;
     }
   };
   for (let i = 0; i < 10; i++) {
@@ -545,7 +552,7 @@ async function sampleValues(browser, site) {
     await act(k);
     s = { ...s, [k]: clamp(s[k] + delta) };
     await expectShown(page, 'stepped', s, `${name} on ${k}`);
-    moved();
+    moved(k);
   }
   // The browser keeps the last 50 entries of a tab's history; Back walks the last 40 changes.
   for (let i = visited.length - 2; i >= Math.max(0, visited.length - 41); i--) {
@@ -642,23 +649,20 @@ async function wholePage(browser, site) {
     await compareTexts(page, 'at a = -6');
     await comparePlot(page, 'at a = -6');
 
-    // Back steps through what was done, one change at a time; the steps past the end made none.
+    // Back steps through what was done, one change at a time, where a run of steps of one
+    // coefficient is one change; the steps past the end made none.
     const back = async (label, wanted, search) => {
       await page.evaluate(() => history.back());
       await expectState(page, label, wanted, search);
     };
-    await back('Back undoes the last step of a', { a: '-5.99' });
-    await page.evaluate(() => history.go(-2));
-    await expectState(page, 'Back to the typed -5.97', { a: '-5.97' });
+    await back('Back undoes the run of steps of a, to the typed -5.97', { a: '-5.97' });
     await back(
       'Back to the a typed with a comma',
       { a: '0.50', b: '-1.99', c: '-3.01' },
       '?a=0.5&b=-1.99&c=-3.01&lang=it',
     );
     await back('Back undoes the typed a', { a: '1.00', c: '-3.01' }, '?a=1&b=-1.99&c=-3.01&lang=it');
-    await back('Back undoes an ArrowDown', { c: '-3.00' });
-    await back('Back undoes the other ArrowDown', { c: '-2.99' });
-    await back('Back undoes ArrowUp', { c: '-3.00' });
+    await back('Back undoes the run of arrow keys on c', { c: '-3.00', b: '-1.99' });
     await back('Back undoes the + button', { a: '1.00', b: '-2.00', c: '-3.00' }, '?a=1&b=-2&c=-3&lang=it');
     await compareTexts(page, 'after Back');
     await comparePlot(page, 'after Back');
@@ -704,7 +708,7 @@ async function wholePage(browser, site) {
     await compareTexts(page, 'back in fr');
 
     // Holding + steps like the window's spin button: 0.01 for ten steps, then 0.05; one history
-    // entry for the whole hold. Held until it has gone past the tenth step by two more (-2.80),
+    // entry for the whole hold and the steps of c that follow it. Held until it has gone past the tenth step by two more (-2.80),
     // however slowly a busy machine runs the page's timer.
     const plus = await page.$('.coefficient[data-name="c"] button[data-step="1"]');
     const box = await plus.boundingBox();
@@ -728,10 +732,15 @@ async function wholePage(browser, site) {
     await expectState(page, 'Space on the focused − button steps c', {
       c: (Number(held.c) - 0.01).toFixed(2),
     });
-    await back('Back undoes the step made with Space', { c: held.c });
-    await back('one Back undoes the whole hold', { c: '-3.00', lang: 'fr' }, '?a=1&b=-2&c=-3&lang=fr');
+    // The hold and the step after it are one run of steps of c, so one history entry.
+    const afterSpace = (Number(held.c) - 0.01).toFixed(2);
+    await back(
+      'one Back undoes the whole hold and the step after it',
+      { c: '-3.00', lang: 'fr' },
+      '?a=1&b=-2&c=-3&lang=fr',
+    );
     await page.evaluate(() => history.forward());
-    await expectState(page, 'Forward brings the hold back', { c: held.c });
+    await expectState(page, 'Forward brings the run of steps back', { c: afterSpace });
 
     // Once loaded, the page needs the server no more: every language and the worksheet work offline.
     await page.waitForSelector('html[data-offline="ready"]', { timeout: 10000 });
