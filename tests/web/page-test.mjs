@@ -708,8 +708,8 @@ async function wholePage(browser, site) {
     await compareTexts(page, 'back in fr');
 
     // Holding + steps like the window's spin button: 0.01 for ten steps, then 0.05; one history
-    // entry for the whole hold and the steps of c that follow it. Held until it has gone past the tenth step by two more (-2.80),
-    // however slowly a busy machine runs the page's timer.
+    // entry for the whole hold and the steps of c that follow it. Held until it has gone past the
+    // tenth step by two more (-2.80), however slowly a busy machine runs the page's timer.
     const plus = await page.$('.coefficient[data-name="c"] button[data-step="1"]');
     const box = await plus.boundingBox();
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
