@@ -15,9 +15,11 @@ set -euo pipefail
 # Each package stands in one group; a purpose is made of groups, so nothing is listed twice.
 
 # Compiling anything of ours, the program or the web build. ccache makes a second build of the
-# same sources quick; lld links faster than ld.bfd.
+# same sources quick; lld links faster than ld.bfd. zlib deflates the PNG pictures and
+# libqrencode draws the worksheets' QR codes: the programs link both (the window through the
+# classroom library), and the web build compiles the same versions' sources.
 build_packages=(
-  build-essential cmake ninja-build ccache lld zlib1g-dev
+  build-essential cmake ninja-build ccache lld zlib1g-dev libqrencode-dev
 )
 
 # The program's window. The window's fonts are substituted by fontconfig from these two.
@@ -31,10 +33,9 @@ window_packages=(
 
 # What the core's tests need natively and as WebAssembly: GoogleTest (the web build compiles it
 # from Debian's sources), and python3, which runs emcc, serves the web folder and runs the
-# command-line tool's mathematics check and the bus test. libqrencode draws the worksheets' QR
-# codes: the command-line tool links it, and the web build compiles the same version's sources.
+# command-line tool's mathematics check and the bus test.
 check_packages=(
-  libgtest-dev python3 libqrencode-dev
+  libgtest-dev python3
 )
 
 # The checks of the test command, the fuzz targets and the benchmarks. libgmock-dev: nothing of
