@@ -60,7 +60,7 @@ lay_out() {
   fi
   read -r uri_of tar_name _ hash <<<"$line"
   uri_of=${uri_of//\'/}
-  (cd "$work/download" && /usr/lib/apt/apt-helper download-file "$uri_of" "$work/download/$tar_name" "$hash" >&2)
+  (cd "$work/download" && /usr/lib/apt/apt-helper -o "APT::Sandbox::User=root" download-file "$uri_of" "$work/download/$tar_name" "$hash" >&2)
 
   local orig unpacked
   orig=$work/download/$tar_name
