@@ -4,14 +4,12 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { boundedBytes } from '../../../web/files.js';
+import { generator as seeded } from '../checks.mjs';
 
-// Seeded so a failure repeats: a small linear congruential generator.
+// Seeded so a failure repeats: a whole number from 0 to n - 1.
 function generator(seed) {
-  let state = seed >>> 0;
-  return (n) => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state % n;
-  };
+  const { between } = seeded(seed);
+  return (n) => between(0, n - 1);
 }
 
 // A streamed answer of `bytes` in chunks of random size, counting the chunks pulled.
