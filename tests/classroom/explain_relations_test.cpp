@@ -19,17 +19,17 @@ namespace relations
 
 using namespace quadrivia;
 
-constexpr std::uint8_t kRelationLanguages[]
+constexpr std::uint8_t kLanguages[]
     = { Italian, English, French, SpanishRequest, PortugueseRequest, GermanRequest };
 
-WorkedSolution BuildRelations(int A, int B, int C)
+WorkedSolution Build(int A, int B, int C)
 {
     // The window's words do not matter here: only the worked solution's own sentences are read.
     static const TextTables tables;
     return BuildWorkedSolution(InputFromPositions(A, B, C), tables, English);
 }
 
-std::string RelationText(const Block& block)
+std::string Text(const Block& block)
 {
     std::string text;
     for (const Span& span : block.spans) {
@@ -161,15 +161,15 @@ TEST(ExplainAllRelations, EachSetReadsAsTheExactSetInEveryLanguage)
 {
     const ExplainOptions all { .allRelations = true };
     for (const auto& [A, B, C] : Triples()) {
-        const WorkedSolution w = BuildRelations(A, B, C);
+        const WorkedSolution w = Build(A, B, C);
         const std::string trinomial = TrinomialText(w);
-        for (const std::uint8_t language : kRelationLanguages) {
+        for (const std::uint8_t language : kLanguages) {
             const std::string where = std::to_string(A) + " " + std::to_string(B) + " " + std::to_string(C)
                 + ", language " + std::to_string(language);
             const ExplainDocument doc = BuildExplanation(w, language, all);
             std::vector<std::string> holds;
             for (const Block& block : doc.blocks) {
-                const std::string text = RelationText(block);
+                const std::string text = Text(block);
                 if (block.kind == Block::Kind::Paragraph && text.starts_with(trinomial + " ")) {
                     holds.push_back(text);
                 }
@@ -194,8 +194,8 @@ TEST(ExplainAllRelations, TheRestOfTheDocumentStaysAsItIs)
 {
     const ExplainOptions all { .allRelations = true };
     for (const auto& [A, B, C] : Triples()) {
-        const WorkedSolution w = BuildRelations(A, B, C);
-        for (const std::uint8_t language : kRelationLanguages) {
+        const WorkedSolution w = Build(A, B, C);
+        for (const std::uint8_t language : kLanguages) {
             const std::string where = std::to_string(A) + " " + std::to_string(B) + " " + std::to_string(C)
                 + ", language " + std::to_string(language);
             const ExplainDocument strict = BuildExplanation(w, language);
@@ -205,10 +205,10 @@ TEST(ExplainAllRelations, TheRestOfTheDocumentStaysAsItIs)
             std::vector<std::string> left;
             std::vector<std::string> right;
             for (const Block& block : strict.blocks) {
-                left.push_back(RelationText(block));
+                left.push_back(Text(block));
             }
             for (const Block& block : four.blocks) {
-                const std::string text = RelationText(block);
+                const std::string text = Text(block);
                 if (!text.starts_with(trinomial + " \u2265 0 ")
                     && !text.starts_with(trinomial + " \u2264 0 ")) {
                     right.push_back(text);

@@ -30,10 +30,10 @@ using namespace quadrivia;
 
 __extension__ typedef __int128 I128;
 
-constexpr std::uint8_t kTruthLanguages[]
+constexpr std::uint8_t kLanguages[]
     = { Italian, English, French, SpanishRequest, PortugueseRequest, GermanRequest };
 
-const TextTables& TruthTablesFor(std::uint8_t language)
+const TextTables& TablesFor(std::uint8_t language)
 {
     static std::map<std::uint8_t, TextTables> tables;
     auto found = tables.find(language);
@@ -52,8 +52,7 @@ const TextTables& TruthTablesFor(std::uint8_t language)
 
 WorkedSolution Build(int A, int B, int C, std::uint8_t language = Italian)
 {
-    return BuildWorkedSolution(
-        InputFromPositions(A, B, C), TruthTablesFor(language), WindowWordsColumn(language));
+    return BuildWorkedSolution(InputFromPositions(A, B, C), TablesFor(language), WindowWordsColumn(language));
 }
 
 // A number text, "-0.1500", in ten-thousandths: -1500.
@@ -337,7 +336,7 @@ TEST(WorkedSolutionTruth, EveryTripleWhoseDiscriminantIsZero)
 TEST(WorkedSolutionTruth, DocumentsOfEveryZeroDiscriminantInEveryLanguage)
 {
     for (const auto& [A, B, C] : ZeroDiscriminantTriples()) {
-        for (const std::uint8_t language : kTruthLanguages) {
+        for (const std::uint8_t language : kLanguages) {
             const std::string where = std::to_string(A) + " " + std::to_string(B) + " " + std::to_string(C)
                 + ", language " + std::to_string(language);
             const WorkedSolution w = Build(A, B, C, language);
