@@ -10,6 +10,8 @@
 # or marked SKIP_UNITY_BUILD_INCLUSION is compiled alone, as before. Sources in one unit share
 # one scope: a name one source keeps to itself in an anonymous namespace must not be declared
 # differently by another of the same unit.
+# scripts/unity-check.sh compiles each test program's sources all as one unit, so that such a
+# clash shows whatever the grouping.
 option(QUADRIVIA_UNITY "Compile the core libraries and test programs a few sources at a time" ON)
 
 function(quadrivia_unity target)

@@ -1,11 +1,10 @@
 // The help books on the page: the same books the desktop reads (help/ of the folder, by the name
 // the core gives for the language), read by the core's help reader, shown in a dialog with the
 // contents, the index and one topic at a time. Every text goes in as text, never as markup.
-import { fetchFile } from './files.js';
+import { HELP_BOOK_LIMIT, boundedBytes, fetchFile } from './files.js';
 import { windowWord } from './window-words.js';
 
 const $ = (id) => document.getElementById(id);
-const BOOK_LIMIT = 1024 * 1024; // far above our books; a larger file is not one of them
 
 let core = null;
 let lang = () => 'en';
@@ -38,11 +37,7 @@ async function bookBytes(name) {
     if (!response || !response.ok) {
       throw new Error('no help book ' + name);
     }
-    const bytes = new Uint8Array(await response.arrayBuffer());
-    if (bytes.length > BOOK_LIMIT) {
-      throw new Error('help book too large');
-    }
-    books[name] = bytes;
+    books[name] = await boundedBytes(response, HELP_BOOK_LIMIT, 'help book');
   }
   return books[name];
 }

@@ -1,6 +1,8 @@
 // The language files the page fetches from its folder (lang/), each once: the core learns es, pt
 // and de from them, as the desktop does from the same files.
 
+import { boundedBytes } from './files.js';
+
 // A language file is 118 short lines; anything much larger is not one of ours.
 export const LANGUAGE_FILE_LIMIT = 64 * 1024;
 
@@ -16,14 +18,7 @@ export function createLanguageFiles(files, fetchFile) {
     if (!response.ok) {
       throw new Error('language file ' + response.status);
     }
-    const declared = Number(response.headers.get('Content-Length') || 0);
-    if (declared > LANGUAGE_FILE_LIMIT) {
-      throw new Error('language file too large');
-    }
-    const bytes = new Uint8Array(await response.arrayBuffer());
-    if (bytes.length > LANGUAGE_FILE_LIMIT) {
-      throw new Error('language file too large');
-    }
+    const bytes = await boundedBytes(response, LANGUAGE_FILE_LIMIT, 'language file');
     arrived[code] = bytes;
     return bytes;
   }

@@ -7,6 +7,7 @@
 //
 //   const practice = createPractice({ core, use, fetchFile, lang: () => state.lang });
 //   practice.setLanguage(code) after the page's language changed.
+import { HELP_BOOK_LIMIT, boundedBytes } from './files.js';
 
 // A seed for a new run of exercises, as the desktop takes one from its clock: 64 random bits.
 function freshSeed() {
@@ -61,7 +62,7 @@ export function createPractice({ core, use, fetchFile, lang }) {
       if (!response.ok) {
         throw new Error('help book ' + response.status);
       }
-      books[code] = new Uint8Array(await response.arrayBuffer());
+      books[code] = await boundedBytes(response, HELP_BOOK_LIMIT, 'help book');
     }
     return books[code];
   }

@@ -27,7 +27,7 @@ using namespace quadrivia;
 
 enum class Shape { Outside, Between, AllExcept, Point, Above, Below, Whole, Empty };
 
-struct Language {
+struct ModelLanguage {
     const char* code;
     const char* orWord;
     const char* andWord;
@@ -36,7 +36,7 @@ struct Language {
     bool decimalComma;
 };
 
-const std::array<Language, 6> kModelLanguages = { {
+const std::array<ModelLanguage, 6> kModelLanguages = { {
     { "it", "o", "e", "per ogni x", "nessuna soluzione", true },
     { "en", "or", "and", "all real numbers", "no solution", false },
     { "fr", "ou", "et", "tous les r\u00e9els", "aucune solution", true },
@@ -213,7 +213,7 @@ Written MakeSet(Shape shape, bool closed = false, std::string lo = {}, std::stri
     return set;
 }
 
-std::string Render(const Written& set, Notation notation, const Language& language)
+std::string Render(const Written& set, Notation notation, const ModelLanguage& language)
 {
     const std::string le = set.loClosed ? " \u2264 " : " < ";
     const std::string he = set.hiClosed ? " \u2264 " : " < ";
@@ -489,7 +489,7 @@ TEST(AnswerCheckRandom, VerdictsAgreeWithAnIndependentModelAcrossTheRange)
         ++triples;
         for (const Relation relation : kRelations) {
             const Model model = BuildModel(abc[0], abc[1], abc[2], relation);
-            const Language& language = kModelLanguages[run.Uniform(0, 5)];
+            const ModelLanguage& language = kModelLanguages[run.Uniform(0, 5)];
             run.Speaking(language.code);
             const Notation notation = kNotations[run.Uniform(0, kNotations.size() - 1)];
             const bool comma = language.decimalComma;

@@ -22,7 +22,7 @@ std::string Fields(const ExactNumber& x)
         + std::to_string(x.q);
 }
 
-long double Value(const ExactNumber& x)
+long double ExactValue(const ExactNumber& x)
 {
     return (static_cast<long double>(x.p)
                + static_cast<long double>(x.k) * std::sqrt(static_cast<long double>(x.d)))
@@ -64,9 +64,9 @@ TEST(ExactNumber, ComparesLikeTheRealNumbersOnRandomPairs)
         };
         const ExactNumber x = draw();
         const ExactNumber y = draw();
-        const long double difference = Value(x) - Value(y);
+        const long double difference = ExactValue(x) - ExactValue(y);
         const int expected = difference > 0 ? 1 : -1;
-        if (std::fabs(difference) > 1e-12L * (1 + std::fabs(Value(x)))) {
+        if (std::fabs(difference) > 1e-12L * (1 + std::fabs(ExactValue(x)))) {
             ASSERT_EQ(CompareExact(x, y), expected) << Fields(x) << " vs " << Fields(y);
         }
         ASSERT_EQ(CompareExact(x, y), -CompareExact(y, x)) << Fields(x) << " vs " << Fields(y);
@@ -130,10 +130,10 @@ TEST(ExactNumber, FourDecimalsRoundedExactly)
         // not tell), the correctly rounded long double says the same.
         const std::int64_t d = 2 + static_cast<std::int64_t>(rng.below(1800000));
         const ExactNumber root = MakeExactNumber(n / 1000, rng.below(2) == 0 ? 1 : -1, d, m);
-        const long double scaled = Value(root) * 10000;
+        const long double scaled = ExactValue(root) * 10000;
         if (std::fabs(scaled - std::floor(scaled) - 0.5L) > 1e-6L) {
             char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%.4Lf", Value(root));
+            std::snprintf(buffer, sizeof buffer, "%.4Lf", ExactValue(root));
             std::string expected = buffer;
             if (expected == "-0.0000") {
                 expected = "0.0000";
@@ -274,13 +274,13 @@ TEST(ExactQuadratic, EverySetHoldsWhereTheSignSaysOnRandomTriples)
         std::vector<std::int64_t> points = { -60000000000, 60000000000, 0 };
         for (const ExactNumber& root : q.roots) {
             ASSERT_EQ(SignAt(q, root), Sign::Zero) << where;
-            const long double at = Value(root) * 10000000.0L;
+            const long double at = ExactValue(root) * 10000000.0L;
             for (const long double offset : { -4000.0L, -30.0L, 30.0L, 4000.0L }) {
                 points.push_back(static_cast<std::int64_t>(std::llround(at + offset)));
             }
         }
         if (q.roots.size() == 2) {
-            points.push_back(std::llround((Value(q.roots[0]) + Value(q.roots[1])) * 5000000.0L));
+            points.push_back(std::llround((ExactValue(q.roots[0]) + ExactValue(q.roots[1])) * 5000000.0L));
         }
         for (const Relation relation :
             { Relation::Greater, Relation::GreaterOrEqual, Relation::Less, Relation::LessOrEqual }) {

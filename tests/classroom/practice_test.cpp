@@ -20,7 +20,7 @@ constexpr WorksheetLevel kLevels[] = { WorksheetLevel::Easy, WorksheetLevel::Mix
 // The solution set of A x² + B x + C REL 0 (A, B, C the hundredths), found without the program:
 // the roots as (p ± √D) / q with whole p, D, q and q > 0, and the sign of the trinomial on either
 // side of them.
-struct Root {
+struct PracticeRoot {
     long long p = 0; // numerator without the root
     long long d = 0; // under the root; 0 for a rational root p / q
     int rootSign = 0; // −1, 0, +1: p − √d, p, p + √d
@@ -32,17 +32,17 @@ struct Root {
     }
 };
 
-enum class Shape { Everywhere, Nowhere, Outside, Between, AllExcept, Only, Above, Below };
+enum class PracticeShape { Everywhere, Nowhere, Outside, Between, AllExcept, Only, Above, Below };
 
-struct ExpectedSet {
-    Shape shape = Shape::Nowhere;
-    Root from;
-    Root to;
+struct PracticeSet {
+    PracticeShape shape = PracticeShape::Nowhere;
+    PracticeRoot from;
+    PracticeRoot to;
     bool closed = false;
 };
 
 // Whether "sign REL 0" holds for a sign −1, 0, +1.
-bool Holds(int sign, Relation relation)
+bool PracticeHolds(int sign, Relation relation)
 {
     switch (relation) {
     case Relation::Greater:
@@ -57,73 +57,74 @@ bool Holds(int sign, Relation relation)
     return false;
 }
 
-int SignOf(long long v)
+int PracticeSignOf(long long v)
 {
     return (v > 0) - (v < 0);
 }
 
-ExpectedSet Solve(const std::array<int, 3>& abc, Relation relation)
+PracticeSet Solve(const std::array<int, 3>& abc, Relation relation)
 {
     const long long a = abc[0];
     const long long b = abc[1];
     const long long c = abc[2];
     const bool strict = relation == Relation::Greater || relation == Relation::Less;
-    ExpectedSet set;
+    PracticeSet set;
     set.closed = !strict;
     if (a == 0 && b == 0) {
-        set.shape = Holds(SignOf(c), relation) ? Shape::Everywhere : Shape::Nowhere;
+        set.shape
+            = PracticeHolds(PracticeSignOf(c), relation) ? PracticeShape::Everywhere : PracticeShape::Nowhere;
         return set;
     }
     if (a == 0) {
         // b x + c: zero at −c/b, the sign of b to its right.
-        set.from = Root { b > 0 ? -c : c, 0, 0, b > 0 ? b : -b };
-        const bool right = Holds(SignOf(b), relation);
-        set.shape = right ? Shape::Above : Shape::Below;
+        set.from = PracticeRoot { b > 0 ? -c : c, 0, 0, b > 0 ? b : -b };
+        const bool right = PracticeHolds(PracticeSignOf(b), relation);
+        set.shape = right ? PracticeShape::Above : PracticeShape::Below;
         return set;
     }
     const long long disc = b * b - 4 * a * c;
-    const int outer = SignOf(a); // the sign far from the roots
+    const int outer = PracticeSignOf(a); // the sign far from the roots
     if (disc < 0) {
-        set.shape = Holds(outer, relation) ? Shape::Everywhere : Shape::Nowhere;
+        set.shape = PracticeHolds(outer, relation) ? PracticeShape::Everywhere : PracticeShape::Nowhere;
         return set;
     }
     // Roots (−b ± √Δ) / (2a), written over a positive denominator.
     const long long p = a > 0 ? -b : b;
     const long long q = 2 * (a > 0 ? a : -a);
     if (disc == 0) {
-        set.from = Root { p, 0, 0, q };
-        const bool outside = Holds(outer, relation);
-        const bool atRoot = Holds(0, relation);
-        set.shape = outside ? (atRoot ? Shape::Everywhere : Shape::AllExcept)
-                            : (atRoot ? Shape::Only : Shape::Nowhere);
+        set.from = PracticeRoot { p, 0, 0, q };
+        const bool outside = PracticeHolds(outer, relation);
+        const bool atRoot = PracticeHolds(0, relation);
+        set.shape = outside ? (atRoot ? PracticeShape::Everywhere : PracticeShape::AllExcept)
+                            : (atRoot ? PracticeShape::Only : PracticeShape::Nowhere);
         return set;
     }
-    set.from = Root { p, disc, -1, q };
-    set.to = Root { p, disc, +1, q };
-    set.shape = Holds(outer, relation) ? Shape::Outside : Shape::Between;
+    set.from = PracticeRoot { p, disc, -1, q };
+    set.to = PracticeRoot { p, disc, +1, q };
+    set.shape = PracticeHolds(outer, relation) ? PracticeShape::Outside : PracticeShape::Between;
     return set;
 }
 
-bool SameSet(const ExpectedSet& x, const ExpectedSet& y)
+bool SameSet(const PracticeSet& x, const PracticeSet& y)
 {
-    auto same = [](const Root& r, const Root& s) {
+    auto same = [](const PracticeRoot& r, const PracticeRoot& s) {
         return r.p * s.q == s.p * r.q && r.d == s.d && r.rootSign == s.rootSign;
     };
     if (x.shape != y.shape) {
         return false;
     }
     switch (x.shape) {
-    case Shape::Everywhere:
-    case Shape::Nowhere:
+    case PracticeShape::Everywhere:
+    case PracticeShape::Nowhere:
         return true;
-    case Shape::AllExcept:
-    case Shape::Only:
+    case PracticeShape::AllExcept:
+    case PracticeShape::Only:
         return same(x.from, y.from);
-    case Shape::Above:
-    case Shape::Below:
+    case PracticeShape::Above:
+    case PracticeShape::Below:
         return same(x.from, y.from) && x.closed == y.closed;
-    case Shape::Outside:
-    case Shape::Between:
+    case PracticeShape::Outside:
+    case PracticeShape::Between:
         return same(x.from, y.from) && same(x.to, y.to) && x.closed == y.closed;
     }
     return false;
@@ -131,13 +132,13 @@ bool SameSet(const ExpectedSet& x, const ExpectedSet& y)
 
 // How an answer is written: the inequalities in English or Italian, intervals as English or
 // French books write them; numbers as square-root forms or as four decimals.
-struct Notation {
+struct PracticeNotation {
     bool intervals = false;
     bool french = false;
     bool decimals = false;
 };
 
-std::string NumberText(const Root& r, const Notation& n)
+std::string NumberText(const PracticeRoot& r, const PracticeNotation& n)
 {
     if (n.decimals) {
         char buffer[64];
@@ -159,7 +160,7 @@ std::string NumberText(const Root& r, const Notation& n)
         + over;
 }
 
-std::string AnswerText(const ExpectedSet& set, const Notation& n, bool italian)
+std::string AnswerText(const PracticeSet& set, const PracticeNotation& n, bool italian)
 {
     const std::string from = NumberText(set.from, n);
     const std::string to = NumberText(set.to, n);
@@ -173,23 +174,23 @@ std::string AnswerText(const ExpectedSet& set, const Notation& n, bool italian)
     const std::string closedL = set.closed ? "[" : openL;
     const std::string closedR = set.closed ? "]" : openR;
     switch (set.shape) {
-    case Shape::Everywhere:
+    case PracticeShape::Everywhere:
         return n.intervals ? "\u211d" : (italian ? "R" : "all real numbers");
-    case Shape::Nowhere:
+    case PracticeShape::Nowhere:
         return n.intervals ? "\u2205" : (italian ? "\u2205" : "no solution");
-    case Shape::AllExcept:
+    case PracticeShape::AllExcept:
         return n.intervals ? minusInf + sep + from + openR + " \u222a " + openL + from + sep + plusInf
                            : "x \u2260 " + from;
-    case Shape::Only:
+    case PracticeShape::Only:
         return n.intervals ? "{" + from + "}" : "x = " + from;
-    case Shape::Above:
+    case PracticeShape::Above:
         return n.intervals ? closedL + from + sep + plusInf : "x" + gt + from;
-    case Shape::Below:
+    case PracticeShape::Below:
         return n.intervals ? minusInf + sep + from + closedR : "x" + lt + from;
-    case Shape::Outside:
+    case PracticeShape::Outside:
         return n.intervals ? minusInf + sep + from + closedR + " \u222a " + closedL + to + sep + plusInf
                            : "x" + lt + from + (italian ? " o " : " or ") + "x" + gt + to;
-    case Shape::Between:
+    case PracticeShape::Between:
         return n.intervals ? closedL + from + sep + to + closedR : from + lt + "x" + lt + to;
     }
     return {};
@@ -232,15 +233,15 @@ TEST(PracticeSession, VerdictsAgreeWithTheSetsWorkedOutHere)
     SeededGenerator choices(0x5eed'0001);
     int right = 0;
     int wrong = 0;
-    std::set<Shape> shapesSeen;
+    std::set<PracticeShape> shapesSeen;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         for (const WorksheetLevel level : kLevels) {
             PracticeSession session(seed * 7919, level);
             for (int round = 0; round < 40; ++round, session.next()) {
                 const PracticeExercise& ex = session.exercise();
-                const ExpectedSet expected = Solve(ex.hundredths, ex.relation);
+                const PracticeSet expected = Solve(ex.hundredths, ex.relation);
                 shapesSeen.insert(expected.shape);
-                Notation notation;
+                PracticeNotation notation;
                 notation.intervals = choices.below(2) == 1;
                 notation.french = notation.intervals && choices.below(2) == 1;
                 notation.decimals = choices.below(2) == 1;
@@ -253,7 +254,7 @@ TEST(PracticeSession, VerdictsAgreeWithTheSetsWorkedOutHere)
                 ++right;
 
                 for (const Relation other : { Complement(ex.relation), OtherEnds(ex.relation) }) {
-                    const ExpectedSet otherSet = Solve(ex.hundredths, other);
+                    const PracticeSet otherSet = Solve(ex.hundredths, other);
                     if (SameSet(otherSet, expected)) {
                         continue; // no roots: > and ≥ have the same set
                     }
@@ -284,11 +285,11 @@ TEST(PracticeSession, TheCountFollowsTheRule)
         bool settled = false;
         for (int step = 0; step < 60; ++step) {
             const PracticeExercise& ex = session.exercise();
-            const ExpectedSet set = Solve(ex.hundredths, ex.relation);
+            const PracticeSet set = Solve(ex.hundredths, ex.relation);
             switch (actions.below(6)) {
             case 0:
             case 1: {
-                const AnswerCheck c = session.check(AnswerText(set, Notation {}, false));
+                const AnswerCheck c = session.check(AnswerText(set, PracticeNotation {}, false));
                 ASSERT_EQ(c.verdict, CheckVerdict::Right);
                 if (!settled) {
                     ++expected;
@@ -298,7 +299,7 @@ TEST(PracticeSession, TheCountFollowsTheRule)
             }
             case 2: {
                 const AnswerCheck c = session.check(
-                    AnswerText(Solve(ex.hundredths, Complement(ex.relation)), Notation {}, false));
+                    AnswerText(Solve(ex.hundredths, Complement(ex.relation)), PracticeNotation {}, false));
                 ASSERT_EQ(c.verdict, CheckVerdict::Wrong);
                 if (!settled) {
                     expected = 0;

@@ -17,7 +17,7 @@ namespace
 
 using namespace quadrivia;
 
-constexpr std::array<std::uint8_t, 6> kLanguages
+constexpr std::array<std::uint8_t, 6> kSentenceLanguages
     = { Italian, English, French, SpanishRequest, PortugueseRequest, GermanRequest };
 
 // The "{name}" gaps of a sentence.
@@ -40,7 +40,7 @@ TEST(Sentences, EveryLanguageSaysEverySentenceWithTheSameGaps)
     for (std::size_t k = 0; k < kSentenceCount; ++k) {
         const auto sentence = static_cast<Sentence>(k);
         const std::string italian = Say(sentence, Italian);
-        for (const std::uint8_t language : kLanguages) {
+        for (const std::uint8_t language : kSentenceLanguages) {
             const std::string text = Say(sentence, language);
             SCOPED_TRACE("sentence " + std::to_string(k) + " in language " + std::to_string(language));
             EXPECT_FALSE(text.empty());

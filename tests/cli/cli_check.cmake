@@ -88,6 +88,29 @@ function(cli_command_names result)
   set(usage "${usage}" PARENT_SCOPE)
 endfunction()
 
+# random_coefficient(result): a coefficient as a pupil types it, a multiple of 0.01 from -6 to 6
+# written with two decimals, zero one time in ten. It draws from CMake's generator, which each
+# script seeds itself (string(RANDOM ... RANDOM_SEED n)) so that its run repeats.
+function(random_coefficient result)
+  string(RANDOM LENGTH 4 ALPHABET 0123456789 r)
+  math(EXPR p "${r} % 1201 - 600")
+  string(RANDOM LENGTH 1 ALPHABET 0123456789 zero)
+  if(zero EQUAL 0)
+    set(p 0)
+  endif()
+  set(sign "")
+  if(p LESS 0)
+    set(sign "-")
+    math(EXPR p "-${p}")
+  endif()
+  math(EXPR whole "${p} / 100")
+  math(EXPR hundredths "${p} % 100")
+  if(hundredths LESS 10)
+    set(hundredths "0${hundredths}")
+  endif()
+  set(${result} "${sign}${whole}.${hundredths}" PARENT_SCOPE)
+endfunction()
+
 # The last line of every script: the run fails when any check did.
 function(finish_checks what)
   get_property(failures GLOBAL PROPERTY cli_check_failures)

@@ -28,6 +28,7 @@ import time
 try:
     import pyatspi
     from gi.repository import Atspi, GLib
+    from atspi_helpers import Failure, children, descendants, find_application, log, pump, wait_for
 except ImportError as error:  # depends on the machine
     sys.exit("atspi_bus: python3-pyatspi is missing (scripts/install-deps.sh installs it): %s" % error)
 
@@ -38,14 +39,6 @@ WAIT_STEP = 30.0  # texts after one step, a dialog opening, a key press
 # How long one call over the bus may take: generous, for a loaded build machine.
 CALL_TIMEOUT_MS = 10000
 APP_STARTUP_MS = 15000
-
-
-class Failure(Exception):
-    pass
-
-
-def log(line=""):
-    print(line, flush=True)
 
 
 # Events the program sent over the bus, as (type, source name, text or value), in order.
@@ -64,44 +57,6 @@ def record_event(event):
         except Exception:
             data = "?"
     EVENTS.append((event.type, source, data))
-
-
-def pump():
-    """Lets the bus deliver the events that arrived so far."""
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(what, probe, timeout):
-    """Calls probe() until it returns something true; returns that, or fails after timeout."""
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while True:
-        pump()
-        try:
-            value = probe()
-            if value:
-                return value
-        except (GLib.Error, NotImplementedError) as error:
-            # An object that went away while we looked, or one the bus lists before it offers its
-            # interfaces (pyatspi says NotImplementedError): both are looked at again.
-            last_error = repr(error)
-        if time.monotonic() > deadline:
-            detail = " (last error: %s)" % last_error if last_error else ""
-            raise Failure("timed out after %.0f s waiting for %s%s" % (timeout, what, detail))
-        time.sleep(0.1)
-
-
-def children(acc):
-    return [c for c in (acc.getChildAtIndex(i) for i in range(acc.childCount)) if c is not None]
-
-
-def descendants(acc, depth=0):
-    for child in children(acc):
-        yield child
-        if depth < 20:
-            yield from descendants(child, depth + 1)
 
 
 def showing(acc):
@@ -139,21 +94,6 @@ def do_action(acc, name, may_block=False):
                 Atspi.set_timeout(CALL_TIMEOUT_MS, APP_STARTUP_MS)
             return
     raise Failure("%s %r has no action %r (it has %s)" % (acc.getRoleName(), acc.name, name, action_names(acc)))
-
-
-def find_application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def probe():
-        for app in children(desktop):
-            try:
-                if app.get_process_id() == pid:
-                    return app
-            except GLib.Error:
-                continue
-        return None
-
-    return wait_for("the program (pid %d) on the accessibility bus" % pid, probe, WAIT_APP)
 
 
 def result_labels(frame):
@@ -232,7 +172,7 @@ def main():
     pid, cli = int(sys.argv[1]), sys.argv[2]
     Atspi.set_timeout(CALL_TIMEOUT_MS, APP_STARTUP_MS)
 
-    app = find_application(pid)
+    app = find_application(pid, WAIT_APP)
     log("application on the bus: %r (pid %d)" % (app.name, pid))
     frame = wait_for("the main window", lambda: [c for c in children(app) if c.getRole() == pyatspi.ROLE_FRAME],
                      WAIT_APP)[0]

@@ -16,11 +16,11 @@ Every wait has a deadline; a failure says what was expected and what was found.
 """
 import subprocess
 import sys
-import time
 
 try:
     import pyatspi
-    from gi.repository import Atspi, GLib
+    from gi.repository import Atspi
+    from atspi_helpers import Failure, children, descendants, find_application, log, pump, wait_for
 except ImportError as error:  # depends on the machine
     sys.exit("atspi_plot: python3-pyatspi is missing (scripts/install-deps.sh installs it): %s" % error)
 
@@ -33,14 +33,6 @@ APP_STARTUP_MS = 15000
 EVENTS = []
 
 
-class Failure(Exception):
-    pass
-
-
-def log(line=""):
-    print(line, flush=True)
-
-
 def record_event(event):
     try:
         source = event.source
@@ -49,40 +41,6 @@ def record_event(event):
     except Exception:  # the source may be gone already
         name, role = "?", None
     EVENTS.append((event.type, role, name, event.any_data))
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(what, probe, timeout):
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while True:
-        pump()
-        try:
-            value = probe()
-            if value:
-                return value
-        except (GLib.Error, NotImplementedError) as error:
-            last_error = repr(error)
-        if time.monotonic() > deadline:
-            detail = " (last error: %s)" % last_error if last_error else ""
-            raise Failure("timed out after %.0f s waiting for %s%s" % (timeout, what, detail))
-        time.sleep(0.1)
-
-
-def children(acc):
-    return [c for c in (acc.getChildAtIndex(i) for i in range(acc.childCount)) if c is not None]
-
-
-def descendants(acc, depth=0):
-    for child in children(acc):
-        yield child
-        if depth < 20:
-            yield from descendants(child, depth + 1)
 
 
 def press(acc, name):
@@ -97,21 +55,6 @@ def describe(cli, lang, a, b, c):
     out = subprocess.run([cli, "describe", a, b, c, "--lang", lang], check=True, capture_output=True,
                          timeout=30).stdout
     return out.decode("utf-8").rstrip("\n")
-
-
-def find_application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def probe():
-        for app in children(desktop):
-            try:
-                if app.get_process_id() == pid:
-                    return app
-            except GLib.Error:
-                continue
-        return None
-
-    return wait_for("the program (pid %d) on the accessibility bus" % pid, probe, WAIT_APP)
 
 
 def the_plot(frame):
@@ -167,7 +110,7 @@ def main():
         sys.exit(__doc__)
     pid, cli, lang = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     Atspi.set_timeout(CALL_TIMEOUT_MS, APP_STARTUP_MS)
-    app = find_application(pid)
+    app = find_application(pid, WAIT_APP)
     frame = wait_for("the main window", lambda: [c for c in children(app) if c.getRole() == pyatspi.ROLE_FRAME],
                      WAIT_APP)[0]
 

@@ -15,17 +15,8 @@ app=$(realpath "$1")
 cli=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-python=/usr/bin/python3
-[ -x "$python" ] || python=$(command -v python3)
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  if [ -x "$candidate" ]; then launcher=$candidate; break; fi
-done
-for tool in xvfb-run dbus-run-session xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "atspi_plot: '$tool' is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
-done
-[ -n "$launcher" ] || { echo "atspi_plot: at-spi-bus-launcher is missing (package at-spi2-core)" >&2; exit 1; }
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "atspi_plot: python3-pyatspi is missing" >&2; exit 1; }
+source "$here/atspi_helpers.bash"
+atspi_find_tools atspi_plot
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -32,3 +32,19 @@ export function seededRandom(seed) {
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
 }
+
+// A small fixed generator (xorshift32) from a seed: next() uniform in [0, 1), between(low, high) a
+// whole number from low to high, pick(list) one of the list.
+export function generator(seed) {
+  let state = seed >>> 0 || 1;
+  const next = () => {
+    state ^= state << 13;
+    state >>>= 0;
+    state ^= state >>> 17;
+    state ^= state << 5;
+    state >>>= 0;
+    return state / 0x100000000;
+  };
+  const between = (low, high) => low + Math.floor(next() * (high - low + 1));
+  return { next, between, pick: (list) => list[between(0, list.length - 1)] };
+}

@@ -16,6 +16,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { generator } from './checks.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const modulePath = resolve(process.env.QUADRIVIA_WEB_MODULE ?? join(root, 'build-web/site/quadrivia.js'));
@@ -34,21 +35,6 @@ before(async () => {
   work = mkdtempSync(join(tmpdir(), 'quadrivia-module-api-'));
 });
 after(() => work && rmSync(work, { recursive: true, force: true }));
-
-// A small fixed generator (xorshift32).
-function generator(seed) {
-  let state = seed >>> 0 || 1;
-  const next = () => {
-    state ^= state << 13;
-    state >>>= 0;
-    state ^= state >>> 17;
-    state ^= state << 5;
-    state >>>= 0;
-    return state / 0x100000000;
-  };
-  const between = (low, high) => low + Math.floor(next() * (high - low + 1));
-  return { next, between, pick: (list) => list[between(0, list.length - 1)] };
-}
 
 const call = (name, ...args) =>
   Module.ccall(

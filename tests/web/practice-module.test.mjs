@@ -19,6 +19,7 @@ import { fileURLToPath } from 'node:url';
 
 import { createCore } from '../../web/core.js';
 import { answersFor, exactSolution } from './practice-model.mjs';
+import { generator } from './checks.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const modulePath = resolve(process.env.QUADRIVIA_WEB_MODULE ?? join(root, 'build-web/site/quadrivia.js'));
@@ -35,20 +36,6 @@ before(async () => {
     core = createCore(await createRequire(import.meta.url)(modulePath)());
   }
 });
-
-function generator(seed) {
-  let state = seed >>> 0 || 1;
-  const next = () => {
-    state ^= state << 13;
-    state >>>= 0;
-    state ^= state >>> 17;
-    state ^= state << 5;
-    state >>>= 0;
-    return state / 0x100000000;
-  };
-  const between = (low, high) => low + Math.floor(next() * (high - low + 1));
-  return { next, between, pick: (list) => list[between(0, list.length - 1)] };
-}
 
 function cliCheck(e, answer, lang) {
   const run = spawnSync(

@@ -17,6 +17,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
 import { answersFor, exactSolution } from './practice-model.mjs';
+import { generator } from './checks.mjs';
 
 const options = argumentsOf(process.argv.slice(2), ['site', 'cli', 'seed', 'file']);
 if (!options.site || !options.cli) {
@@ -37,19 +38,6 @@ function report(ok, what, detail = '') {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
 }
 
-function generator(seed) {
-  let state = seed >>> 0 || 1;
-  const next = () => {
-    state ^= state << 13;
-    state >>>= 0;
-    state ^= state >>> 17;
-    state ^= state << 5;
-    state >>>= 0;
-    return state / 0x100000000;
-  };
-  const between = (low, high) => low + Math.floor(next() * (high - low + 1));
-  return { next, between, pick: (list) => list[between(0, list.length - 1)] };
-}
 const seed = Number(options.seed ?? Date.now() % 100000);
 console.log(`practice test, seed ${seed} (--seed ${seed} draws the same again)`);
 const random = generator(seed);

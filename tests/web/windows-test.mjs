@@ -15,6 +15,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
 import { decodePng } from './png.mjs';
+import { generator } from './checks.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const options = argumentsOf(process.argv.slice(2), ['site', 'cli', 'driver', 'seed', 'file']);
@@ -36,20 +37,6 @@ function report(ok, what, detail = '') {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
 }
 
-// A small fixed generator (xorshift32).
-function generator(seed) {
-  let state = seed >>> 0 || 1;
-  const next = () => {
-    state ^= state << 13;
-    state >>>= 0;
-    state ^= state >>> 17;
-    state ^= state << 5;
-    state >>>= 0;
-    return state / 0x100000000;
-  };
-  const between = (low, high) => low + Math.floor(next() * (high - low + 1));
-  return { next, between, pick: (list) => list[between(0, list.length - 1)] };
-}
 const random = generator(Number(options.seed ?? 20270103));
 
 const run = (program, args, input) =>

@@ -528,6 +528,8 @@ void Tmatematica::UpdateSolution(const QRegion& painted)
         const SolutionInput input { A, B, C, ToCp1252(textSource.textA), ToCp1252(textSource.textB),
             ToCp1252(textSource.textC) };
         const SolutionTexts texts = ComputeSolutionTexts(input, m_localisation, Discriminant);
+        // The plot's story once, for its name and for the spin buttons' description.
+        const PlotStory story = TellPlot(input);
         // With the same input the discriminant comes back the same, so a run that skips this
         // leaves it as a new computation would.
         Discriminant = texts.Discriminant;
@@ -536,8 +538,8 @@ void Tmatematica::UpdateSolution(const QRegion& painted)
             .discriminant = AsSymbolTypeface(texts.discriminantText),
             .positiveSet = FromCp1252(texts.positiveSet),
             .negativeSet = FromCp1252(texts.negativeSet),
-            .plot = QString::fromStdString(DescribePlot(input, textSource.plotLanguage)),
-            .signs = QString::fromStdString(DescribeSigns(TellPlot(input), textSource.plotLanguage)),
+            .plot = QString::fromStdString(DescribePlot(story, textSource.plotLanguage)),
+            .signs = QString::fromStdString(DescribeSigns(story, textSource.plotLanguage)),
             .legendAqua = QString::fromStdString(ColourLegend(true, textSource.plotLanguage)),
             .legendYellow = QString::fromStdString(ColourLegend(false, textSource.plotLanguage)) };
         m_textSource = std::move(textSource);
