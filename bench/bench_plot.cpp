@@ -145,7 +145,9 @@ struct WorkingWindow {
             extra += missing;
         }
         // The offscreen screen is smaller than ours; a normal window of the full size lets the
-        // paint cover the whole raster, as it does on a real screen of that size.
+        // paint cover the whole raster, as it does on a real screen of that size. Its first
+        // paint comes first: until then the window asks again for a maximised state it loses.
+        QCoreApplication::processEvents();
         window->showNormal();
         window->setGeometry(0, 0, screen.clientWidth, screen.clientHeight + window->menuBar()->height());
         QCoreApplication::processEvents();
