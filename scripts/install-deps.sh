@@ -44,11 +44,12 @@ check_packages=(
 # the files to check; pkg-config finds xcb for the start-up benchmark. The Xvfb tests need a
 # window manager, the clipboard and window tools, and ImageMagick for their pictures; the bus
 # test the accessibility bus and its Python bindings. zbar scans the worksheets' QR codes back.
+# Firefox opens the page as one file in a second browser engine.
 test_packages=(
   git clang-format clang libclang-rt-14-dev pkg-config
   qt6-base-dev-tools libgmock-dev libbenchmark-dev libmuparser-dev libxcb1-dev
   x11-utils imagemagick openbox xclip xdotool zbar-tools
-  at-spi2-core dbus-x11 python3-pyatspi qt6-gtk-platformtheme
+  at-spi2-core dbus-x11 python3-pyatspi qt6-gtk-platformtheme firefox-esr
 )
 
 # The web build: Debian's Emscripten (it brings its clang, lld, binaryen and Node.js's acorn),

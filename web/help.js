@@ -154,17 +154,12 @@ export async function openHelp(number) {
   }
 }
 
-// A "?" button beside `after` that opens `number` in the help.
-function helpLink(after, number, key) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.className = 'help-link';
-  button.dataset.helpTopic = String(number);
-  button.dataset.helpFor = key;
-  button.id = 'help-link-' + key;
-  button.textContent = '?';
-  button.addEventListener('click', () => openHelp(number));
-  after.after(button);
+// The "?" button of a part of the page, which opens its topic in the help. The buttons are in the
+// page from the start, so that nothing moves when the help comes to life.
+function helpLink(key) {
+  const button = $('help-link-' + key);
+  button.addEventListener('click', () => openHelp(Number(button.dataset.helpTopic)));
+  button.disabled = false;
 }
 
 // The names of the "?" buttons: "Help: " and the topic's title in the page's language.
@@ -190,10 +185,9 @@ export function helpLanguage() {
 export function startHelp(env) {
   core = env.core;
   lang = env.lang;
-  helpLink($('save-picture'), 301, 'solver');
-  helpLink($('calculator-heading'), 101, 'calculator');
-  helpLink($('language'), 4, 'language');
-  helpLink($('language-file-label'), 4, 'language-file');
+  for (const key of ['solver', 'calculator', 'language', 'language-file']) {
+    helpLink(key);
+  }
   $('open-help').addEventListener('click', () => openHelp(0));
   $('help-close').addEventListener('click', () => $('help-dialog').close());
   $('help-dialog').addEventListener('close', () => {

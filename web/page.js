@@ -669,6 +669,19 @@ function takeAddress() {
   return s.lang;
 }
 
+// Resolves once the page's first frame, already in the pupil's words, is on the screen, so that
+// the module's download does not hold it up on a slow network (a hidden tab paints nothing, and
+// does not wait).
+function firstPaint() {
+  if (document.visibilityState === 'hidden') {
+    return Promise.resolve();
+  }
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve, 0));
+    setTimeout(resolve, 500); // a browser that holds back its frames
+  });
+}
+
 async function start() {
   document.documentElement.dataset.started = 'true'; // fallback.js: the modules run
   fillLanguageMenus();
@@ -709,6 +722,7 @@ async function start() {
   });
 
   try {
+    await firstPaint();
     // The language file travels while the module compiles.
     const languageFile = LANGUAGE_FILES[wanted] ? fetchLanguage(wanted).catch(() => null) : null;
     // createQuadrivia comes from quadrivia.js, a classic script before this one.

@@ -24,7 +24,9 @@ async function copy() {
   }
   try {
     await navigator.clipboard.write([
-      new ClipboardItem({ 'image/png': new Blob([bytes], { type: 'image/png' }) }),
+      new ClipboardItem({
+        'image/png': new Blob([bytes], { type: 'image/png' }),
+      }),
     ]);
     $('picture-status').textContent = windowWord(lang(), 'copied');
   } catch {
@@ -82,6 +84,7 @@ export function pictureLanguage() {
     $(id).setAttribute('aria-keyshortcuts', id.includes('copy') ? 'Control+C' : 'Control+S');
   }
   $('picture-menu').setAttribute('aria-label', windowWord(lang(), 'pictureMenu'));
+  $('plot-picture').dataset.words = 'true';
 }
 
 export function startPicture(env) {

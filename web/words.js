@@ -344,3 +344,29 @@ const FIRST_WORDS = {
 for (const code of LANGUAGE_CODES) {
   Object.assign(WORDS[code], FIRST_WORDS[code]);
 }
+
+// The sentence under the solver's heading that tells a newcomer what the page does.
+const LEAD = {
+  it:
+    'Scegli a, b e c con i pulsanti o scrivili: le soluzioni di ax² + bx + c > 0 e di ax² + ' +
+    'bx + c < 0 e la parabola cambiano subito.',
+  en:
+    'Choose a, b and c with the buttons or type them: the solutions of ax² + bx + c > 0 and ' +
+    'of ax² + bx + c < 0 and the parabola change at once.',
+  fr:
+    'Choisis a, b et c avec les boutons ou écris-les : les solutions de ax² + bx + c > 0 et ' +
+    'de ax² + bx + c < 0 et la parabole changent aussitôt.',
+  es:
+    'Elige a, b y c con los botones o escríbelos: las soluciones de ax² + bx + c > 0 y de ax² ' +
+    '+ bx + c < 0 y la parábola cambian al instante.',
+  pt:
+    'Escolhe a, b e c com os botões ou escreve-os: as soluções de ax² + bx + c > 0 e de ax² + ' +
+    'bx + c < 0 e a parábola mudam de imediato.',
+  de:
+    'Wähle a, b und c mit den Knöpfen oder tippe sie ein: Die Lösungen von ax² + bx + c > 0 ' +
+    'und von ax² + bx + c < 0 und die Parabel ändern sich sofort.',
+};
+for (const code of LANGUAGE_CODES) {
+  // Each inequality on one line.
+  WORDS[code].lead = LEAD[code].replace(/ax² \+ bx \+ c [<>] 0/g, (t) => t.replace(/ /g, '\u00a0'));
+}

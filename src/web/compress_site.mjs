@@ -1,10 +1,9 @@
-// Writes beside each file at the top of the assembled web folder (the page, its scripts, its
-// style sheet, the module) its precompressed copies, FILE.br (brotli, quality 11) and FILE.gz
-// (gzip -9), for a server that sends them as they are (nginx's gzip_static and brotli_static,
-// Apache's MultiViews: see the README), so that the first visit carries as few bytes as it can
-// without the server compressing each answer again. A copy that would not be smaller is not
-// written, and a stale one is removed. The language files and help books, fetched later, are
-// left to the server's own compression.
+// Writes beside each file of the assembled web folder that compresses (the page, its scripts, its
+// style sheet, the module, the language files with their flags, the help books) its precompressed
+// copies, FILE.br (brotli, quality 11) and FILE.gz (gzip -9), for a server that sends them as they
+// are (nginx's gzip_static and brotli_static, Apache's MultiViews: see the README), so that no
+// visit carries more bytes than it must without the server compressing each answer again. A copy
+// that would not be smaller is not written, and a stale one is removed.
 //   node src/web/compress_site.mjs SITE_DIR
 import { readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -15,16 +14,29 @@ if (!siteDir) {
   console.error('usage: node compress_site.mjs SITE_DIR');
   process.exit(2);
 }
-const COMPRESSIBLE = /\.(html|js|css|wasm|webmanifest|json)$/;
-for (const name of readdirSync(siteDir)) {
-  const file = path.join(siteDir, name);
-  if (!statSync(file).isFile() || !COMPRESSIBLE.test(name)) {
+const COMPRESSIBLE = /\.(html|js|css|wasm|webmanifest|json|lng|hlp|bmp)$/;
+const FOLDERS = ['', 'lang', 'help'];
+for (const folder of FOLDERS) {
+  const dir = path.join(siteDir, folder);
+  if (!statSync(dir, { throwIfNoEntry: false })?.isDirectory()) {
     continue;
   }
+  for (const name of readdirSync(dir)) {
+    const file = path.join(dir, name);
+    if (statSync(file).isFile() && COMPRESSIBLE.test(name)) {
+      writeCopies(file);
+    }
+  }
+}
+
+function writeCopies(file) {
   const bytes = readFileSync(file);
   const copies = {
     '.br': brotliCompressSync(bytes, {
-      params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+      params: {
+        [constants.BROTLI_PARAM_QUALITY]: 11,
+        [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+      },
     }),
     '.gz': gzipSync(bytes, { level: 9 }),
   };

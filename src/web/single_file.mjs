@@ -137,7 +137,8 @@ function filesUnder(folder) {
     const relative = folder ? `${folder}/${entry}` : entry;
     if (statSync(path.join(siteDir, relative)).isDirectory()) {
       out.push(...filesUnder(relative));
-    } else {
+    } else if (!/\.(br|gz)$/.test(entry)) {
+      // The precompressed copies are the server's; the copy carries each file once.
       out.push(relative);
     }
   }
@@ -174,7 +175,7 @@ html = html.replace(/^\s*<!-- The page script's modules[^>]*-->\n/m, '');
 replace(/<link rel="stylesheet" href="page\.css"\s*\/?>/, () => `<style>\n${css}</style>`, 'style sheet');
 replace(/^\s*<script src="quadrivia\.js"[^>]*><\/script>\n/m, '', 'module script');
 // A module script waits for the whole document; the one classic script does so by standing last.
-replace(/^\s*<script type="module" src="page\.js"><\/script>\n/m, '', 'page script');
+replace(/^\s*<script type="module" src="page\.js"[^>]*><\/script>\n/m, '', 'page script');
 replace(/<\/body>/, () => `<script>\n${scriptText(script)}\n</script>\n</body>`, 'end of the body');
 // The words for a browser that cannot run the page stay a classic script of their own, where the
 // folder has it, so that a script the browser cannot parse does not take them along.

@@ -124,6 +124,28 @@ export async function launchChromium() {
   return browser;
 }
 
+// Firefox, a second engine for the page as one file, driven the same way (WebDriver BiDi).
+export const FIREFOX = process.env.QUADRIVIA_FIREFOX || '/usr/bin/firefox-esr';
+
+export async function launchFirefox() {
+  const profile = mkdtempSync(path.join(tmpdir(), 'quadrivia-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: FIREFOX,
+    headless: true,
+    userDataDir: profile,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    try {
+      await close();
+    } finally {
+      rmSync(profile, { recursive: true, force: true });
+    }
+  };
+  return browser;
+}
+
 export function argumentsOf(argv, names) {
   const out = {};
   for (let i = 0; i < argv.length; i++) {

@@ -1,22 +1,27 @@
 // The page as one file (quadrivia.html), opened from a folder that holds nothing else, as from a
 // USB stick or an e-mail: it makes no request at all, and shows what the served folder shows for
 // the same address (the texts, the plot's pixels, the worked solution, a calculator line), in the
-// built-in languages and in those that come from a language file.
+// built-in languages and in those that come from a language file. With --browser firefox the copy
+// is opened in Firefox and compared with the folder as Chromium shows it.
 //   node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site
-import { copyFileSync, mkdtempSync, rmSync } from 'node:fs';
+//                                       [--browser chromium|firefox]
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
+import { createCore } from '../../web/core.js';
+import { argumentsOf, launchChromium, launchFirefox, serveFolder } from './browser.mjs';
 import { createTally, seededRandom } from './checks.mjs';
 
-const options = argumentsOf(process.argv.slice(2), ['file', 'site', 'seed']);
+const options = argumentsOf(process.argv.slice(2), ['file', 'site', 'seed', 'browser']);
 if (!options.file || !options.site) {
   console.error('usage: node tests/web/single-file-test.mjs --file QUADRIVIA.html --site SITE [--seed N]');
   process.exit(2);
 }
 const DEADLINE = 60000;
 
-const { report, finish } = createTally('single-file test');
+const engine = options.browser || 'chromium';
+const { report, finish } = createTally(`single-file test (${engine})`);
 const random = seededRandom(Number(options.seed || 4242));
 const decimal = () => ((Math.floor(random() * 1201) - 600) / 100).toFixed(2);
 
@@ -35,7 +40,16 @@ async function shown(page, expression) {
       .map((id) => document.getElementById('text-' + id).textContent)
       .join(' | '),
     explain: document.getElementById('explain').textContent,
-    plot: document.getElementById('plot').toDataURL(),
+    // The pixels themselves: each engine writes its own PNG for the same pixels.
+    plot: (() => {
+      const canvas = document.getElementById('plot');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let hash = 0x811c9dc5;
+      for (let i = 0; i < pixels.length; i++) {
+        hash = Math.imul(hash ^ pixels[i], 0x01000193);
+      }
+      return `${canvas.width}x${canvas.height} ${(hash >>> 0).toString(16)}`;
+    })(),
     result: document.getElementById('result').textContent,
   }));
 }
@@ -57,28 +71,52 @@ async function open(browser, url, requests) {
   return { page, errors };
 }
 
+// The module's own pixels for a plot of `size` ("WxH"), hashed as shown() hashes the canvas: in
+// another engine the plot box, and so the plot, may come out a few pixels larger or smaller.
+let nodeCore = null;
+async function modulePlot(query, size) {
+  if (!nodeCore) {
+    const require = createRequire(import.meta.url);
+    const createQuadrivia = require(path.resolve(options.site, 'quadrivia.js'));
+    const wasmBinary = readFileSync(path.join(options.site, 'quadrivia.wasm'));
+    nodeCore = createCore(await createQuadrivia({ wasmBinary }));
+  }
+  const address = new URLSearchParams(query);
+  const [width, height] = size.split('x').map(Number);
+  const pixels = nodeCore.plot(address.get('a'), address.get('b'), address.get('c'), width, height);
+  let hash = 0x811c9dc5;
+  for (let i = 0; i < pixels.length; i++) {
+    hash = Math.imul(hash ^ pixels[i], 0x01000193);
+  }
+  return `${size} ${(hash >>> 0).toString(16)}`;
+}
+
 async function main() {
   const stick = mkdtempSync(path.join(tmpdir(), 'quadrivia-stick-'));
   const copy = path.join(stick, 'quadrivia.html');
   copyFileSync(options.file, copy);
   const server = await serveFolder(options.site);
   const browser = await launchChromium();
+  const engineBrowser = engine === 'firefox' ? await launchFirefox() : browser;
   try {
     for (const lang of ['it', 'en', 'fr', 'es', 'pt', 'de']) {
       const query = `?a=${decimal()}&b=${decimal()}&c=${decimal()}&lang=${lang}`;
       const [x, y, z] = [90, 1000, 360].map((n) => Math.floor(random() * n));
       const expression = `${x}+sqrt(${y})*sin(${z})`;
       const requests = [];
-      const single = await open(browser, `file://${copy}${query}`, requests);
+      const single = await open(engineBrowser, `file://${copy}${query}`, requests);
       const one = await shown(single.page, expression);
       const folder = await open(browser, `${server.url}${query}`);
       const other = await shown(folder.page, expression);
+      if (engine !== 'chromium') {
+        other.plot = await modulePlot(query, one.plot.split(' ')[0]);
+      }
       for (const key of Object.keys(one)) {
         report(
           one[key] === other[key],
           `${lang} ${query}: the single file's ${key} as the folder's`,
           key === 'plot'
-            ? ''
+            ? `${one[key]} against ${other[key]}`
             : `${JSON.stringify(one[key]).slice(0, 200)} against ${JSON.stringify(other[key]).slice(0, 200)}`,
         );
       }
@@ -93,6 +131,9 @@ async function main() {
       await folder.page.close();
     }
   } finally {
+    if (engineBrowser !== browser) {
+      await engineBrowser.close();
+    }
     await browser.close();
     await server.close();
     rmSync(stick, { recursive: true, force: true });
