@@ -21,7 +21,8 @@
 #   6. the page kept by its service worker: opened with the server gone, installable, replaced
 #      whole by a new version (tests/web/offline-test.mjs);
 #   7. the page as one file (build-web/quadrivia.html) opened from a folder with nothing else:
-#      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs);
+#      no request, the same texts, plot and lines as the folder (tests/web/single-file-test.mjs),
+#      in Chromium and in Firefox;
 #   8. practice: the module's session against the tool's check and explain
 #      (tests/web/practice-module.test.mjs), and practice with the class worksheet form on the
 #      page in Chromium against the same tool (tests/web/practice-test.mjs);
@@ -304,6 +305,17 @@ if [[ $status -eq 0 ]]; then
 else
   cat "$logs/single.log"
   record "web: the page as one file" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/single.log") checks failed"
+fi
+
+echo "== the page as one file in Firefox, against the folder in Chromium and the module's plot"
+start=$SECONDS
+if node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site --browser firefox \
+  >"$logs/single-firefox.log" 2>&1; then
+  tail -n 1 "$logs/single-firefox.log"
+  record "web: the page as one file in Firefox" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/single-firefox.log") checks"
+else
+  cat "$logs/single-firefox.log"
+  record "web: the page as one file in Firefox" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/single-firefox.log") checks failed"
 fi
 
 echo "== practice: the module's session against quadrivia-cli check and explain"

@@ -339,6 +339,7 @@ async function firstWords(browser, site) {
       solver: document.getElementById('solver-heading').textContent,
       calculator: document.getElementById('calculator-heading').textContent,
       explain: document.getElementById('explain-heading').textContent,
+      lead: document.getElementById('lead').textContent,
       title: document.title,
       ready: document.documentElement.dataset.ready === 'true',
     }));
@@ -350,6 +351,7 @@ async function firstWords(browser, site) {
         shown.solver === words[lang].solver &&
         shown.calculator === words[lang].calculator &&
         shown.title === words[lang].name &&
+        shown.lead === words[lang].lead &&
         shown.explain === title,
       `before the module has loaded, the page's words are in ${lang}`,
       JSON.stringify(shown),
@@ -552,6 +554,64 @@ async function plotPixels(browser, site) {
   await page.close();
 }
 
+// Nothing on the page moves while it loads: the module is held back until the first frame has
+// been painted, then the page is watched until the solution, the plot, the keypad and the worked
+// solution are all in place. Any layout shift on the way is a fault, at a phone's size and on
+// two desktop screens.
+async function stillWhileLoading(browser, site) {
+  for (const viewport of [
+    { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { width: 1350, height: 940 },
+    { width: 1920, height: 1080 },
+  ]) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(viewport);
+    await page.evaluateOnNewDocument(() => {
+      window.__shifts = [];
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+          const moved = entry.sources.map(
+            (source) => source.node && (source.node.id || source.node.className),
+          );
+          window.__shifts.push(`${entry.value.toFixed(5)} ${moved.join(',')}`);
+        }
+      }).observe({ type: 'layout-shift', buffered: true });
+    });
+    await page.setRequestInterception(true);
+    let hold;
+    const module = new Promise((resolve) => (hold = resolve));
+    page.on('request', (request) =>
+      new URL(request.url()).pathname.endsWith('/quadrivia.wasm') ? hold(request) : request.continue(),
+    );
+    const lang = pick(LANGS);
+    await page.goto(`${site.url}?a=${decimal(drawValue())}&b=${decimal(drawValue())}&lang=${lang}`, {
+      waitUntil: 'domcontentloaded',
+    });
+    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0, {
+      timeout: DEADLINE,
+    });
+    (await module).continue();
+    await ready(page);
+    await page.waitForFunction(
+      () =>
+        document.getElementById('keypad').childElementCount > 0 &&
+        document.getElementById('explain').textContent !== '' &&
+        document.getElementById('plot-picture').dataset.words === 'true',
+      { timeout: DEADLINE },
+    );
+    // One more frame, for a shift that the last change would make.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    const shifts = await page.evaluate(() => window.__shifts);
+    report(
+      shifts.length === 0,
+      `nothing moves while the page loads, ${lang} at ${viewport.width} x ${viewport.height}`,
+      shifts.join(' | '),
+    );
+    await context.close();
+  }
+}
+
 async function main() {
   const site = await serveFolder(options.site);
   const browser = await launchChromium();
@@ -565,6 +625,7 @@ async function main() {
     await skipLink(browser, site);
     await projectorAndDark(browser, site);
     await plotPixels(browser, site);
+    await stillWhileLoading(browser, site);
   } finally {
     await browser.close();
     await site.close();
