@@ -9,6 +9,7 @@ const $ = (id) => document.getElementById(id);
 let core = null;
 let lang = () => 'en';
 let opener = null;
+let opened = false; // a help book is in the core: the pupil has opened the help
 const books = {}; // file name -> bytes, so a book comes over the network once
 
 // The viewer's order: the keyword without accents and case-folded, then the keyword itself.
@@ -42,19 +43,21 @@ async function bookBytes(name) {
   return books[name];
 }
 
-// The book of the page's language in the core: its contents, or null.
+// The book of the page's language in the core: its contents, or null. The help reader is the
+// core's second module's, loaded the first time the pupil opens the help.
 async function book() {
   const code = lang();
-  const contents = core.helpContents(code);
+  const contents = await core.helpContents(code);
   if (contents) {
     return contents;
   }
-  const name = core.helpFile(code);
+  const name = await core.helpFile(code);
   if (!name || /[/\\]/.test(name)) {
     return null;
   }
   const bytes = await bookBytes(name);
-  const added = core.helpAdd(code, bytes);
+  const added = await core.helpAdd(code, bytes);
+  opened = true;
   return added && !added.error ? added : null;
 }
 
@@ -68,8 +71,8 @@ function item(text, onClick) {
   return li;
 }
 
-function showTopic(number) {
-  const topic = core.helpTopic(lang(), number);
+async function showTopic(number) {
+  const topic = await core.helpTopic(lang(), number);
   if (!topic) {
     return;
   }
@@ -95,9 +98,9 @@ function showContents(contents) {
   $('help-list').replaceChildren(...contents.topics.map((t) => item(t.title, () => showTopic(t.number))));
 }
 
-function showIndex(filter) {
+async function showIndex(filter) {
   const wanted = filter.trim().toLowerCase();
-  const entries = sortIndex(core.helpIndex(lang()) || []).filter(
+  const entries = sortIndex((await core.helpIndex(lang())) || []).filter(
     (e) => !wanted || e.text.toLowerCase().startsWith(wanted),
   );
   $('help-index-list').replaceChildren(...entries.map((e) => item(e.text, () => showTopic(e.topic))));
@@ -131,6 +134,7 @@ export async function openHelp(number) {
     return;
   }
   $('help-status').textContent = '';
+  nameLinks(contents);
   const words = contents.words;
   const plain = (text) => text.replace(/&(.)/g, '$1');
   $('help-title').textContent = contents.title;
@@ -140,7 +144,7 @@ export async function openHelp(number) {
   $('help-close').textContent = windowWord(lang(), 'close');
   showContents(contents);
   $('help-find').value = '';
-  showIndex('');
+  await showIndex('');
   tab('contents');
   $('help-topic').hidden = true;
   if (!dialog.open) {
@@ -148,7 +152,7 @@ export async function openHelp(number) {
   }
   dialog.dataset.ready = 'true';
   if (number) {
-    showTopic(number);
+    await showTopic(number);
   } else {
     $('help-tab-contents').focus();
   }
@@ -167,24 +171,28 @@ function helpLink(after, number, key) {
   after.after(button);
 }
 
-// The names of the "?" buttons: "Help: " and the topic's title in the page's language.
+// The names of the "?" buttons: "Help: " and the topic's title in the page's language, once
+// the pupil has opened the help (the titles are in the book, which the first visit leaves for
+// later); "Help" until then.
 export function helpLanguage() {
   for (const button of document.querySelectorAll('.help-link, #open-help')) {
     button.setAttribute('aria-label', windowWord(lang(), 'help'));
   }
-  if (!core) {
+  if (!core || !opened) {
     return;
   }
   book()
-    .then((contents) => {
-      for (const button of document.querySelectorAll('.help-link')) {
-        const topic = contents && contents.topics.find((t) => t.number === Number(button.dataset.helpTopic));
-        if (topic) {
-          button.setAttribute('aria-label', windowWord(lang(), 'helpOn', { topic: topic.title }));
-        }
-      }
-    })
+    .then(nameLinks)
     .catch(() => {});
+}
+
+function nameLinks(contents) {
+  for (const button of document.querySelectorAll('.help-link')) {
+    const topic = contents && contents.topics.find((t) => t.number === Number(button.dataset.helpTopic));
+    if (topic) {
+      button.setAttribute('aria-label', windowWord(lang(), 'helpOn', { topic: topic.title }));
+    }
+  }
 }
 
 export function startHelp(env) {

@@ -29,7 +29,7 @@ function notice(words) {
 async function tryFile(file) {
   const bytes = new Uint8Array(await file.slice(0, READ_LIMIT).arrayBuffer());
   const name = file.name.normalize('NFC');
-  const check = core.languageCheck(name, bytes, lang());
+  const check = await core.languageCheck(name, bytes, lang());
   $('language-file-status').textContent = '';
   if (!check || check.verdict === 'wrong-extension') {
     return; // passed over in silence, as on the desktop
