@@ -1,6 +1,7 @@
 // The help books on the page: the same books the desktop reads (help/ of the folder, by the name
 // the core gives for the language), read by the core's help reader, shown in a dialog with the
 // contents, the index and one topic at a time. Every text goes in as text, never as markup.
+// The page imports this module the first time the pupil opens the help (windows.js).
 import { HELP_BOOK_LIMIT, boundedBytes, fetchFile } from './files.js';
 import { windowWord } from './window-words.js';
 
@@ -158,19 +159,6 @@ export async function openHelp(number) {
   }
 }
 
-// A "?" button beside `after` that opens `number` in the help.
-function helpLink(after, number, key) {
-  const button = document.createElement('button');
-  button.type = 'button';
-  button.className = 'help-link';
-  button.dataset.helpTopic = String(number);
-  button.dataset.helpFor = key;
-  button.id = 'help-link-' + key;
-  button.textContent = '?';
-  button.addEventListener('click', () => openHelp(number));
-  after.after(button);
-}
-
 // The names of the "?" buttons: "Help: " and the topic's title in the page's language, once
 // the pupil has opened the help (the titles are in the book, which the first visit leaves for
 // later); "Help" until then.
@@ -195,14 +183,11 @@ function nameLinks(contents) {
   }
 }
 
+// The viewer, imported the first time the pupil asks for the help: the "?" buttons that open it
+// are windows.js's, on the page from the start.
 export function startHelp(env) {
   core = env.core;
   lang = env.lang;
-  helpLink($('save-picture'), 301, 'solver');
-  helpLink($('calculator-heading'), 101, 'calculator');
-  helpLink($('language'), 4, 'language');
-  helpLink($('language-file-label'), 4, 'language-file');
-  $('open-help').addEventListener('click', () => openHelp(0));
   $('help-close').addEventListener('click', () => $('help-dialog').close());
   $('help-dialog').addEventListener('close', () => {
     // The browser may have put the focus back already, and the pupil moved it on since.

@@ -11,7 +11,6 @@ import {
   readAddress,
 } from './coefficients.js';
 import { copySafely } from './explain.js';
-import { playTrace } from './curve-sound.js';
 import { fetchFile, moduleOptions } from './files.js';
 import { createLanguageFiles } from './language-files.js';
 import { keepOffline } from './offline.js';
@@ -22,8 +21,7 @@ import { LEVELS, readWorksheetFields, worksheetFileName } from './worksheet.js';
 import { defaultPageAddress, keyFileName, readClassFields } from './worksheet.js';
 import { enterLine } from './keypad.js';
 import { rememberLanguage, rememberedLanguage } from './remember.js';
-import { translatedBytes } from './translator.js';
-import { startWindows, windowsLanguage } from './windows.js';
+import { startWindows, translatedBytes, windowsLanguage } from './windows.js';
 import { asSymbolTypeface } from './symbol.js';
 import { scrollableTables } from './signs.js';
 import { loadSecondModule } from './second-module.js';
@@ -175,9 +173,13 @@ function playCurve() {
     return;
   }
   const bytes = core.sound(...texts(), canvas.width, canvas.height);
-  playTrace(bytes).then((played) => {
-    document.documentElement.dataset.sound = played ? 'played' : 'none';
-  });
+  // The player is imported the first time the curve is played.
+  import('./curve-sound.js')
+    .then(({ playTrace }) => playTrace(bytes))
+    .catch(() => false)
+    .then((played) => {
+      document.documentElement.dataset.sound = played ? 'played' : 'none';
+    });
 }
 
 function wirePlot() {

@@ -12,7 +12,7 @@ set(page_files index.html page.css page.js core.js coefficients.js words.js expl
                icons/quadrivia-512.png icons/quadrivia-maskable-512.png)
 # Of those, the modules the page imports only on a pupil's action (import() on first use): the
 # service worker keeps them once the page is idle, not at its first visit.
-set(page_later practice.js)
+set(page_later practice.js help.js about.js translator.js curve-sound.js)
 foreach(page_file IN LISTS page_files)
   get_filename_component(page_folder ${page_file} DIRECTORY)
   file(COPY ${SOURCE_DIR}/web/${page_file} DESTINATION ${SITE_DIR}/${page_folder})
