@@ -340,8 +340,8 @@ async function main() {
     await page.goto(`${site.url}index.html?lang=en`);
     await page.waitForSelector('html[data-ready="true"]', { timeout: DEADLINE });
     // The first visit fetches what the first paint needs and no more: neither the core's second
-    // module nor a module the page imports on demand, until the pupil comes to practice (the
-    // other language files, fetched once the page is idle, mark the end of the first visit).
+    // module nor a module the page imports on demand (the other language files, fetched once the
+    // page is idle, mark the end of the first visit).
     await page.waitForFunction(() => document.documentElement.dataset.offline === 'ready', {
       timeout: DEADLINE,
     });
@@ -355,13 +355,21 @@ async function main() {
     const asked = () =>
       requests.map((u) => new URL(u).pathname.split('/').pop()).filter((n) => onDemand.has(n));
     const early = asked();
+    // Then the pupil comes to practice and opens the help: each brings what it needs, and works.
     await page.$eval('#practice', (section) => section.scrollIntoView());
     await page.waitForSelector('#practice[data-ready="en"]', { timeout: DEADLINE });
-    const wanted = ['quadrivia-more.js', 'quadrivia-more.wasm', 'practice.js'];
+    await page.click('#open-help');
+    const helpShown = await page
+      .waitForFunction(() => document.querySelectorAll('#help-list button').length > 0, { timeout: DEADLINE })
+      .then(() => true)
+      .catch(() => false);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.getElementById('help-dialog').open, { timeout: DEADLINE });
+    const wanted = ['quadrivia-more.js', 'quadrivia-more.wasm', 'practice.js', 'help.js'];
     report(
-      early.length === 0 && wanted.every((n) => asked().includes(n)),
-      `the first visit fetches none of ${[...onDemand].join(', ')}; practice brought ${wanted.join(', ')}`,
-      `first visit: ${early.join(', ') || 'none'}; after: ${asked().join(', ')}`,
+      early.length === 0 && helpShown && wanted.every((n) => asked().includes(n)),
+      `the first visit fetches none of ${[...onDemand].join(', ')}; practice and help brought ${wanted.join(', ')}`,
+      `first visit: ${early.join(', ') || 'none'}; after: ${asked().join(', ')}; help shown: ${helpShown}`,
     );
     const en = { streak: 'Right in a row: %1' };
     report(
