@@ -368,7 +368,7 @@ async function main() {
     const wanted = ['quadrivia-more.js', 'quadrivia-more.wasm', 'practice.js', 'help.js'];
     report(
       early.length === 0 && helpShown && wanted.every((n) => asked().includes(n)),
-      `the first visit fetches none of ${[...onDemand].join(', ')}; practice and help brought ${wanted.join(', ')}`,
+      `the first visit fetches none of ${[...onDemand].join(', ')}; practice and help: ${wanted.join(', ')}`,
       `first visit: ${early.join(', ') || 'none'}; after: ${asked().join(', ')}; help shown: ${helpShown}`,
     );
     const en = { streak: 'Right in a row: %1' };
