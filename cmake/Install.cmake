@@ -47,9 +47,12 @@ endif()
 # make it (that takes Emscripten), so it is installed only when given.
 set(QUADRIVIA_WEB_SITE "" CACHE PATH "The web build's folder to install (build-web/site); empty: none")
 if(QUADRIVIA_WEB_SITE)
-  if(NOT EXISTS "${QUADRIVIA_WEB_SITE}/quadrivia.wasm")
-    message(FATAL_ERROR "QUADRIVIA_WEB_SITE=${QUADRIVIA_WEB_SITE} holds no quadrivia.wasm: build it with scripts/web.sh")
-  endif()
+  # Both modules of the page: the one of the first visit and the one it loads when first needed.
+  foreach(module quadrivia.wasm quadrivia-more.wasm)
+    if(NOT EXISTS "${QUADRIVIA_WEB_SITE}/${module}")
+      message(FATAL_ERROR "QUADRIVIA_WEB_SITE=${QUADRIVIA_WEB_SITE} holds no ${module}: build it with scripts/web.sh")
+    endif()
+  endforeach()
   install(DIRECTORY ${QUADRIVIA_WEB_SITE}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrivia/web)
   # The same page as one file beside the folder (the web build writes it there): a teacher copies
   # /usr/share/quadrivia/quadrivia.html to a USB stick or mails it.

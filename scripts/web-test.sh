@@ -111,9 +111,11 @@ if bash scripts/web-sources.sh "$root/build-web-deps" >"$logs/build.log" 2>&1 \
   && cmake --preset web >>"$logs/build.log" 2>&1 \
   && cmake --build --preset web -j "$jobs" >>"$logs/build.log" 2>&1; then
   built=$((SECONDS - start))
-  wasm=build-web/site/quadrivia.wasm
-  echo "web build: $built s; quadrivia.wasm: $(stat -c %s "$wasm") bytes, gzip -9 $(gzip -9 -c "$wasm" | wc -c)$(
-    command -v brotli >/dev/null && echo ", brotli $(brotli -c -q 11 "$wasm" | wc -c)") bytes"
+  echo "web build: $built s"
+  for wasm in build-web/site/quadrivia.wasm build-web/site/quadrivia-more.wasm; do
+    echo "  $(basename "$wasm"): $(stat -c %s "$wasm") bytes, gzip -9 $(gzip -9 -c "$wasm" | wc -c)$(
+      command -v brotli >/dev/null && echo ", brotli $(brotli -c -q 11 "$wasm" | wc -c)") bytes"
+  done
 else
   tail -n 60 "$logs/build.log"
   record "web build" 0 1 $((SECONDS - start)) "the build failed"

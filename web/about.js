@@ -50,17 +50,21 @@ export function fillAbout() {
   return true;
 }
 
+// Opens the dialog: the About button's click (windows.js).
+export function openAbout() {
+  opener = document.activeElement;
+  if (fillAbout()) {
+    $('about-dialog').showModal();
+    $('about-close').focus();
+  }
+}
+
+// Imported the first time the pupil opens the About page; the button and its caption are
+// windows.js's, on the page from the start.
 export function startAbout(env) {
   core = env.core;
   lang = env.lang;
   fillAbout();
-  $('open-about').addEventListener('click', () => {
-    opener = document.activeElement;
-    if (fillAbout()) {
-      $('about-dialog').showModal();
-      $('about-close').focus();
-    }
-  });
   $('about-close').addEventListener('click', () => $('about-dialog').close());
   $('about-dialog').addEventListener('close', () => {
     // The browser may have put the focus back already, and the pupil moved it on since.

@@ -64,8 +64,8 @@ export async function boundedBytes(response, limit, what) {
   return bytes;
 }
 
-// What createQuadrivia needs to start the module: nothing beside the folder, the module's bytes
-// in the single-file copy.
-export function moduleOptions() {
-  return embedded ? { wasmBinary: bytesOf(embedded['quadrivia.wasm']) } : {};
+// What createQuadrivia (or createQuadriviaMore, with its .wasm) needs to start the module:
+// nothing beside the folder, the module's bytes in the single-file copy.
+export function moduleOptions(wasm = 'quadrivia.wasm') {
+  return embedded ? { wasmBinary: bytesOf(embedded[wasm]) } : {};
 }

@@ -1,6 +1,7 @@
 // The help books on the page: the same books the desktop reads (help/ of the folder, by the name
 // the core gives for the language), read by the core's help reader, shown in a dialog with the
 // contents, the index and one topic at a time. Every text goes in as text, never as markup.
+// The page imports this module the first time the pupil opens the help (windows.js).
 import { HELP_BOOK_LIMIT, boundedBytes, fetchFile } from './files.js';
 import { windowWord } from './window-words.js';
 
@@ -9,6 +10,7 @@ const $ = (id) => document.getElementById(id);
 let core = null;
 let lang = () => 'en';
 let opener = null;
+let opened = false; // a help book is in the core: the pupil has opened the help
 const books = {}; // file name -> bytes, so a book comes over the network once
 
 // The viewer's order: the keyword without accents and case-folded, then the keyword itself.
@@ -42,19 +44,21 @@ async function bookBytes(name) {
   return books[name];
 }
 
-// The book of the page's language in the core: its contents, or null.
+// The book of the page's language in the core: its contents, or null. The help reader is the
+// core's second module's, loaded the first time the pupil opens the help.
 async function book() {
   const code = lang();
-  const contents = core.helpContents(code);
+  const contents = await core.helpContents(code);
   if (contents) {
     return contents;
   }
-  const name = core.helpFile(code);
+  const name = await core.helpFile(code);
   if (!name || /[/\\]/.test(name)) {
     return null;
   }
   const bytes = await bookBytes(name);
-  const added = core.helpAdd(code, bytes);
+  const added = await core.helpAdd(code, bytes);
+  opened = true;
   return added && !added.error ? added : null;
 }
 
@@ -68,8 +72,8 @@ function item(text, onClick) {
   return li;
 }
 
-function showTopic(number) {
-  const topic = core.helpTopic(lang(), number);
+async function showTopic(number) {
+  const topic = await core.helpTopic(lang(), number);
   if (!topic) {
     return;
   }
@@ -95,9 +99,9 @@ function showContents(contents) {
   $('help-list').replaceChildren(...contents.topics.map((t) => item(t.title, () => showTopic(t.number))));
 }
 
-function showIndex(filter) {
+async function showIndex(filter) {
   const wanted = filter.trim().toLowerCase();
-  const entries = sortIndex(core.helpIndex(lang()) || []).filter(
+  const entries = sortIndex((await core.helpIndex(lang())) || []).filter(
     (e) => !wanted || e.text.toLowerCase().startsWith(wanted),
   );
   $('help-index-list').replaceChildren(...entries.map((e) => item(e.text, () => showTopic(e.topic))));
@@ -131,6 +135,7 @@ export async function openHelp(number) {
     return;
   }
   $('help-status').textContent = '';
+  nameLinks(contents);
   const words = contents.words;
   const plain = (text) => text.replace(/&(.)/g, '$1');
   $('help-title').textContent = contents.title;
@@ -140,7 +145,7 @@ export async function openHelp(number) {
   $('help-close').textContent = windowWord(lang(), 'close');
   showContents(contents);
   $('help-find').value = '';
-  showIndex('');
+  await showIndex('');
   tab('contents');
   $('help-topic').hidden = true;
   if (!dialog.open) {
@@ -148,47 +153,41 @@ export async function openHelp(number) {
   }
   dialog.dataset.ready = 'true';
   if (number) {
-    showTopic(number);
+    await showTopic(number);
   } else {
     $('help-tab-contents').focus();
   }
 }
 
-// The "?" button of a part of the page, which opens its topic in the help. The buttons are in the
-// page from the start, so that nothing moves when the help comes to life.
-function helpLink(key) {
-  const button = $('help-link-' + key);
-  button.addEventListener('click', () => openHelp(Number(button.dataset.helpTopic)));
-  button.disabled = false;
-}
-
-// The names of the "?" buttons: "Help: " and the topic's title in the page's language.
+// The names of the "?" buttons: "Help: " and the topic's title in the page's language, once
+// the pupil has opened the help (the titles are in the book, which the first visit leaves for
+// later); "Help" until then.
 export function helpLanguage() {
   for (const button of document.querySelectorAll('.help-link, #open-help')) {
     button.setAttribute('aria-label', windowWord(lang(), 'help'));
   }
-  if (!core) {
+  if (!core || !opened) {
     return;
   }
   book()
-    .then((contents) => {
-      for (const button of document.querySelectorAll('.help-link')) {
-        const topic = contents && contents.topics.find((t) => t.number === Number(button.dataset.helpTopic));
-        if (topic) {
-          button.setAttribute('aria-label', windowWord(lang(), 'helpOn', { topic: topic.title }));
-        }
-      }
-    })
+    .then(nameLinks)
     .catch(() => {});
 }
 
+function nameLinks(contents) {
+  for (const button of document.querySelectorAll('.help-link')) {
+    const topic = contents && contents.topics.find((t) => t.number === Number(button.dataset.helpTopic));
+    if (topic) {
+      button.setAttribute('aria-label', windowWord(lang(), 'helpOn', { topic: topic.title }));
+    }
+  }
+}
+
+// The viewer, imported the first time the pupil asks for the help: the "?" buttons that open it
+// are windows.js's, on the page from the start.
 export function startHelp(env) {
   core = env.core;
   lang = env.lang;
-  for (const key of ['solver', 'calculator', 'language', 'language-file']) {
-    helpLink(key);
-  }
-  $('open-help').addEventListener('click', () => openHelp(0));
   $('help-close').addEventListener('click', () => $('help-dialog').close());
   $('help-dialog').addEventListener('close', () => {
     // The browser may have put the focus back already, and the pupil moved it on since.

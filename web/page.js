@@ -11,7 +11,6 @@ import {
   readAddress,
 } from './coefficients.js';
 import { copySafely } from './explain.js';
-import { playTrace } from './curve-sound.js';
 import { fetchFile, moduleOptions } from './files.js';
 import { createLanguageFiles } from './language-files.js';
 import { keepOffline } from './offline.js';
@@ -20,13 +19,12 @@ import { markerCentre, nextRoot, plotGeometry, plotKey, stepAnnouncement } from 
 import { LANGUAGES, LANGUAGE_CODES, LANGUAGE_FILES, WORDS, preferredLanguage, say } from './words.js';
 import { LEVELS, readWorksheetFields, worksheetFileName } from './worksheet.js';
 import { defaultPageAddress, keyFileName, readClassFields } from './worksheet.js';
-import { createPractice } from './practice.js';
 import { enterLine } from './keypad.js';
 import { rememberLanguage, rememberedLanguage } from './remember.js';
-import { translatedBytes } from './translator.js';
-import { startWindows, windowsLanguage } from './windows.js';
+import { startWindows, translatedBytes, windowsLanguage } from './windows.js';
 import { asSymbolTypeface } from './symbol.js';
 import { scrollableTables } from './signs.js';
+import { loadSecondModule } from './second-module.js';
 
 const MAX_SIDE = 4096; // device pixels each way; the core takes up to 8192 for the client area
 
@@ -175,9 +173,13 @@ function playCurve() {
     return;
   }
   const bytes = core.sound(...texts(), canvas.width, canvas.height);
-  playTrace(bytes).then((played) => {
-    document.documentElement.dataset.sound = played ? 'played' : 'none';
-  });
+  // The player is imported the first time the curve is played.
+  import('./curve-sound.js')
+    .then(({ playTrace }) => playTrace(bytes))
+    .catch(() => false)
+    .then((played) => {
+      document.documentElement.dataset.sound = played ? 'played' : 'none';
+    });
 }
 
 function wirePlot() {
@@ -611,9 +613,19 @@ function wireWorksheet() {
         options.address,
         part,
       );
-    const sheet = use(lang) ? make('sheet') : null;
-    const key = sheet && options.key === 'separate' ? make('key') : null;
+    // The sheets come from the second module: once it is there, both are made at once, before
+    // anything else can change the language the core holds.
+    try {
+      await core.more();
+    } catch {
+      error.textContent = word('sheetFailed');
+      return;
+    }
+    const sheetMade = use(lang) ? make('sheet') : null;
+    const keyMade = sheetMade && options.key === 'separate' ? make('key') : null;
     use(state.lang); // the page's language file back in place for the next step
+    const sheet = await sheetMade;
+    const key = sheet ? await keyMade : null;
     const isPage = (bytes) => bytes && bytes.length > 0 && bytes[0] === 0x3c; /* '<' */
     if (!isPage(sheet) || (options.key === 'separate' && !isPage(key))) {
       error.textContent = word('sheetFailed');
@@ -638,6 +650,44 @@ function download(bytes, name) {
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+// ---- practice ----------------------------------------------------------------------------------
+
+// Practice is the core's second module's: its section starts when it first comes near the
+// screen or takes the focus, not at the first paint, which waits only for the first module.
+function startPracticeWhenSeen() {
+  const section = $('practice');
+  let observer = null;
+  let asked = false;
+  const begin = () => {
+    if (asked) {
+      return;
+    }
+    asked = true;
+    if (observer) {
+      observer.disconnect();
+    }
+    section.removeEventListener('focusin', begin);
+    import('./practice.js').then(({ createPractice }) => {
+      practice = createPractice({
+        core,
+        use,
+        fetchFile,
+        lang: () => state.lang,
+      });
+      practice.setLanguage(state.lang);
+    });
+  };
+  section.addEventListener('focusin', begin);
+  if (!('IntersectionObserver' in window)) {
+    begin();
+    return;
+  }
+  observer = new IntersectionObserver((entries) => entries.some((e) => e.isIntersecting) && begin(), {
+    rootMargin: '0px 0px 200px 0px',
+  });
+  observer.observe(section);
 }
 
 // ---- start -------------------------------------------------------------------------------------
@@ -728,7 +778,7 @@ async function start() {
     // createQuadrivia comes from quadrivia.js, a classic script before this one.
     const Module = await createQuadrivia(moduleOptions());
     performance.mark('quadrivia-module-ready');
-    core = createCore(Module);
+    core = createCore(Module, () => loadSecondModule());
     if (languageFile) {
       await languageFile;
     }
@@ -740,13 +790,12 @@ async function start() {
   if (!$('sheet-address').value) {
     $('sheet-address').value = defaultPageAddress(location, core.pageAddress());
   }
-  practice = createPractice({ core, use, fetchFile, lang: () => state.lang });
   if (LANGUAGE_FILES[wanted]) {
     await setLanguage(wanted, null);
   } else {
     update();
-    practice.setLanguage(state.lang);
   }
+  startPracticeWhenSeen();
   record('replace');
   startWindows({
     core,

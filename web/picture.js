@@ -8,6 +8,7 @@ let core = null;
 let lang = () => 'en';
 let coefficients = () => ['0', '0', '0'];
 
+// A promise: the PNG file is made by the core's second module.
 function png() {
   const canvas = $('plot');
   return core.plotPng(...coefficients(), canvas.width * 2, canvas.height);
@@ -18,24 +19,27 @@ export function pictureName(a, b, c) {
 }
 
 async function copy() {
-  const bytes = png();
-  if (!bytes) {
-    return;
-  }
+  // The clipboard is asked at once, while the click still counts as the pupil's, and given the
+  // picture when the core has made it (the first time, once its second module is there).
+  const made = png();
+  const blob = made.then((bytes) => {
+    if (!bytes) {
+      throw new Error('no picture');
+    }
+    return new Blob([bytes], { type: 'image/png' });
+  });
   try {
-    await navigator.clipboard.write([
-      new ClipboardItem({
-        'image/png': new Blob([bytes], { type: 'image/png' }),
-      }),
-    ]);
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
     $('picture-status').textContent = windowWord(lang(), 'copied');
   } catch {
-    $('picture-status').textContent = windowWord(lang(), 'copyFailed');
+    if (await made.catch(() => null)) {
+      $('picture-status').textContent = windowWord(lang(), 'copyFailed');
+    }
   }
 }
 
-function save() {
-  const bytes = png();
+async function save() {
+  const bytes = await png().catch(() => null);
   if (!bytes) {
     return;
   }

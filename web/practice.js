@@ -7,6 +7,7 @@
 //
 //   const practice = createPractice({ core, use, fetchFile, lang: () => state.lang });
 //   practice.setLanguage(code) after the page's language changed.
+// The session is the core's second module's: every call to it answers with a promise.
 import { HELP_BOOK_LIMIT, boundedBytes } from './files.js';
 
 // A seed for a new run of exercises, as the desktop takes one from its clock: 64 random bits.
@@ -50,6 +51,7 @@ export function createPractice({ core, use, fetchFile, lang }) {
   const books = {}; // language code -> the help book's bytes, once fetched
   let words = null;
   let state = null;
+  let firstExercise = null; // the promise of the session's first exercise, once asked for
   let checked = false; // the result line holds a verdict of this exercise
   let solutionShown = false;
 
@@ -71,14 +73,14 @@ export function createPractice({ core, use, fetchFile, lang }) {
     if (!use(code)) {
       return null;
     }
-    const bare = core.practiceWords(code);
+    const bare = await core.practiceWords(code);
     if (!bare || !bare.book) {
       return bare;
     }
     try {
       const book = await bookFor(code, bare.book);
       use(code);
-      return core.practiceWords(code, book) || bare;
+      return (await core.practiceWords(code, book)) || bare;
     } catch {
       return bare; // English words, as the desktop shows them without the book
     }
@@ -121,8 +123,8 @@ export function createPractice({ core, use, fetchFile, lang }) {
     showStreak();
   }
 
-  function check() {
-    const got = core.practice('check', $('practice-answer').value, lang());
+  async function check() {
+    const got = await core.practice('check', $('practice-answer').value, lang());
     if (!got) {
       return;
     }
@@ -143,11 +145,11 @@ export function createPractice({ core, use, fetchFile, lang }) {
     });
   }
 
-  function showSolution() {
+  async function showSolution() {
     if (!use(lang())) {
       return;
     }
-    const got = core.practice('solution', lang());
+    const got = await core.practice('solution', lang());
     if (!got) {
       return;
     }
@@ -165,15 +167,15 @@ export function createPractice({ core, use, fetchFile, lang }) {
     check();
   });
   $('practice-show').addEventListener('click', showSolution);
-  $('practice-next').addEventListener('click', () => {
-    showExercise(core.practice('next'));
+  $('practice-next').addEventListener('click', async () => {
+    showExercise(await core.practice('next'));
     $('practice-answer').focus();
   });
-  $('practice-level').addEventListener('change', (e) => {
-    showExercise(core.practice('level', e.target.value));
+  $('practice-level').addEventListener('change', async (e) => {
+    showExercise(await core.practice('level', e.target.value));
   });
-  $('practice-sign').addEventListener('change', (e) => {
-    showExercise(core.practice('relation', e.target.value));
+  $('practice-sign').addEventListener('change', async (e) => {
+    showExercise(await core.practice('relation', e.target.value));
   });
 
   for (const [value, shown] of SIGNS) {
@@ -191,11 +193,14 @@ export function createPractice({ core, use, fetchFile, lang }) {
       }
       words = got;
       applyWords();
-      if (!state) {
-        showExercise(
-          core.practice('start', freshSeed(), $('practice-level').value, $('practice-sign').value),
-        );
+      if (!firstExercise) {
+        // Asked for once, however many changes of language come before it is drawn.
+        firstExercise = core
+          .practice('start', freshSeed(), $('practice-level').value, $('practice-sign').value)
+          .then(showExercise);
+        await firstExercise;
       } else {
+        await firstExercise;
         $('practice-exercise').textContent = fill(words.solve, state.inequality);
         showStreak();
         // The verdict of an earlier Check was in the other language: it goes, and the worked
@@ -205,7 +210,7 @@ export function createPractice({ core, use, fetchFile, lang }) {
           checked = false;
         }
         if (solutionShown) {
-          const again = core.practice('solution', code);
+          const again = await core.practice('solution', code);
           $('practice-solution').textContent = again ? again.solution : '';
         }
       }

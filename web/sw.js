@@ -6,9 +6,9 @@
 const VERSION = '@VERSION@';
 // What the page needs to start and to solve: fetched when the worker installs.
 const START = ['@START@'];
-// What it needs later (the language files, the help books, the app's icons): fetched when first
-// asked for, and
-// all of it once the page says it is idle, so that it is there offline too.
+// What it needs later (the core's second module, the modules the page imports on a pupil's
+// action, the language files, the help books, the app's icons): fetched when first asked for,
+// and all of it once the page says it is idle, so that it is there offline too.
 const LATER = ['@LATER@'];
 const CACHE = 'quadrivia-' + VERSION;
 const PREFIX = 'quadrivia-';

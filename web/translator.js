@@ -26,10 +26,11 @@ function notice(words) {
   $('notice-ok').focus();
 }
 
-async function tryFile(file) {
+// The file the pupil chose in the page's language file field (windows.js).
+export async function tryFile(file) {
   const bytes = new Uint8Array(await file.slice(0, READ_LIMIT).arrayBuffer());
   const name = file.name.normalize('NFC');
-  const check = core.languageCheck(name, bytes, lang());
+  const check = await core.languageCheck(name, bytes, lang());
   $('language-file-status').textContent = '';
   if (!check || check.verdict === 'wrong-extension') {
     return; // passed over in silence, as on the desktop
@@ -56,20 +57,12 @@ export function translatorLanguage() {
   $('notice-ok').setAttribute('aria-label', 'OK');
 }
 
+// Imported the first time the pupil chooses a file; the field is windows.js's, enabled from the start.
 export function startTranslator(env) {
   core = env.core;
   lang = env.lang;
   choose = env.chooseLanguage;
-  const input = $('language-file');
-  input.disabled = false;
-  input.addEventListener('change', () => {
-    const file = input.files && input.files[0];
-    input.value = '';
-    if (file) {
-      tryFile(file).catch(() => {});
-    }
-  });
   $('notice-ok').addEventListener('click', () => $('notice-dialog').close());
-  $('notice-dialog').addEventListener('close', () => input.focus());
+  $('notice-dialog').addEventListener('close', () => $('language-file').focus());
   translatorLanguage();
 }

@@ -1,5 +1,5 @@
 # Lays out the web folder SITE_DIR: the page's files from SOURCE_DIR/web, the module MODULE_JS with its
-# .wasm, the language files with their flags in lang/ and the help books in help/. Files that
+# .wasm, the module the page loads later, MORE_JS, with its .wasm, the language files with their flags in lang/ and the help books in help/. Files that
 # are no longer in the sources go too, so the folder holds exactly what we ship.
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR}/lang ${SITE_DIR}/help)
@@ -8,15 +8,20 @@ file(MAKE_DIRECTORY ${SITE_DIR}/lang ${SITE_DIR}/help)
 set(page_files index.html page.css page.js core.js coefficients.js words.js explain.js lines.js
                plot-access.js curve-sound.js symbol.js signs.js fallback.js
                language-files.js worksheet.js offline.js files.js practice.js window-words.js remember.js keypad.js
-               help.js about.js translator.js picture.js windows.js manifest.webmanifest icons/quadrivia-192.png
+               help.js about.js translator.js picture.js windows.js second-module.js manifest.webmanifest icons/quadrivia-192.png
                icons/quadrivia-512.png icons/quadrivia-maskable-512.png)
+# Of those, the modules the page imports only on a pupil's action (import() on first use): the
+# service worker keeps them once the page is idle, not at its first visit.
+set(page_later practice.js help.js about.js translator.js curve-sound.js)
 foreach(page_file IN LISTS page_files)
   get_filename_component(page_folder ${page_file} DIRECTORY)
   file(COPY ${SOURCE_DIR}/web/${page_file} DESTINATION ${SITE_DIR}/${page_folder})
 endforeach()
-get_filename_component(module_dir ${MODULE_JS} DIRECTORY)
-get_filename_component(module_name ${MODULE_JS} NAME_WE)
-file(COPY ${MODULE_JS} ${module_dir}/${module_name}.wasm DESTINATION ${SITE_DIR})
+foreach(module_js IN ITEMS ${MODULE_JS} ${MORE_JS})
+  get_filename_component(module_dir ${module_js} DIRECTORY)
+  get_filename_component(module_name ${module_js} NAME_WE)
+  file(COPY ${module_js} ${module_dir}/${module_name}.wasm DESTINATION ${SITE_DIR})
+endforeach()
 file(GLOB languages ${SOURCE_DIR}/lang/*.lng ${SOURCE_DIR}/lang/*.bmp)
 file(COPY ${languages} DESTINATION ${SITE_DIR}/lang)
 file(GLOB books ${SOURCE_DIR}/resources/help/*.hlp)
@@ -34,7 +39,11 @@ set(contents "")
 foreach(site_file IN LISTS site_files)
   file(SHA256 ${SITE_DIR}/${site_file} digest)
   string(APPEND contents "${site_file} ${digest}\n")
-  if(site_file MATCHES "^(lang|help|icons)/")
+  # What the first visit does not load: the files fetched when first asked for, the second module
+  # and the page's modules it imports only on a pupil's action (page_later, listed with the page).
+  list(FIND page_later ${site_file} later_index)
+  if(site_file MATCHES "^(lang|help|icons)/" OR site_file MATCHES "^quadrivia-more\\.(js|wasm)$"
+     OR NOT later_index EQUAL -1)
     list(APPEND later_files ${site_file})
   else()
     list(APPEND start_files ${site_file})

@@ -5,9 +5,12 @@
 //   node src/web/single_file.mjs SITE_DIR OUTPUT.html
 //
 // The page's modules become one classic script: each module's body runs once, in the order its
-// imports ask for, inside a function of its own, and hands over what it exports. Only the forms
-// of import and export the page uses are understood; anything else stops the build with the
-// file and line, rather than give a copy that breaks in a pupil's browser.
+// imports ask for, inside a function of its own, and hands over what it exports; a module the
+// page imports only when a pupil asks for it (import('./name.js')) is in the script too, and
+// runs the first time it is asked for. Only the forms of import and export the page uses are
+// understood; anything else stops the build with the file and line, rather than give a copy
+// that breaks in a pupil's browser. The core's second module, which the folder fetches when
+// first needed, is carried as the first is: its script in the one script, its bytes embedded.
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -28,6 +31,7 @@ function fail(message) {
 const IMPORT = /^import\s*\{([^}]*)\}\s*from\s*'(\.\/[A-Za-z0-9_-]+\.js)';?\s*$/;
 const EXPORT_DECLARATION = /^export\s+(async\s+function\*?|function\*?|const|class)\s+([A-Za-z_$][\w$]*)/;
 const EXPORT_LIST = /^export\s*\{([^}]*)\};?\s*$/;
+const DYNAMIC_IMPORT = /\bimport\s*\(\s*'(\.\/[A-Za-z0-9_-]+\.js)'\s*\)/g;
 
 // One module as a function body: its imports taken from the modules it names, its exports
 // handed out at the end. `order` collects the modules depth first, dependencies first.
@@ -60,10 +64,16 @@ function bundleModule(name, modules, order, visiting) {
   }
   const body = [];
   const exported = [];
+  const later = []; // the modules this one imports on demand: bundled after it
   statements.forEach((line, index) => {
     const where = `${name}:${index + 1}`;
+    // import('./x.js') of one of the page's modules: the bundled module, as a promise.
+    line = line.replace(DYNAMIC_IMPORT, (_, target) => {
+      later.push(target);
+      return `Promise.resolve().then(() => require(${JSON.stringify(target)}))`;
+    });
     if (/\bimport\s*\(|\bimport\.meta\b/.test(line)) {
-      fail(`${where}: a dynamic import or import.meta has no place in the single-file copy`);
+      fail(`${where}: import() of anything but a page module, or import.meta, has no place in the copy`);
     }
     if (/^import\b/.test(line)) {
       const m = IMPORT.exec(line);
@@ -105,6 +115,9 @@ function bundleModule(name, modules, order, visiting) {
   modules.set(name, `function (exports, require) {\n${body.join('\n')}\n${handOver}\n}`);
   order.push(name);
   visiting.delete(name);
+  for (const target of later) {
+    bundleModule(target, modules, order, new Set());
+  }
 }
 
 function bundle(entry) {
@@ -146,7 +159,7 @@ function filesUnder(folder) {
 }
 
 const embedded = {};
-for (const name of ['quadrivia.wasm', ...filesUnder('lang'), ...filesUnder('help')]) {
+for (const name of ['quadrivia.wasm', 'quadrivia-more.wasm', ...filesUnder('lang'), ...filesUnder('help')]) {
   embedded[name] = readFileSync(path.join(siteDir, name)).toString('base64');
 }
 
@@ -160,6 +173,8 @@ const css = readFileSync(path.join(siteDir, 'page.css'), 'utf8');
 const script = [
   `globalThis.QUADRIVIA_FILES = ${JSON.stringify(embedded)};`,
   readFileSync(path.join(siteDir, 'quadrivia.js'), 'utf8'),
+  // Defines createQuadriviaMore, which second-module.js finds and calls the first time it is needed.
+  readFileSync(path.join(siteDir, 'quadrivia-more.js'), 'utf8'),
   bundle('./page.js'),
 ].join('\n');
 

@@ -25,12 +25,10 @@
 #include <string_view>
 #include <utility>
 
-#if defined(__EMSCRIPTEN__)
-#include <emscripten/emscripten.h>
-#define QV_EXPORT EMSCRIPTEN_KEEPALIVE
-#else
+// Not kept by a mark of their own: the page loads two modules linked from the same functions,
+// and each module's link keeps only those its export list names (src/web/CMakeLists.txt), with
+// only the code they use.
 #define QV_EXPORT
-#endif
 
 namespace
 {

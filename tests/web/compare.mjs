@@ -15,7 +15,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { createCore } from '../../web/core.js';
 import { LANGUAGES, LANGUAGE_FILES } from '../../web/words.js';
 import { decodePng } from './png.mjs';
@@ -30,7 +30,10 @@ const sourceDir = resolve(sourceArg ?? join(import.meta.dirname ?? '.', '..', '.
 const count = (name, fallback) => Number(process.env[`QUADRIVIA_WEB_${name}`] ?? fallback);
 const strict = process.env.QUADRIVIA_WEB_STRICT !== '0';
 const require = createRequire(import.meta.url);
-const core = createCore(await require(resolve(modulePath))());
+// The second module (worksheets) beside the first, loaded when first asked for, as on the page.
+const core = createCore(await require(resolve(modulePath))(), () =>
+  require(join(dirname(resolve(modulePath)), 'quadrivia-more.js'))(),
+);
 
 // A small fixed generator (xorshift32): the corpus is the same on every run and machine.
 let state = 0x2545f491;
@@ -154,7 +157,7 @@ const addLanguage = (file) => core.addLanguage(file, readFileSync(join(sourceDir
     if (files[lang]) {
       addLanguage(files[lang]);
     }
-    const web = Buffer.from(core.worksheet(n, level, seed, lang) ?? []);
+    const web = Buffer.from((await core.worksheet(n, level, seed, lang)) ?? []);
     const file = join(work, 'sheet.html');
     run(['worksheet', '--count', String(n), '--level', level, '--seed', seed, '--lang', lang, '-o', file]);
     const desktop = readFileSync(file);

@@ -25,19 +25,25 @@ const driver = resolve(process.env.QUADRIVIA_CALC_DRIVER ?? join(root, 'build-co
 const missing = [modulePath, cli, driver].filter((file) => !existsSync(file));
 const skip = missing.length > 0 ? `not built: ${missing.join(', ')}` : false;
 
+// The page's two modules: the first (the calculator, About, the picture menu's words) and the
+// second beside it (the help books, the language check, the plot as a PNG file).
 let Module;
+let More;
 let work;
 before(async () => {
   if (skip) {
     return;
   }
-  Module = await createRequire(import.meta.url)(modulePath)();
+  const require = createRequire(import.meta.url);
+  Module = await require(modulePath)();
+  More = await require(join(dirname(modulePath), 'quadrivia-more.js'))();
   work = mkdtempSync(join(tmpdir(), 'quadrivia-module-api-'));
 });
+const SECOND = /^qv_(help_|language_check|plot_png|worksheet|class_worksheet|practice_)/;
 after(() => work && rmSync(work, { recursive: true, force: true }));
 
 const call = (name, ...args) =>
-  Module.ccall(
+  (SECOND.test(name) ? More : Module).ccall(
     name,
     'string',
     args.map((a) => (typeof a === 'number' ? 'number' : 'string')),
@@ -45,14 +51,15 @@ const call = (name, ...args) =>
   );
 const json = (name, ...args) => JSON.parse(call(name, ...args));
 
-// Bytes handed to the module as the page hands a fetched file; the function takes the address.
-function withBytes(bytes, use) {
-  const pointer = Module._malloc(Math.max(bytes.length, 1));
-  Module.HEAPU8.set(bytes, pointer);
+// Bytes handed to a module as the page hands a fetched file; the function takes the address.
+// The functions given bytes here are the second module's (the language file goes to both).
+function withBytes(bytes, use, M = More) {
+  const pointer = M._malloc(Math.max(bytes.length, 1));
+  M.HEAPU8.set(bytes, pointer);
   try {
     return use(pointer, bytes.length);
   } finally {
-    Module._free(pointer);
+    M._free(pointer);
   }
 }
 
@@ -69,10 +76,17 @@ const run = (program, args, input) => {
 
 // The shipped language files, as the page fetches them; "es", "pt" or "de" from qv_add_language.
 const languageFiles = readdirSync(join(root, 'lang')).filter((name) => name.endsWith('.lng'));
-const addLanguage = (file) =>
-  withBytes(readFileSync(join(root, 'lang', file)), (p, n) =>
-    Module.ccall('qv_add_language', 'string', ['string', 'number', 'number'], [file, p, n]),
-  );
+const addLanguage = (file) => {
+  const code = (M) =>
+    withBytes(
+      readFileSync(join(root, 'lang', file)),
+      (p, n) => M.ccall('qv_add_language', 'string', ['string', 'number', 'number'], [file, p, n]),
+      M,
+    );
+  const first = code(Module);
+  assert.equal(code(More), first, `both modules take ${file}`);
+  return first;
+};
 // Windows-1252 as the files are written (Node's own decoder of that name reads 0x80..0x9F as
 // Latin-1); the five bytes it leaves undefined stay their C1 controls.
 const cp1252High = '€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8dŽ\x8f\x90‘’“”•–—˜™š›œ\x9džŸ';
@@ -98,15 +112,15 @@ test('the plot is the PNG file quadrivia-cli plot writes, for any size and tripl
     const file = join(work, 'plot.png');
     rmSync(file, { force: true });
     assert.equal(run(cli, ['plot', a, b, c, '--size', `${width}x${height}`, '-o', file]).status, 0);
-    const pointer = Module.ccall(
+    const pointer = More.ccall(
       'qv_plot_png',
       'number',
       ['string', 'string', 'string', 'number', 'number'],
       [a, b, c, width, height],
     );
     assert.notEqual(pointer, 0);
-    const size = Module.ccall('qv_plot_png_size', 'number', [], []);
-    const bytes = Buffer.from(Module.HEAPU8.subarray(pointer, pointer + size));
+    const size = More.ccall('qv_plot_png_size', 'number', [], []);
+    const bytes = Buffer.from(More.HEAPU8.subarray(pointer, pointer + size));
     assert.ok(bytes.equals(readFileSync(file)), `plot ${a} ${b} ${c} --size ${width}x${height}`);
   }
   // What the tool refuses, the module refuses.
@@ -116,14 +130,14 @@ test('the plot is the PNG file quadrivia-cli plot writes, for any size and tripl
     ['6.01', 10, 10],
     ['0.005', 10, 10],
   ]) {
-    const pointer = Module.ccall(
+    const pointer = More.ccall(
       'qv_plot_png',
       'number',
       ['string', 'string', 'string', 'number', 'number'],
       [a, '0', '0', width, height],
     );
     assert.equal(pointer, 0, `${a} ${width}x${height}`);
-    assert.equal(Module.ccall('qv_plot_png_size', 'number', [], []), 0);
+    assert.equal(More.ccall('qv_plot_png_size', 'number', [], []), 0);
     assert.notEqual(
       run(cli, ['plot', a, '0', '0', '--size', `${width}x${height}`, '-o', join(work, 'no.png')]).status,
       0,

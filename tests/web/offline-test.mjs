@@ -1,7 +1,7 @@
 // The page kept on the device by its service worker: after one visit it opens and works with the
 // server gone (the texts of random coefficients and a language from its file compared with
-// quadrivia-cli), Chromium finds nothing that keeps it from being installed as an app, and a new
-// version of the folder replaces the old one whole.
+// quadrivia-cli, the help from the core's second module), Chromium finds nothing that keeps it
+// from being installed as an app, and a new version of the folder replaces the old one whole.
 //   node tests/web/offline-test.mjs --site build-web/site --cli PATH/quadrivia-cli
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -150,6 +150,21 @@ async function main() {
       return response.ok && (await response.arrayBuffer()).byteLength > 1000;
     });
     report(bookOk, 'offline, a help book is on the device');
+    // The help's reader is the core's second module, which the first visit did not load: kept
+    // too, it opens the German book offline with the book's own contents.
+    await offline.click('#open-help');
+    const helpOpened = await offline
+      .waitForFunction(() => document.getElementById('help-dialog').open, { timeout: DEADLINE })
+      .then(() => true)
+      .catch(() => false);
+    const contents = await offline.$$eval('#help-list button', (all) => all.map((b) => b.textContent));
+    const book = readFileSync(path.join(options.site, 'help', 'Quadriweg.hlp'), 'utf8');
+    const topics = [...book.matchAll(/^#topic \d+ (.*?)\s*$/gmu)].map((m) => m[1]);
+    report(
+      helpOpened && topics.length > 0 && contents.join('|') === topics.join('|'),
+      "offline, the help opens in German with the book's contents (the second module)",
+      contents.join('|'),
+    );
     await offline.close();
 
     // A new version of the folder: another page.css and another version in the worker, served

@@ -33,7 +33,11 @@ const RELATIONS = ['>', '>=', '<', '<='];
 let core;
 before(async () => {
   if (!skip) {
-    core = createCore(await createRequire(import.meta.url)(modulePath)());
+    const require = createRequire(import.meta.url);
+    // Practice is the second module's, beside the first.
+    core = createCore(await require(modulePath)(), () =>
+      require(join(dirname(modulePath), 'quadrivia-more.js'))(),
+    );
   }
 });
 
@@ -48,14 +52,14 @@ function cliCheck(e, answer, lang) {
 
 const STATUS = { right: 0, wrong: 1, unreadable: 2 };
 
-test('verdicts and hints are the tool`s for right, wrong and unreadable answers', { skip }, () => {
+test('verdicts and hints are the tool`s for right, wrong and unreadable answers', { skip }, async () => {
   const random = generator(0x5eed34);
   const tally = {};
   let compared = 0;
   for (let round = 0; round < 36; round++) {
     const level = LEVELS[round % 3];
     const chosen = round % 5 === 4 ? '' : RELATIONS[round % 4];
-    let state = core.practice('start', String(random.between(0, 2 ** 31)), level, chosen);
+    let state = await core.practice('start', String(random.between(0, 2 ** 31)), level, chosen);
     for (let step = 0; step < 3; step++) {
       assert.equal(state.level, level);
       assert.equal(state.chosenRelation, chosen);
@@ -68,7 +72,7 @@ test('verdicts and hints are the tool`s for right, wrong and unreadable answers'
       );
       for (const { kind, text } of answersFor(model, random)) {
         const lang = random.pick(LANGS);
-        const got = core.practice('check', text, lang);
+        const got = await core.practice('check', text, lang);
         const want = cliCheck(state, text, lang);
         const lines = got.text + '\n' + (got.hint ? got.hint + '\n' : '');
         const where = `${state.inequality} (${level}), ${kind} ${JSON.stringify(text)} in ${lang}`;
@@ -82,18 +86,18 @@ test('verdicts and hints are the tool`s for right, wrong and unreadable answers'
         tally[kind + ' ' + got.verdict] = (tally[kind + ' ' + got.verdict] ?? 0) + 1;
         compared++;
       }
-      state = core.practice('next');
+      state = await core.practice('next');
     }
   }
   console.log(`practice: ${compared} answers compared with quadrivia-cli check`, tally);
 });
 
-test('the worked solution is the tool`s explain, with all four relations for ≥ and ≤', { skip }, () => {
+test('the worked solution is the tool`s explain, with all four relations for ≥ and ≤', { skip }, async () => {
   const random = generator(0xe4);
   for (let round = 0; round < 12; round++) {
     const lang = LANGS[round % 3]; // the window's words of the built-in three; no language file here
-    const state = core.practice('start', String(random.between(0, 2 ** 31)), random.pick(LEVELS), '');
-    const shown = core.practice('solution', lang);
+    const state = await core.practice('start', String(random.between(0, 2 ** 31)), random.pick(LEVELS), '');
+    const shown = await core.practice('solution', lang);
     const all = state.relation === '>=' || state.relation === '<=';
     const args = ['explain', state.a, state.b, state.c, '--lang', lang, '--format', 'text'];
     const run = spawnSync(cli, all ? [...args, '--relations', 'all'] : args, { encoding: 'utf8' });
@@ -102,9 +106,9 @@ test('the worked solution is the tool`s explain, with all four relations for ≥
   }
 });
 
-test('the run of right answers counts each exercise once, as the window does', { skip }, () => {
+test('the run of right answers counts each exercise once, as the window does', { skip }, async () => {
   const random = generator(0xc0de);
-  let state = core.practice('start', String(random.between(0, 2 ** 31)), 'mixed', '');
+  let state = await core.practice('start', String(random.between(0, 2 ** 31)), 'mixed', '');
   let expected = 0;
   for (let step = 0; step < 60; step++) {
     const model = exactSolution(
@@ -117,24 +121,24 @@ test('the run of right answers counts each exercise once, as the window does', {
     const move = random.pick(['right', 'right', 'wrong', 'unreadable', 'solution', 'skip']);
     if (move === 'right') {
       expected++;
-      assert.equal(core.practice('check', right, 'en').rightInARow, expected);
+      assert.equal((await core.practice('check', right, 'en')).rightInARow, expected);
       // A second Check of the same right answer is not two in a row.
-      assert.equal(core.practice('check', right, 'en').rightInARow, expected);
+      assert.equal((await core.practice('check', right, 'en')).rightInARow, expected);
     } else if (move === 'wrong' && wrong) {
       expected = 0;
-      assert.equal(core.practice('check', wrong.text, 'en').rightInARow, 0);
-      assert.equal(core.practice('check', right, 'en').rightInARow, 0);
+      assert.equal((await core.practice('check', wrong.text, 'en')).rightInARow, 0);
+      assert.equal((await core.practice('check', right, 'en')).rightInARow, 0);
     } else if (move === 'unreadable') {
-      const got = core.practice('check', 'x < (', 'en');
+      const got = await core.practice('check', 'x < (', 'en');
       assert.equal(got.verdict, 'unreadable');
       assert.equal(got.rightInARow, expected);
       assert.equal(got.settled, false);
     } else if (move === 'solution') {
       expected = 0;
-      assert.equal(core.practice('solution', 'en').rightInARow, 0);
-      assert.equal(core.practice('check', right, 'en').rightInARow, 0);
+      assert.equal((await core.practice('solution', 'en')).rightInARow, 0);
+      assert.equal((await core.practice('check', right, 'en')).rightInARow, 0);
     }
-    state = core.practice('next');
+    state = await core.practice('next');
     assert.equal(state.rightInARow, expected);
     assert.equal(state.settled, false);
   }
@@ -143,42 +147,42 @@ test('the run of right answers counts each exercise once, as the window does', {
 test(
   'bad arguments give null; the words are the window`s, a loaded language`s from its book',
   { skip },
-  () => {
-    assert.equal(core.practice('start', '-1', 'easy', ''), null);
-    assert.equal(core.practice('start', '1', 'medium', ''), null);
-    assert.equal(core.practice('start', '1', 'easy', '=>'), null);
-    assert.equal(core.practice('start', '184467440737095516160', 'easy', ''), null);
-    assert.ok(core.practice('start', '18446744073709551615', 'easy', '<='));
-    assert.equal(core.practice('level', 'x'), null);
-    assert.equal(core.practice('relation', '≥'), null);
-    assert.equal(core.practice('check', '∅', 'xx'), null);
+  async () => {
+    assert.equal(await core.practice('start', '-1', 'easy', ''), null);
+    assert.equal(await core.practice('start', '1', 'medium', ''), null);
+    assert.equal(await core.practice('start', '1', 'easy', '=>'), null);
+    assert.equal(await core.practice('start', '184467440737095516160', 'easy', ''), null);
+    assert.ok(await core.practice('start', '18446744073709551615', 'easy', '<='));
+    assert.equal(await core.practice('level', 'x'), null);
+    assert.equal(await core.practice('relation', '≥'), null);
+    assert.equal(await core.practice('check', '∅', 'xx'), null);
     // The same seed and choices draw the same exercises.
-    const first = [core.practice('start', '77', 'hard', '')];
+    const first = [await core.practice('start', '77', 'hard', '')];
     for (let i = 0; i < 5; i++) {
-      first.push(core.practice('next'));
+      first.push(await core.practice('next'));
     }
-    const again = [core.practice('start', '77', 'hard', '')];
+    const again = [await core.practice('start', '77', 'hard', '')];
     for (let i = 0; i < 5; i++) {
-      again.push(core.practice('next'));
+      again.push(await core.practice('next'));
     }
     assert.deepEqual(again, first);
-    const en = core.practiceWords('en');
+    const en = await core.practiceWords('en');
     assert.equal(en.streak, 'Right in a row: %1');
     assert.equal(en.check, 'Check');
     assert.equal(en.book, '');
     // Without its language file loaded, a language of a file is not available.
-    assert.equal(core.practiceWords('de'), null);
+    assert.equal(await core.practiceWords('de'), null);
     for (const [code, file] of [
       ['es', 'qdvespañol.lng'],
       ['pt', 'qdvportuguês.lng'],
       ['de', 'qdvdeutsch.lng'],
     ]) {
       assert.equal(core.addLanguage(file, readFileSync(join(root, 'lang', file))), code);
-      const bare = core.practiceWords(code);
+      const bare = await core.practiceWords(code);
       assert.equal(bare.fromBook, false);
       assert.equal(bare.streak, en.streak, 'English until the book is read, as on the desktop');
       const book = readFileSync(join(root, 'resources/help', bare.book));
-      const words = core.practiceWords(code, book);
+      const words = await core.practiceWords(code, book);
       assert.equal(words.fromBook, true);
       // The book's own "#word" lines, read here line by line, the access key's "&" dropped.
       for (const [name, key] of [

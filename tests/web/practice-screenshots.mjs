@@ -27,9 +27,11 @@ try {
     const page = await browser.newPage();
     await page.setViewport(screen.viewport);
     await page.goto(`${site.url}index.html?lang=${lang}`);
+    // Practice starts when its section comes into view.
+    await page.waitForSelector('html[data-ready="true"]', { timeout: 20000 });
+    await page.$eval('#practice', (s) => s.scrollIntoView());
     await page.waitForSelector(`#practice[data-ready="${lang}"]`, { timeout: 20000 });
     await page.select('#practice-level', 'mixed');
-    await page.$eval('#practice', (s) => s.scrollIntoView());
     await page.focus('#practice-answer');
     await page.keyboard.type('x < -1 o x > 3');
     await page.keyboard.press('Enter');

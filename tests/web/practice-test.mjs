@@ -303,6 +303,8 @@ async function singleFile(browser) {
   page.on('pageerror', (e) => errors.push(String(e)));
   try {
     await page.goto(`file://${copy}?lang=de`);
+    await page.waitForSelector('html[data-ready="true"]', { timeout: DEADLINE });
+    await page.$eval('#practice', (section) => section.scrollIntoView());
     await page.waitForSelector('#practice[data-ready="de"]', { timeout: DEADLINE });
     const check = await page.$eval('#practice-check', (b) => b.textContent);
     report(check === bookWord('Quadriweg.hlp', 'practice-check'), 'one file: the Check button in de', check);
@@ -337,7 +339,38 @@ async function main() {
     await page.setViewport({ width: 1280, height: 900 });
     await page.goto(`${site.url}index.html?lang=en`);
     await page.waitForSelector('html[data-ready="true"]', { timeout: DEADLINE });
+    // The first visit fetches what the first paint needs and no more: neither the core's second
+    // module nor a module the page imports on demand (the other language files, fetched once the
+    // page is idle, mark the end of the first visit).
+    await page.waitForFunction(() => document.documentElement.dataset.offline === 'ready', {
+      timeout: DEADLINE,
+    });
+    const onDemand = new Set(['quadrivia-more.js', 'quadrivia-more.wasm']);
+    for (const name of readdirSync(options.site).filter((f) => f.endsWith('.js'))) {
+      const text = readFileSync(path.join(options.site, name), 'utf8');
+      for (const m of text.matchAll(/\bimport\(\s*'\.\/([a-z0-9-]+\.js)'\s*\)/g)) {
+        onDemand.add(m[1]);
+      }
+    }
+    const asked = () =>
+      requests.map((u) => new URL(u).pathname.split('/').pop()).filter((n) => onDemand.has(n));
+    const early = asked();
+    // Then the pupil comes to practice and opens the help: each brings what it needs, and works.
+    await page.$eval('#practice', (section) => section.scrollIntoView());
     await page.waitForSelector('#practice[data-ready="en"]', { timeout: DEADLINE });
+    await page.click('#open-help');
+    const helpShown = await page
+      .waitForFunction(() => document.querySelectorAll('#help-list button').length > 0, { timeout: DEADLINE })
+      .then(() => true)
+      .catch(() => false);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.getElementById('help-dialog').open, { timeout: DEADLINE });
+    const wanted = ['quadrivia-more.js', 'quadrivia-more.wasm', 'practice.js', 'help.js'];
+    report(
+      early.length === 0 && helpShown && wanted.every((n) => asked().includes(n)),
+      `the first visit fetches none of ${[...onDemand].join(', ')}; practice and help: ${wanted.join(', ')}`,
+      `first visit: ${early.join(', ') || 'none'}; after: ${asked().join(', ')}; help shown: ${helpShown}`,
+    );
     const en = { streak: 'Right in a row: %1' };
     report(
       (await page.$eval('#practice-check', (b) => b.textContent)) === 'Check' &&
