@@ -721,14 +721,25 @@ function takeAddress() {
 
 // Resolves once the page's first frame, already in the pupil's words, is on the screen, so that
 // the module's download does not hold it up on a slow network (a hidden tab paints nothing, and
-// does not wait).
+// does not wait; nor does a browser that does not tell its paints, after half a second).
 function firstPaint() {
-  if (document.visibilityState === 'hidden') {
+  const painted = () => performance.getEntriesByName('first-contentful-paint').length > 0;
+  if (document.visibilityState === 'hidden' || typeof PerformanceObserver !== 'function' || painted()) {
     return Promise.resolve();
   }
   return new Promise((resolve) => {
-    requestAnimationFrame(() => setTimeout(resolve, 0));
-    setTimeout(resolve, 500); // a browser that holds back its frames
+    const observer = new PerformanceObserver(() => {
+      if (painted()) {
+        observer.disconnect();
+        resolve();
+      }
+    });
+    try {
+      observer.observe({ type: 'paint', buffered: true });
+    } catch {
+      resolve();
+    }
+    setTimeout(resolve, 500);
   });
 }
 
