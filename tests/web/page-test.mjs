@@ -244,25 +244,47 @@ async function plotFollowsBox(page) {
     .catch(() => {});
 }
 
-async function waitForState(page, wanted) {
+// The address is written once the frame that shows a change is drawn: a check of the address
+// waits for it as for the fields.
+async function waitForState(page, wanted, search) {
   await page.waitForFunction(
-    (w) => {
+    (w, search) => {
       const v = (id) => document.getElementById(id).value;
       return (
         (!w.a || v('coef-a') === w.a) &&
         (!w.b || v('coef-b') === w.b) &&
         (!w.c || v('coef-c') === w.c) &&
-        (!w.lang || document.documentElement.lang === w.lang)
+        (!w.lang || document.documentElement.lang === w.lang) &&
+        (!search || location.search === search)
       );
     },
     { timeout: 5000 },
     wanted,
+    search,
   );
+}
+
+// Until a change's history entry is written (after the frame that shows it), Back would go from
+// the entry before it: waits until the address holds what the page shows.
+async function waitForEntry(page) {
+  await page
+    .waitForFunction(
+      () => {
+        const q = new URLSearchParams(location.search);
+        return (
+          ['a', 'b', 'c'].every(
+            (k) => Number(q.get(k)) === Number(document.getElementById('coef-' + k).value),
+          ) && q.get('lang') === document.documentElement.lang
+        );
+      },
+      { timeout: 5000 },
+    )
+    .catch(() => {}); // what Back reaches is checked by the caller
 }
 
 async function expectState(page, label, wanted, search) {
   try {
-    await waitForState(page, wanted);
+    await waitForState(page, wanted, search);
   } catch {
     // reported below with what the page shows
   }
@@ -652,6 +674,7 @@ async function wholePage(browser, site) {
     // Back steps through what was done, one change at a time, where a run of steps of one
     // coefficient is one change; the steps past the end made none.
     const back = async (label, wanted, search) => {
+      await waitForEntry(page);
       await page.evaluate(() => history.back());
       await expectState(page, label, wanted, search);
     };
