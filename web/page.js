@@ -10,7 +10,7 @@ import {
   parseCoefficient,
   readAddress,
 } from './coefficients.js';
-import { copySafely } from './explain.js';
+import { copySafely, patchChildren } from './explain.js';
 import { playTrace } from './curve-sound.js';
 import { fetchFile, moduleOptions } from './files.js';
 import { createLanguageFiles } from './language-files.js';
@@ -369,7 +369,7 @@ function showExplain() {
     table.replaceWith(box);
     box.append(table);
   }
-  target.replaceChildren(fresh);
+  patchChildren(target, fresh); // what a step leaves as it was stays, with its focus and scroll
   scrollableTables(target);
   target.setAttribute('lang', section.getAttribute('lang') || state.lang);
   target.dataset.shows = [...texts(), state.lang].join(' ');

@@ -386,6 +386,41 @@ async function newPage(browser) {
   return page;
 }
 
+// The worked solution a page has put together change after change (each over the one before),
+// node for node against the one a page opened at the same address makes at once.
+async function explainAsNew(browser, site, page, label) {
+  const shownNow = (p) =>
+    p
+      .waitForFunction(
+        () => {
+          const v = (id) => document.getElementById(id).value;
+          const state = [v('coef-a'), v('coef-b'), v('coef-c'), document.documentElement.lang].join(' ');
+          return document.getElementById('explain').dataset.shows === state;
+        },
+        { timeout: 10000 },
+      )
+      .catch(() => {}) // what it shows is compared below
+      .then(() =>
+        p.evaluate(() => ({
+          search: location.search,
+          html:
+            document.getElementById('explain-heading').outerHTML +
+            document.getElementById('explain').outerHTML,
+        })),
+      );
+  const patched = await shownNow(page);
+  const fresh = await newPage(browser);
+  await fresh.goto(`${site.url}index.html${patched.search}`);
+  await fresh.waitForSelector('html[data-ready="true"]', WAIT);
+  const made = await shownNow(fresh);
+  await fresh.close();
+  report(
+    patched.html === made.html,
+    `${label}: the worked solution of ${patched.search} as a new page makes it`,
+    patched.html === made.html ? '' : `${patched.html.length} and ${made.html.length} characters`,
+  );
+}
+
 // Tallies per way in: how many states were compared, and the first few that differ.
 const tallies = new Map();
 function tally(way, difference) {
@@ -576,11 +611,13 @@ async function sampleValues(browser, site) {
     await expectShown(page, 'stepped', s, `${name} on ${k}`);
     moved(k);
   }
+  await explainAsNew(browser, site, page, 'after typing and stepping');
   // The browser keeps the last 50 entries of a tab's history; Back walks the last 40 changes.
   for (let i = visited.length - 2; i >= Math.max(0, visited.length - 41); i--) {
     await page.evaluate(() => history.back());
     await expectShown(page, 'Back', visited[i], `Back to entry ${i}`);
   }
+  await explainAsNew(browser, site, page, 'after Back');
   await page.close();
   reportTallies();
 }
