@@ -11,7 +11,8 @@
 //   shown      when the frame after the press was on the screen: the browser's own Event Timing
 //              (PerformanceEventTiming's duration, which the browser gives in steps of 8 ms, and
 //              only from 16 ms up), and in how many display frames: the animation frames that
-//              began after the press up to that moment, counted by a requestAnimationFrame loop.
+//              began after the press up to that moment (within the 8 ms), counted by a
+//              requestAnimationFrame loop.
 //              A press that does nothing is shown in one.
 //   frame end  a task queued from the first animation frame after the press, which runs once
 //              that frame's work on the page's thread is done (queued before the page's own
@@ -224,7 +225,8 @@ async function main() {
       return got.all.slice(3).map((s) => {
         const timing = got.t.find((t) => t.start === s.start);
         const shown = timing ? timing.duration : null;
-        const frames = timing ? got.f.filter((t) => t > s.start && t <= s.start + shown).length : null;
+        // The browser rounds the duration to 8 ms: a frame begun within 4 ms after it is counted.
+        const frames = timing ? got.f.filter((t) => t > s.start && t < s.start + shown + 4).length : null;
         return { ...s, shown, frames };
       }); // the first ones warm up
     };
