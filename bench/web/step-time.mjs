@@ -24,7 +24,9 @@
 // With --trace N, N more steps at each rate are traced (Chromium's devtools.timeline) and the
 // page's thread is told apart from the press to the end of the frame that shows the step: the
 // handler, style, layout, pre-paint, paint, the commit to the compositor and the canvases'
-// own work; then the work the page leaves until after that frame and the frame that shows it.
+// own work; the time until that frame was on the screen by the compositor's own account of the
+// press (EventLatency, to the microsecond); then the work the page leaves until after that frame
+// and the frames that show it.
 // Tracing slows the page itself a little: its times are for the parts' shares, not for the above.
 import { argumentsOf, launchChromium, serveFolder } from '../../tests/web/browser.mjs';
 
@@ -50,7 +52,7 @@ const ms = (v) => v.toFixed(1);
 const spread = (values) =>
   values.length ? `median ${ms(median(values))} ms (largest ${ms(Math.max(...values))})` : 'none';
 
-// "1 frame ×38, 2 frames ×2", and how many presses the browser gave no time for (under 16 ms).
+// "1 frame ×38, 2 frames ×2"; a press with no event timing was shown in under 16 ms.
 function frameCounts(all) {
   const counts = new Map();
   for (const s of all) {
@@ -133,6 +135,17 @@ function partsOf(trace) {
     .filter((e) => e.ph === 'X' && `${e.pid}:${e.tid}` === main)
     .sort((x, y) => x.ts - y.ts || y.dur - x.dur);
   const presses = onMain.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'pointerdown');
+  // The compositor's own account of each press, from the input to the frame on the screen.
+  const latency = (kind) =>
+    events.filter((e) => e.name === 'EventLatency' && e.ph === kind).sort((x, y) => x.ts - y.ts);
+  const begun = latency('b').filter((e) => e.args?.event_latency?.event_type === 'MOUSE_PRESSED');
+  const ended = latency('e');
+  const idOf = (e) => `${e.pid}:${e.id2?.local ?? e.id}`;
+  const onScreen = (press) => {
+    const b = begun.filter((e) => e.ts <= press.ts && e.ts > press.ts - 100000).pop();
+    const e = b && ended.find((x) => idOf(x) === idOf(b) && x.ts > b.ts);
+    return e ? (e.ts - b.ts) / 1000 : NaN;
+  };
   const sum = (from, to, names, only = () => true) => {
     let total = 0;
     let until = 0;
@@ -160,6 +173,7 @@ function partsOf(trace) {
       );
     }
     out['to the end of the frame'] = (shown - press.ts) / 1000;
+    out['on the screen'] = onScreen(press);
     // After it: the page's own tasks (its timers), and the frames that show what they did.
     out['later: the page'] = sum(shown, next, ['TimerFire']);
     out['later: its frames'] = sum(shown, next, [
@@ -246,14 +260,24 @@ async function main() {
       );
       if (traced > 0) {
         await page.tracing.start({
-          categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'toplevel'],
+          categories: [
+            'devtools.timeline',
+            'disabled-by-default-devtools.timeline',
+            'blink',
+            'toplevel',
+            'cc',
+            'benchmark',
+            'input',
+          ],
         });
         await press(upAndDown, traced);
         const parts = partsOf(await page.tracing.stop()).slice(3);
         const names = Object.keys(parts[0] || {});
         console.log(
           `  traced, ${parts.length} steps, median ms: ` +
-            names.map((n) => `${n} ${ms(median(parts.map((p) => p[n])))}`).join(', '),
+            names
+              .map((n) => `${n} ${ms(median(parts.map((p) => p[n]).filter((v) => !Number.isNaN(v))))}`)
+              .join(', '),
         );
       }
     }
