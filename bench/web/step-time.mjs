@@ -3,9 +3,10 @@
 // throttling, as the developer tools' "4× slowdown").
 //
 //   node bench/web/step-time.mjs --site DIR [--steps 40] [--rates 1,4,6] [--trace 12] [--gap MS]
+//                                [--screen 390x844@3]
 //
 // Each step is a press of a step button (pointerdown, pointerup) on a 390 × 844 page at pixel
-// ratio 3, made once the page is idle again after the step before (as a pupil's next tap comes
+// ratio 3 (or the --screen given: 1366x768@1 is a school's laptop), made once the page is idle again after the step before (as a pupil's next tap comes
 // while the fade of the last one may still run), or --gap MS after it (presses in quick
 // succession: 60 is a held button's pace). For each it measures, from the event's own time stamp:
 //   shown      when the frame after the press was on the screen: the browser's own Event Timing
@@ -13,7 +14,7 @@
 //              only from 16 ms up), and in how many display frames: the animation frames that
 //              began after the press up to that moment (within the 8 ms), counted by a
 //              requestAnimationFrame loop.
-//              A press that does nothing is shown in one.
+//              A press that does nothing is shown in one at most.
 //   frame end  a task queued from the first animation frame after the press, which runs once
 //              that frame's work on the page's thread is done (queued before the page's own
 //              work after the frame, which it does not count);
@@ -30,10 +31,10 @@
 // Tracing slows the page itself a little: its times are for the parts' shares, not for the above.
 import { argumentsOf, launchChromium, serveFolder } from '../../tests/web/browser.mjs';
 
-const options = argumentsOf(process.argv.slice(2), ['site', 'steps', 'rates', 'trace', 'gap']);
+const options = argumentsOf(process.argv.slice(2), ['site', 'steps', 'rates', 'trace', 'gap', 'screen']);
 if (!options.site) {
   console.error(
-    'usage: node bench/web/step-time.mjs --site DIR [--steps 40] [--rates 1,4,6] [--trace 12] [--gap MS]',
+    'usage: node bench/web/step-time.mjs --site DIR [--steps 40] [--rates 1,4,6] [--trace 12] [--gap MS] [--screen 390x844@3]',
   );
   process.exit(2);
 }
@@ -41,6 +42,11 @@ const steps = Number(options.steps || 40);
 const rates = (options.rates || '1,4').split(',').map(Number);
 const traced = Number(options.trace || 0);
 const gap = options.gap === undefined ? null : Number(options.gap);
+const screen = /^(\d+)x(\d+)@([\d.]+)$/.exec(options.screen || '390x844@3');
+if (!screen) {
+  console.error('--screen is WIDTHxHEIGHT@RATIO, as 390x844@3');
+  process.exit(2);
+}
 
 function median(values) {
   const s = [...values].sort((x, y) => x - y);
@@ -195,10 +201,10 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.setViewport({
-      width: 390,
-      height: 844,
-      deviceScaleFactor: 3,
-      isMobile: true,
+      width: Number(screen[1]),
+      height: Number(screen[2]),
+      deviceScaleFactor: Number(screen[3]),
+      isMobile: Number(screen[1]) < 768,
       hasTouch: false,
     });
     await page.goto(`${site.url}?a=0.5&b=-1.25&c=-2&lang=it`);
