@@ -61,3 +61,42 @@ export function copySafely(node, into, doc) {
     }
   }
 }
+
+// Makes the children of `target` those of `fresh` (copies made by copySafely), keeping every node
+// of `target` that stands where the same node stands in `fresh`: a text (whose words change if
+// they differ), or an element of the same name, namespace and attributes (whose children are
+// made the same in turn). Only a part that differs is put in anew, so that after a step the
+// browser styles and lays out what changed, not the whole worked solution. Where the number of
+// children differs, all of them are put in anew.
+export function patchChildren(target, fresh) {
+  const old = Array.from(target.childNodes);
+  const now = Array.from(fresh.childNodes);
+  if (old.length !== now.length) {
+    target.replaceChildren(...now);
+    return;
+  }
+  for (let i = 0; i < now.length; i++) {
+    if (old[i].nodeType === TEXT_NODE && now[i].nodeType === TEXT_NODE) {
+      if (old[i].data !== now[i].data) {
+        old[i].data = now[i].data;
+      }
+    } else if (sameElement(old[i], now[i])) {
+      patchChildren(old[i], now[i]);
+    } else {
+      target.replaceChild(now[i], old[i]);
+    }
+  }
+}
+
+function sameElement(a, b) {
+  if (
+    a.nodeType !== ELEMENT_NODE ||
+    b.nodeType !== ELEMENT_NODE ||
+    a.namespaceURI !== b.namespaceURI ||
+    a.localName !== b.localName ||
+    a.attributes.length !== b.attributes.length
+  ) {
+    return false;
+  }
+  return Array.from(b.attributes).every((attribute) => a.getAttribute(attribute.name) === attribute.value);
+}

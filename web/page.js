@@ -10,7 +10,7 @@ import {
   parseCoefficient,
   readAddress,
 } from './coefficients.js';
-import { copySafely } from './explain.js';
+import { copySafely, patchChildren } from './explain.js';
 import { fetchFile, moduleOptions } from './files.js';
 import { createLanguageFiles } from './language-files.js';
 import { keepOffline } from './offline.js';
@@ -51,19 +51,52 @@ let stepRun = null;
 
 // `mode` is 'push' (a new entry), 'replace', or 'step' for a step of coefficient `k`: a new entry
 // unless it goes on with the run the current entry holds.
-function record(mode, k = null) {
+function entryMode(mode, k) {
   if (mode === 'step') {
     mode = stepRun === k ? 'replace' : 'push';
     stepRun = k;
   } else if (mode === 'push') {
     stepRun = null;
   }
-  const snapshot = { a: state.a, b: state.b, c: state.c, lang: state.lang };
+  return mode;
+}
+
+function writeEntry(mode, snapshot) {
   const url = location.pathname + addressQuery(snapshot) + location.hash;
   if (mode === 'push' && url !== here()) {
     history.pushState(snapshot, '', url);
   } else {
     history.replaceState(snapshot, '', url);
+  }
+}
+
+const snapshotNow = () => ({ a: state.a, b: state.b, c: state.c, lang: state.lang });
+
+function record(mode, k = null) {
+  writeWaitingEntry();
+  writeEntry(entryMode(mode, k), snapshotNow());
+}
+
+// A change of a coefficient writes its entry after its frame (see afterFrame). A newer change
+// that goes on in the same entry takes the waiting one's place; one that makes an entry of its
+// own writes the waiting one first, so that each still has its entry.
+let waitingEntry = null; // { mode, snapshot }
+
+function recordAfterFrame(mode, k) {
+  const m = entryMode(mode, k);
+  if (waitingEntry && m === 'push') {
+    writeWaitingEntry();
+  }
+  waitingEntry = { mode: waitingEntry ? waitingEntry.mode : m, snapshot: snapshotNow() };
+  afterFrame('entry', writeWaitingEntry);
+}
+
+function writeWaitingEntry() {
+  const entry = waitingEntry;
+  waitingEntry = null;
+  dropLater('entry');
+  if (entry) {
+    writeEntry(entry.mode, entry.snapshot);
   }
 }
 
@@ -112,10 +145,13 @@ function drawPlot() {
   if (canvas.width !== w || canvas.height !== h) {
     canvas.width = w;
     canvas.height = h;
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
   }
-  canvas.style.width = w + 'px';
-  canvas.style.height = h + 'px';
-  canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), w, h), 0, 0);
+  // The module's pixels go to the canvas straight from its memory: putImageData makes the one
+  // copy the canvas needs, and the view is dropped before the module runs again.
+  const view = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
+  canvas.getContext('2d').putImageData(new ImageData(view, w, h), 0, 0);
   drawMarker();
   return true;
 }
@@ -132,16 +168,22 @@ function announce(text) {
 
 // The marker over the plot while the plot has the focus; otherwise the overlay is empty and the
 // plot's pixels are the core's alone.
+let markerShown = false; // the overlay holds a ring: an empty one is left alone, not cleared again
+
 function drawMarker() {
   const [w, h] = [canvas.width, canvas.height];
   if (marker.width !== w || marker.height !== h) {
-    marker.width = w;
+    marker.width = w; // which also empties it
     marker.height = h;
+    marker.style.width = canvas.style.width;
+    marker.style.height = canvas.style.height;
+    markerShown = false;
   }
-  marker.style.width = canvas.style.width;
-  marker.style.height = canvas.style.height;
   const g = marker.getContext('2d');
-  g.clearRect(0, 0, w, h);
+  if (markerShown) {
+    g.clearRect(0, 0, w, h);
+    markerShown = false;
+  }
   if (!core || document.activeElement !== canvas) {
     delete marker.dataset.column;
     return;
@@ -158,6 +200,7 @@ function drawMarker() {
   g.lineWidth = 2 * scale;
   g.strokeStyle = '#fff';
   g.stroke();
+  markerShown = true;
   marker.dataset.column = String(column);
   marker.dataset.row = String(row);
 }
@@ -229,10 +272,28 @@ const TEXT_IDS = [
   ['less', 'text-less', true],
 ];
 
-// The text itself, every blank included, stays the core's (textContent is unchanged).
+// The text itself, every blank included, stays the core's (textContent is unchanged). A line
+// whose parts fall as before keeps its nodes and only their text changes, so a step makes no
+// new boxes for the browser to style and lay out.
 function showUnbroken(el, text) {
+  if (el.textContent === text) {
+    return;
+  }
+  const parts = solutionParts(text);
+  const nodes = el.childNodes;
+  const sameShape =
+    nodes.length === parts.length && parts.every((part, i) => part.keep === (nodes[i].nodeType === 1));
+  if (sameShape) {
+    parts.forEach((part, i) => {
+      const node = part.keep ? nodes[i].firstChild : nodes[i];
+      if (node.data !== part.text) {
+        node.data = part.text;
+      }
+    });
+    return;
+  }
   el.replaceChildren();
-  for (const part of solutionParts(text)) {
+  for (const part of parts) {
     if (part.keep) {
       const keep = document.createElement('span');
       keep.className = 'keep';
@@ -241,6 +302,13 @@ function showUnbroken(el, text) {
     } else {
       el.append(part.text);
     }
+  }
+}
+
+// Sets a text only where it changed: the same text set again is still work for the browser.
+function showText(el, text) {
+  if (el.textContent !== text) {
+    el.textContent = text;
   }
 }
 
@@ -254,17 +322,23 @@ function showTexts() {
     if (solution) {
       showUnbroken($(id), shown[key]);
     } else if (key === 'discriminant') {
-      $(id).textContent = asSymbolTypeface(shown[key]);
+      showText($(id), asSymbolTypeface(shown[key]));
     } else {
-      $(id).textContent = shown[key];
+      showText($(id), shown[key]);
     }
   }
-  const label = shown.equation ? word('graph', { y: shown.equation.trim() }) : word('graphNone');
-  canvas.setAttribute('aria-label', label);
   plotWords = core.plotWords(...texts(), state.lang);
-  $('plot-description').textContent = plotWords.description;
-  $('legend-greater').textContent = plotWords.aqua;
-  $('legend-less').textContent = plotWords.yellow;
+  showText($('legend-greater'), plotWords.aqua);
+  showText($('legend-less'), plotWords.yellow);
+  // What only a screen reader reads, the plot's name and its description, follows after the frame.
+  const label = shown.equation ? word('graph', { y: shown.equation.trim() }) : word('graphNone');
+  const description = plotWords.description;
+  afterFrame('plot-words', () => {
+    if (canvas.getAttribute('aria-label') !== label) {
+      canvas.setAttribute('aria-label', label);
+    }
+    showText($('plot-description'), description);
+  });
   return true;
 }
 
@@ -297,30 +371,55 @@ function showExplain() {
     table.replaceWith(box);
     box.append(table);
   }
-  target.replaceChildren(fresh);
+  patchChildren(target, fresh); // what a step leaves as it was stays, with its focus and scroll
   scrollableTables(target);
   target.setAttribute('lang', section.getAttribute('lang') || state.lang);
   target.dataset.shows = [...texts(), state.lang].join(' ');
 }
 
-// After the first, the worked solution follows a step by a frame: the step's own frame shows the
-// texts and the plot at once (a phone with a slow processor would miss the frame otherwise), and
-// a run of steps makes the worked solution once, for where it stopped. A hidden tab draws no
-// frames: the timer makes it all the same.
-let explainPending = false;
-function scheduleExplain() {
-  if (explainPending) {
+// What a step does not show in its own frame (the worked solution further down, the plot told
+// to a screen reader, the step said in the live region, the history entry) is done just after
+// that frame, so that the frame shows the new texts and plot as soon as a press that does
+// nothing would: a phone with a slow processor would miss the frame otherwise. Each job has a
+// name, and a newer step's job of that name takes the place of the older one still waiting, so a
+// run of steps makes the worked solution once, for where it stopped. A hidden tab draws no
+// frames: the timer does it all the same.
+const LATER = ['entry', 'plot-words', 'announce', 'explain']; // the order they run in
+const later = new Map();
+let laterRound = 0; // the round of waiting now; 0 when nothing waits
+
+function afterFrame(name, job) {
+  later.set(name, job);
+  if (laterRound) {
     return;
   }
-  explainPending = true;
+  const round = ++laterRound;
   const run = () => {
-    if (explainPending) {
-      explainPending = false;
-      showExplain();
+    if (laterRound === round) {
+      runLater();
     }
   };
   requestAnimationFrame(() => setTimeout(run, 0));
   setTimeout(run, 250);
+}
+
+// Does now what waits, in its order; the jobs of a step made while these run wait for the next frame.
+function runLater() {
+  laterRound = 0;
+  const jobs = LATER.map((name) => later.get(name)).filter(Boolean);
+  later.clear();
+  for (const job of jobs) {
+    job();
+  }
+}
+
+// Drops a job still waiting (a Back that came before the step's entry was written).
+function dropLater(name) {
+  later.delete(name);
+}
+
+function scheduleExplain() {
+  afterFrame('explain', showExplain);
 }
 
 function update() {
@@ -331,6 +430,7 @@ function update() {
   const plotted = drawPlot();
   if (!firstDrawDone && textsShown && plotted) {
     firstDrawDone = true;
+    runLater(); // the first draw: the plot's words before the page says it is ready
     performance.mark('quadrivia-first-draw');
     document.documentElement.dataset.ready = 'true';
     showExplain();
@@ -340,11 +440,16 @@ function update() {
   for (const k of NAMES) {
     const input = $('coef-' + k);
     const text = coefficientText(state[k]);
-    if (document.activeElement !== input || input.dataset.dirty !== 'true') {
+    if ((document.activeElement !== input || input.dataset.dirty !== 'true') && input.value !== text) {
       input.value = text;
     }
-    input.setAttribute('aria-valuenow', (state[k] / 100).toString());
-    input.setAttribute('aria-valuetext', text);
+    const value = (state[k] / 100).toString();
+    if (input.getAttribute('aria-valuenow') !== value) {
+      input.setAttribute('aria-valuenow', value);
+    }
+    if (input.getAttribute('aria-valuetext') !== text) {
+      input.setAttribute('aria-valuetext', text);
+    }
     input.removeAttribute('aria-invalid');
   }
 }
@@ -430,7 +535,7 @@ function setCoefficient(k, p, mode) {
   }
   state[k] = p;
   update();
-  record(mode, k);
+  recordAfterFrame(mode, k);
   // A held button or key says what changed when it is let go, not at every step.
   pendingAnnouncement = k;
   if (!held.active && !keyHeld) {
@@ -447,7 +552,8 @@ function announceStep() {
   if (k === null || !plotWords) {
     return;
   }
-  announce(stepAnnouncement(k, coefficientText(state[k]), plotWords.signs, word('explainChanged')));
+  const text = stepAnnouncement(k, coefficientText(state[k]), plotWords.signs, word('explainChanged'));
+  afterFrame('announce', () => announce(text)); // a live region's change is no sight: after the frame
 }
 
 // A held button steps like the window's spin button: 0.01 for the first ten steps, then 0.05.
@@ -774,6 +880,8 @@ async function start() {
       return;
     }
     stepRun = null; // a step after Back starts an entry of its own
+    waitingEntry = null; // the entry of a step just before Back is not written over the one Back took
+    dropLater('entry');
     const lang = takeAddress() || state.lang;
     if (lang !== state.lang) {
       setLanguage(lang, null);

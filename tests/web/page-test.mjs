@@ -244,25 +244,47 @@ async function plotFollowsBox(page) {
     .catch(() => {});
 }
 
-async function waitForState(page, wanted) {
+// The address is written once the frame that shows a change is drawn: a check of the address
+// waits for it as for the fields.
+async function waitForState(page, wanted, search) {
   await page.waitForFunction(
-    (w) => {
+    (w, search) => {
       const v = (id) => document.getElementById(id).value;
       return (
         (!w.a || v('coef-a') === w.a) &&
         (!w.b || v('coef-b') === w.b) &&
         (!w.c || v('coef-c') === w.c) &&
-        (!w.lang || document.documentElement.lang === w.lang)
+        (!w.lang || document.documentElement.lang === w.lang) &&
+        (!search || location.search === search)
       );
     },
     { timeout: 5000 },
     wanted,
+    search,
   );
+}
+
+// Until a change's history entry is written (after the frame that shows it), Back would go from
+// the entry before it: waits until the address holds what the page shows.
+async function waitForEntry(page) {
+  await page
+    .waitForFunction(
+      () => {
+        const q = new URLSearchParams(location.search);
+        return (
+          ['a', 'b', 'c'].every(
+            (k) => Number(q.get(k)) === Number(document.getElementById('coef-' + k).value),
+          ) && q.get('lang') === document.documentElement.lang
+        );
+      },
+      { timeout: 5000 },
+    )
+    .catch(() => {}); // what Back reaches is checked by the caller
 }
 
 async function expectState(page, label, wanted, search) {
   try {
-    await waitForState(page, wanted);
+    await waitForState(page, wanted, search);
   } catch {
     // reported below with what the page shows
   }
@@ -362,6 +384,41 @@ async function newPage(browser) {
     }
   });
   return page;
+}
+
+// The worked solution a page has put together change after change (each over the one before),
+// node for node against the one a page opened at the same address makes at once.
+async function explainAsNew(browser, site, page, label) {
+  const shownNow = (p) =>
+    p
+      .waitForFunction(
+        () => {
+          const v = (id) => document.getElementById(id).value;
+          const state = [v('coef-a'), v('coef-b'), v('coef-c'), document.documentElement.lang].join(' ');
+          return document.getElementById('explain').dataset.shows === state;
+        },
+        { timeout: 10000 },
+      )
+      .catch(() => {}) // what it shows is compared below
+      .then(() =>
+        p.evaluate(() => ({
+          search: location.search,
+          html:
+            document.getElementById('explain-heading').outerHTML +
+            document.getElementById('explain').outerHTML,
+        })),
+      );
+  const patched = await shownNow(page);
+  const fresh = await newPage(browser);
+  await fresh.goto(`${site.url}index.html${patched.search}`);
+  await fresh.waitForSelector('html[data-ready="true"]', WAIT);
+  const made = await shownNow(fresh);
+  await fresh.close();
+  report(
+    patched.html === made.html,
+    `${label}: the worked solution of ${patched.search} as a new page makes it`,
+    patched.html === made.html ? '' : `${patched.html.length} and ${made.html.length} characters`,
+  );
 }
 
 // Tallies per way in: how many states were compared, and the first few that differ.
@@ -554,11 +611,13 @@ async function sampleValues(browser, site) {
     await expectShown(page, 'stepped', s, `${name} on ${k}`);
     moved(k);
   }
+  await explainAsNew(browser, site, page, 'after typing and stepping');
   // The browser keeps the last 50 entries of a tab's history; Back walks the last 40 changes.
   for (let i = visited.length - 2; i >= Math.max(0, visited.length - 41); i--) {
     await page.evaluate(() => history.back());
     await expectShown(page, 'Back', visited[i], `Back to entry ${i}`);
   }
+  await explainAsNew(browser, site, page, 'after Back');
   await page.close();
   reportTallies();
 }
@@ -652,6 +711,7 @@ async function wholePage(browser, site) {
     // Back steps through what was done, one change at a time, where a run of steps of one
     // coefficient is one change; the steps past the end made none.
     const back = async (label, wanted, search) => {
+      await waitForEntry(page);
       await page.evaluate(() => history.back());
       await expectState(page, label, wanted, search);
     };

@@ -395,9 +395,12 @@ async function homeAndEnd(browser, site) {
       ['Home', '-6.00'],
     ]) {
       await page.keyboard.press(key);
+      // The address follows the field once the frame that shows the change is drawn.
       await page
         .waitForFunction(
-          (id, w) => document.getElementById(id).value === w,
+          (id, w) =>
+            document.getElementById(id).value === w &&
+            Number(new URLSearchParams(location.search).get(id.slice(-1))) === Number(w),
           { timeout: 5000 },
           `coef-${k}`,
           wanted,

@@ -2,7 +2,7 @@
 // of the core's HTML reach the page, and how its headings move below the page's own.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { MATHML, copySafely } from '../../../web/explain.js';
+import { MATHML, copySafely, patchChildren } from '../../../web/explain.js';
 
 // A few nodes as a parsed HTML document has them: upper-case names for HTML elements, lower-case
 // for SVG and MathML ones, text (3) and comment (8) nodes.
@@ -174,4 +174,146 @@ describe('copySafely', () => {
       assert.equal(copied(...nodes), expected);
     });
   }
+});
+
+// ---- patchChildren: a worked solution put over the one before --------------------------------
+
+// Nodes as the page's document has them, as far as patchChildren uses them: a node is in one
+// parent at a time, and putting it in another takes it out of the first.
+function place(parent, node) {
+  if (node.parentNode) {
+    node.parentNode.childNodes.splice(node.parentNode.childNodes.indexOf(node), 1);
+  }
+  node.parentNode = parent;
+}
+const node = (fields) => ({
+  parentNode: null,
+  childNodes: [],
+  replaceChildren(...nodes) {
+    for (const child of this.childNodes) {
+      child.parentNode = null;
+    }
+    this.childNodes = [];
+    for (const child of nodes) {
+      place(this, child);
+      this.childNodes.push(child);
+    }
+  },
+  replaceChild(fresh, old) {
+    const i = this.childNodes.indexOf(old);
+    place(this, fresh);
+    this.childNodes.splice(i, 1, fresh);
+    old.parentNode = null;
+  },
+  ...fields,
+});
+const t = (data) => node({ nodeType: 3, data });
+const e = (localName, attributes = {}, ...children) => {
+  const list = Object.entries(attributes).map(([name, value]) => ({ name, value }));
+  const made = node({
+    nodeType: 1,
+    localName: localName.replace(/^m:/, ''),
+    namespaceURI: localName.startsWith('m:') ? MATHML : 'http://www.w3.org/1999/xhtml',
+    attributes: list,
+    getAttribute: (name) => (Object.hasOwn(attributes, name) ? attributes[name] : null),
+  });
+  made.replaceChildren(...children);
+  return made;
+};
+const written = (n) =>
+  n.nodeType === 3
+    ? n.data
+    : `<${n.namespaceURI === MATHML ? 'm:' : ''}${n.localName}${n.attributes
+        .map((a) => ` ${a.name}="${a.value}"`)
+        .join('')}>${n.childNodes.map(written).join('')}</>`;
+const all = (n) => [n, ...n.childNodes.flatMap(all)];
+
+describe('patchChildren', () => {
+  // Each case: the solution shown, the one put over it, and which of the nodes shown stay.
+  const cases = [
+    [
+      'changes only the words of a text that differs',
+      () => [e('p', {}, t('Δ = 4'), e('em', {}, t('x'))), e('p', {}, t('Δ = 9'), e('em', {}, t('x')))],
+      (before) => all(before),
+    ],
+    [
+      'puts in anew an element whose attributes differ, and keeps its neighbours',
+      () => [
+        e('div', {}, e('p', { class: 'a' }, t('1')), e('p', {}, t('2'))),
+        e('div', {}, e('p', { class: 'b' }, t('1')), e('p', {}, t('2'))),
+      ],
+      (before) => [before, before.childNodes[1], before.childNodes[1].childNodes[0]],
+    ],
+    [
+      'puts in anew an element that has one more attribute',
+      () => [e('td', {}, e('span', {}, t('+'))), e('td', {}, e('span', { lang: 'it' }, t('+')))],
+      (before) => [before],
+    ],
+    [
+      'puts in anew all the children where their number differs',
+      () => [e('ul', {}, e('li', {}, t('a'))), e('ul', {}, e('li', {}, t('a')), e('li', {}, t('b')))],
+      (before) => [before],
+    ],
+    [
+      'puts an element where a text was',
+      () => [e('p', {}, t('x')), e('p', {}, e('em', {}, t('x')))],
+      (before) => [before],
+    ],
+    [
+      'tells MathML from HTML of the same name',
+      () => [e('span', {}, e('m:mi', {}, t('x'))), e('span', {}, e('mi', {}, t('x')))],
+      (before) => [before],
+    ],
+  ];
+  for (const [name, make, kept] of cases) {
+    it(name, () => {
+      const [before, after] = make();
+      const target = e('section', {}, before);
+      const fresh = e('fragment', {}, after);
+      const expected = written(after);
+      const stays = kept(before);
+      const shown = all(before);
+      patchChildren(target, fresh);
+      assert.equal(target.childNodes.map(written).join(''), expected);
+      const now = new Set(all(target));
+      assert.deepEqual(
+        shown.map((n) => now.has(n)),
+        shown.map((n) => stays.includes(n)),
+      );
+    });
+  }
+
+  // Solutions drawn from a few names, attributes and words, so that many parts agree and many do
+  // not: whatever the two are, the one shown ends as the one put over it, node for node.
+  it('ends with what it was given, for random pairs of documents', () => {
+    let seed = 20270103;
+    const random = () => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return seed / 2147483648;
+    };
+    const pick = (list) => list[Math.floor(random() * list.length)];
+    const tree = (depth) => {
+      const count = depth > 3 ? 0 : Math.floor(random() * 4);
+      const children = Array.from({ length: count }, () =>
+        random() < 0.3 ? t(pick(['a', 'b', '−1'])) : tree(depth + 1),
+      );
+      return e(
+        pick(['p', 'span', 'm:mi', 'td']),
+        pick([{}, {}, { class: 'm' }, { lang: 'fr' }]),
+        ...children,
+      );
+    };
+    for (let i = 0; i < 300; i++) {
+      const before = tree(0);
+      const after = tree(0);
+      const target = e('section', {}, ...before.childNodes.slice());
+      const fresh = e('fragment', {}, ...after.childNodes.slice());
+      const expected = fresh.childNodes.map(written).join('');
+      patchChildren(target, fresh);
+      assert.equal(target.childNodes.map(written).join(''), expected);
+      for (const n of all(target).slice(1)) {
+        assert.ok(n.parentNode && n.parentNode.childNodes.includes(n), 'each node in one place');
+      }
+    }
+  });
 });
