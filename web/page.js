@@ -437,6 +437,12 @@ function update() {
   } else {
     scheduleExplain();
   }
+  showFields();
+}
+
+// The three fields and their values for a screen reader, as the state holds them; from the first
+// frame on, before the module is there (an address with other coefficients shows them at once).
+function showFields() {
   for (const k of NAMES) {
     const input = $('coef-' + k);
     const text = coefficientText(state[k]);
@@ -857,6 +863,7 @@ async function start() {
   // The page's own words are here in every language from the start; only the core's texts
   // wait for a language file.
   applyWords(wanted);
+  showFields();
   $('sheet-language').value = wanted;
   $('status').textContent = say(wanted, 'loading');
 

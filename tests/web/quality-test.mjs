@@ -333,13 +333,15 @@ async function firstWords(browser, site) {
   );
   const words = (await import('../../web/words.js')).WORDS;
   for (const lang of LANGS) {
-    await page.goto(`${site.url}?a=${decimal(drawValue())}&lang=${lang}`);
+    const a = decimal(drawValue());
+    await page.goto(`${site.url}?a=${a}&lang=${lang}`);
     await page.waitForFunction((l) => document.documentElement.lang === l, { timeout: DEADLINE }, lang);
     const shown = await page.evaluate(() => ({
       solver: document.getElementById('solver-heading').textContent,
       calculator: document.getElementById('calculator-heading').textContent,
       explain: document.getElementById('explain-heading').textContent,
       lead: document.getElementById('lead').textContent,
+      a: document.getElementById('coef-a').value,
       title: document.title,
       ready: document.documentElement.dataset.ready === 'true',
     }));
@@ -352,8 +354,9 @@ async function firstWords(browser, site) {
         shown.calculator === words[lang].calculator &&
         shown.title === words[lang].name &&
         shown.lead === words[lang].lead &&
+        shown.a === a &&
         shown.explain === title,
-      `before the module has loaded, the page's words are in ${lang}`,
+      `before the module has loaded, the page's words are in ${lang} and a is the address's`,
       JSON.stringify(shown),
     );
   }
