@@ -95,24 +95,10 @@ export function serveFolder(root, port = 0, { compressed = false } = {}) {
 
 export const CHROMIUM = process.env.QUADRIVIA_CHROMIUM || '/usr/bin/chromium';
 
-// A fresh profile each time, nothing talking to the network on its own.
-export async function launchChromium() {
-  const profile = mkdtempSync(path.join(tmpdir(), 'quadrivia-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    userDataDir: profile,
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      '--disable-dev-shm-usage',
-    ],
-  });
+// A browser on a fresh profile of its own, which goes with it when it is closed.
+async function launchFresh(name, options) {
+  const profile = mkdtempSync(path.join(tmpdir(), `quadrivia-${name}-`));
+  const browser = await puppeteer.launch({ headless: true, userDataDir: profile, ...options });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     try {
@@ -124,26 +110,28 @@ export async function launchChromium() {
   return browser;
 }
 
+// Nothing talking to the network on its own.
+export function launchChromium() {
+  return launchFresh('chromium', {
+    executablePath: CHROMIUM,
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--disable-dev-shm-usage',
+    ],
+  });
+}
+
 // Firefox, a second engine for the page as one file, driven the same way (WebDriver BiDi).
 export const FIREFOX = process.env.QUADRIVIA_FIREFOX || '/usr/bin/firefox-esr';
 
-export async function launchFirefox() {
-  const profile = mkdtempSync(path.join(tmpdir(), 'quadrivia-firefox-'));
-  const browser = await puppeteer.launch({
-    browser: 'firefox',
-    executablePath: FIREFOX,
-    headless: true,
-    userDataDir: profile,
-  });
-  const close = browser.close.bind(browser);
-  browser.close = async () => {
-    try {
-      await close();
-    } finally {
-      rmSync(profile, { recursive: true, force: true });
-    }
-  };
-  return browser;
+export function launchFirefox() {
+  return launchFresh('firefox', { browser: 'firefox', executablePath: FIREFOX });
 }
 
 export function argumentsOf(argv, names) {
