@@ -14,7 +14,9 @@ cd "$root"
 # Debian's emcc runs its optimiser under Node.js with Debian's acorn.
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
-cmake --build --preset web -j "${JOBS:-2}" --target web_site web_single_file
+# The precompressed copies too: the Debian package installs the folder as this leaves it, for a
+# school's server with gzip_static and brotli_static (see the README).
+cmake --build --preset web -j "${JOBS:-2}" --target web_site web_single_file web_compressed
 site=$root/build-web/site
 echo "Web folder: $site"
 echo "The page as one file: $root/build-web/quadrivia.html"
