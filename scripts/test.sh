@@ -9,7 +9,9 @@
 #   4. every fuzz target (clang, libFuzzer), built at a lower priority in the background from
 #      the start (it takes what stages 2 and 3 leave of the two cores: configuring, linking),
 #      then run for a while, side by side, beside the tests of stage 3 and stage 5;
-#   5. a short soak run of the windows under LeakSanitizer, in the sanitizer build;
+#   5. a short soak run of the windows under LeakSanitizer, in the sanitizer build, and each test
+#      program's sources compiled as one unit (scripts/unity-check.sh), so that two test files'
+#      private names cannot clash whichever of them the build happens to group;
 #   6. the web checks, scripts/web-test.sh: the web build (the core as WebAssembly), the page's
 #      lint and unit tables, and the core's tests under Node.js, at a lower priority in the
 #      background from the start like stage 4; once the optimised command-line tool of stage 2
@@ -236,6 +238,17 @@ elif [[ $asan_built -eq 1 ]]; then
   soak_line=(0 1 $((SECONDS - start)) "")
 else
   soak_line=(0 1 0 "not run: no sanitizer build")
+fi
+
+# ---- Stage 5, continued: the test programs' sources, each program as one unit ------------------
+echo "== each test program's sources as one unit =="
+start=$SECONDS
+if [[ $asan_built -eq 1 ]] && bash "$root/scripts/unity-check.sh" "$root/build-asan" >"$logs/unity.log" 2>&1; then
+  record "test sources, one unit a program" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/unity.log") programs"
+else
+  cat "$logs/unity.log" 2>/dev/null
+  record "test sources, one unit a program" 0 1 $((SECONDS - start)) \
+    "$([[ $asan_built -eq 1 ]] && echo "a name clashes" || echo "not run: no sanitizer build")"
 fi
 
 # ---- Stage 4, collected -------------------------------------------------------------------------
