@@ -72,6 +72,11 @@ async function pageTexts(page) {
   }, TEXT_IDS);
 }
 
+// Waits poll on a timer, not on the page's animation frames: a page that is not in front (the
+// exhaustive run keeps three side by side) draws no frames, and a wait that polls on them would
+// look only once. What the page does after a change's frame it does on a timer too.
+const POLL = 50;
+
 async function pageState(page) {
   return page.evaluate(() => ({
     a: document.getElementById('coef-a').value,
@@ -168,7 +173,7 @@ async function compareExplain(page, label) {
   await page
     .waitForFunction(
       (w) => document.getElementById('explain').dataset.shows === w,
-      { timeout: 10000 },
+      { timeout: 10000, polling: POLL },
       [s.a, s.b, s.c, s.lang].join(' '),
     )
     .catch(() => {}); // what it shows is compared below
@@ -239,7 +244,7 @@ async function plotFollowsBox(page) {
           Math.abs(Math.round(box.height) - canvas.height) <= 1
         );
       },
-      { timeout: 10000 },
+      { timeout: 10000, polling: POLL },
     )
     .catch(() => {});
 }
@@ -258,7 +263,7 @@ async function waitForState(page, wanted, search) {
         (!search || location.search === search)
       );
     },
-    { timeout: 5000 },
+    { timeout: 5000, polling: POLL },
     wanted,
     search,
   );
@@ -277,7 +282,7 @@ async function waitForEntry(page) {
           ) && q.get('lang') === document.documentElement.lang
         );
       },
-      { timeout: 5000 },
+      { timeout: 5000, polling: POLL },
     )
     .catch(() => {}); // what Back reaches is checked by the caller
 }
@@ -306,7 +311,7 @@ async function expectState(page, label, wanted, search) {
 
 const RANGE = 600; // hundredths each way
 // A load of the page on a busy machine may take seconds: the deadline is far beyond that.
-const WAIT = { timeout: 30000 };
+const WAIT = { timeout: 30000, polling: POLL };
 let seed = Number(options.seed ?? process.env.QUADRIVIA_PAGE_SEED ?? 20270103) >>> 0 || 1;
 const random = () => {
   seed ^= seed << 13;
@@ -397,7 +402,7 @@ async function explainAsNew(browser, site, page, label) {
           const state = [v('coef-a'), v('coef-b'), v('coef-c'), document.documentElement.lang].join(' ');
           return document.getElementById('explain').dataset.shows === state;
         },
-        { timeout: 10000 },
+        { timeout: 10000, polling: POLL },
       )
       .catch(() => {}) // what it shows is compared below
       .then(() =>
@@ -775,7 +780,10 @@ async function wholePage(browser, site) {
     await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     await page.mouse.down();
     await page
-      .waitForFunction(() => Number(document.getElementById('coef-c').value) >= -2.8, { timeout: 20000 })
+      .waitForFunction(() => Number(document.getElementById('coef-c').value) >= -2.8, {
+        timeout: 20000,
+        polling: POLL,
+      })
       .catch(() => {}); // what it reached is reported below
     await page.mouse.up();
     const held = await pageState(page);
