@@ -5,6 +5,7 @@
 // is opened in Firefox and compared with the folder as Chromium shows it.
 //   node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site
 //                                       [--browser chromium|firefox]
+import { createHash } from 'node:crypto';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -35,23 +36,31 @@ async function shown(page, expression) {
       timeout: DEADLINE,
     });
   }
-  return page.evaluate(() => ({
-    texts: ['equation', 'value-a', 'discriminant', 'greater', 'less']
-      .map((id) => document.getElementById('text-' + id).textContent)
-      .join(' | '),
-    explain: document.getElementById('explain').textContent,
-    // The pixels themselves: each engine writes its own PNG for the same pixels.
-    plot: (() => {
-      const canvas = document.getElementById('plot');
-      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-      let hash = 0x811c9dc5;
-      for (let i = 0; i < pixels.length; i++) {
-        hash = Math.imul(hash ^ pixels[i], 0x01000193);
-      }
-      return `${canvas.width}x${canvas.height} ${(hash >>> 0).toString(16)}`;
-    })(),
-    result: document.getElementById('result').textContent,
-  }));
+  const seen = await page.evaluate(() => {
+    const canvas = document.getElementById('plot');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < pixels.length; i += 0x8000) {
+      binary += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+    }
+    return {
+      texts: ['equation', 'value-a', 'discriminant', 'greater', 'less']
+        .map((id) => document.getElementById('text-' + id).textContent)
+        .join(' | '),
+      explain: document.getElementById('explain').textContent,
+      plot: { width: canvas.width, height: canvas.height, base64: btoa(binary) },
+      result: document.getElementById('result').textContent,
+    };
+  });
+  // The pixels themselves: each engine writes its own PNG for the same pixels.
+  const { width, height, base64 } = seen.plot;
+  seen.plot = pixelDigest(`${width}x${height}`, Buffer.from(base64, 'base64'));
+  return seen;
+}
+
+// A plot's size and a digest of its RGBA bytes, as one text to compare.
+function pixelDigest(size, pixels) {
+  return `${size} ${createHash('sha256').update(pixels).digest('hex').slice(0, 16)}`;
 }
 
 async function open(browser, url, requests) {
@@ -71,7 +80,7 @@ async function open(browser, url, requests) {
   return { page, errors };
 }
 
-// The module's own pixels for a plot of `size` ("WxH"), hashed as shown() hashes the canvas: in
+// The module's own pixels for a plot of `size` ("WxH"), digested as shown() digests the canvas: in
 // another engine the plot box, and so the plot, may come out a few pixels larger or smaller.
 let nodeCore = null;
 async function modulePlot(query, size) {
@@ -84,11 +93,7 @@ async function modulePlot(query, size) {
   const address = new URLSearchParams(query);
   const [width, height] = size.split('x').map(Number);
   const pixels = nodeCore.plot(address.get('a'), address.get('b'), address.get('c'), width, height);
-  let hash = 0x811c9dc5;
-  for (let i = 0; i < pixels.length; i++) {
-    hash = Math.imul(hash ^ pixels[i], 0x01000193);
-  }
-  return `${size} ${(hash >>> 0).toString(16)}`;
+  return pixelDigest(size, pixels);
 }
 
 async function main() {
