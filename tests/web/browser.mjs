@@ -134,6 +134,20 @@ export function launchFirefox() {
   return launchFresh('firefox', { browser: 'firefox', executablePath: FIREFOX });
 }
 
+// A canvas of the page read back at its own pixels: { width, height, pixels } (RGBA bytes).
+export async function canvasPixels(page, id) {
+  const got = await page.evaluate((id) => {
+    const canvas = document.getElementById(id);
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return { width: canvas.width, height: canvas.height, base64: btoa(binary) };
+  }, id);
+  return { width: got.width, height: got.height, pixels: Buffer.from(got.base64, 'base64') };
+}
+
 export function argumentsOf(argv, names) {
   const out = {};
   for (let i = 0; i < argv.length; i++) {

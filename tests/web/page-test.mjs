@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumentsOf, launchChromium, serveFolder } from './browser.mjs';
+import { argumentsOf, canvasPixels, launchChromium, serveFolder } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const options = argumentsOf(process.argv.slice(2), ['site', 'url', 'cli', 'seed']);
@@ -109,27 +109,18 @@ async function compareTexts(page, label) {
 // same client area (the plot is half the client area's width).
 async function comparePlot(page, label) {
   const s = await pageState(page);
-  const canvas = await page.evaluate(() => {
-    const c = document.getElementById('plot');
-    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let binary = '';
-    for (let i = 0; i < data.length; i += 0x8000) {
-      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    }
-    const box = document.getElementById('plot-box').getBoundingClientRect();
-    return {
-      width: c.width,
-      height: c.height,
-      base64: btoa(binary),
-      cssWidth: box.width,
-      cssHeight: box.height,
-      dpr: window.devicePixelRatio,
-    };
-  });
+  const { width, height, pixels } = await canvasPixels(page, 'plot');
+  const canvas = {
+    width,
+    height,
+    ...(await page.evaluate(() => {
+      const box = document.getElementById('plot-box').getBoundingClientRect();
+      return { cssWidth: box.width, cssHeight: box.height, dpr: window.devicePixelRatio };
+    })),
+  };
   const file = path.join(work, 'plot.png');
   cli(['plot', s.a, s.b, s.c, '--size', `${canvas.width * 2}x${canvas.height}`, '-o', file]);
   const png = decodePng(readFileSync(file));
-  const pixels = Buffer.from(canvas.base64, 'base64');
   // The core draws at the box's CSS pixels (the device's at pixel ratio 1, so the design's pixels
   // stay 1:1; on a denser screen each is enlarged to one CSS pixel). A box of a fractional CSS
   // size has no exact pixel size: one pixel either way is its edge.

@@ -11,7 +11,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createCore } from '../../web/core.js';
-import { argumentsOf, launchChromium, launchFirefox, serveFolder } from './browser.mjs';
+import { argumentsOf, canvasPixels, launchChromium, launchFirefox, serveFolder } from './browser.mjs';
 import { createTally, seededRandom } from './checks.mjs';
 
 const options = argumentsOf(process.argv.slice(2), ['file', 'site', 'seed', 'browser']);
@@ -36,25 +36,16 @@ async function shown(page, expression) {
       timeout: DEADLINE,
     });
   }
-  const seen = await page.evaluate(() => {
-    const canvas = document.getElementById('plot');
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let binary = '';
-    for (let i = 0; i < pixels.length; i += 0x8000) {
-      binary += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
-    }
-    return {
-      texts: ['equation', 'value-a', 'discriminant', 'greater', 'less']
-        .map((id) => document.getElementById('text-' + id).textContent)
-        .join(' | '),
-      explain: document.getElementById('explain').textContent,
-      plot: { width: canvas.width, height: canvas.height, base64: btoa(binary) },
-      result: document.getElementById('result').textContent,
-    };
-  });
+  const seen = await page.evaluate(() => ({
+    texts: ['equation', 'value-a', 'discriminant', 'greater', 'less']
+      .map((id) => document.getElementById('text-' + id).textContent)
+      .join(' | '),
+    explain: document.getElementById('explain').textContent,
+    result: document.getElementById('result').textContent,
+  }));
   // The pixels themselves: each engine writes its own PNG for the same pixels.
-  const { width, height, base64 } = seen.plot;
-  seen.plot = pixelDigest(`${width}x${height}`, Buffer.from(base64, 'base64'));
+  const plot = await canvasPixels(page, 'plot');
+  seen.plot = pixelDigest(`${plot.width}x${plot.height}`, plot.pixels);
   return seen;
 }
 
