@@ -96,6 +96,31 @@ ctest_counts() {
   fi
   sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2 \1/' <<<"$line" | awk '{print $1 - $2, $2}'
 }
+# A browser test as one stage: it runs the command after "--" with its output in LOG.log of the
+# logs, shows the last TAIL lines when it passes and all of it when it does not, and records its
+# "ok" lines (or "FAIL" lines) counted as WORD ("WORD failed"; FAILED, when given, instead).
+#   browser_stage NAME LOG TAIL WORD [NOTE [FAILED]] -- COMMAND...
+browser_stage() {
+  local name=$1 log=$logs/$2.log shown=$3 word=$4 note='' failed=''
+  shift 4
+  if [[ $1 != -- ]]; then
+    note=$1
+    shift
+  fi
+  if [[ $1 != -- ]]; then
+    failed=$1
+    shift
+  fi
+  shift
+  local start=$SECONDS
+  if "$@" >"$log" 2>&1; then
+    tail -n "$shown" "$log"
+    record "$name" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$log") $word${note:+, $note}"
+  else
+    cat "$log"
+    record "$name" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$log") ${failed:-$word failed}"
+  fi
+}
 finish() {
   echo
   echo "== web stages =="
@@ -224,101 +249,38 @@ fi
 record "web: module's window functions" "${api_passed:-0}" "${api_failed:-0}" $((SECONDS - start))
 
 echo "== the page in headless Chromium"
-start=$SECONDS
-node tests/web/page-test.mjs --site build-web/site --cli "$cli" >"$logs/page.log" 2>&1
-status=$?
-if [[ $status -eq 0 ]]; then
-  tail -n 12 "$logs/page.log"
-  record "web: page in Chromium" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/page.log") checks"
-else
-  cat "$logs/page.log"
-  record "web: page in Chromium" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/page.log") checks failed"
-fi
+browser_stage "web: page in Chromium" page 12 checks -- \
+  node tests/web/page-test.mjs --site build-web/site --cli "$cli"
 
 echo "== the page without seeing the plot, and axe-core, in headless Chromium"
-start=$SECONDS
-node tests/web/access-test.mjs --site build-web/site --cli "$cli" >"$logs/access.log" 2>&1
-status=$?
-if [[ $status -eq 0 ]]; then
-  tail -n 4 "$logs/access.log"
-  record "web: page accessible, axe-core" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/access.log") checks"
-else
-  cat "$logs/access.log"
-  record "web: page accessible, axe-core" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/access.log") checks failed"
-fi
+browser_stage "web: page accessible, axe-core" access 4 checks -- \
+  node tests/web/access-test.mjs --site build-web/site --cli "$cli"
 
 echo "== the desktop's other windows on the page, in headless Chromium"
-start=$SECONDS
-node tests/web/windows-test.mjs --site build-web/site --cli "$cli" --driver "$driver" \
-  --file build-web/quadrivia.html >"$logs/windows.log" 2>&1
-status=$?
-if [[ $status -eq 0 ]]; then
-  tail -n 2 "$logs/windows.log"
-  record "web: the desktop's windows" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/windows.log") checks"
-else
-  cat "$logs/windows.log"
-  record "web: the desktop's windows" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/windows.log") checks failed"
-fi
+browser_stage "web: the desktop's windows" windows 2 checks -- \
+  node tests/web/windows-test.mjs --site build-web/site --cli "$cli" --driver "$driver" \
+  --file build-web/quadrivia.html
 
 echo "== the page private, closed and readable, in headless Chromium"
-start=$SECONDS
-node tests/web/quality-test.mjs --site build-web/site --cli "$cli" >"$logs/quality.log" 2>&1
-status=$?
-if [[ $status -eq 0 ]]; then
-  tail -n 2 "$logs/quality.log"
-  record "web: private, closed, readable" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/quality.log") checks"
-else
-  cat "$logs/quality.log"
-  record "web: private, closed, readable" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/quality.log") checks failed"
-fi
+browser_stage "web: private, closed, readable" quality 2 checks -- \
+  node tests/web/quality-test.mjs --site build-web/site --cli "$cli"
 
 echo "== the page against axe-core (WCAG 2.2 AA, best practice), in headless Chromium"
-start=$SECONDS
-node tests/web/axe-test.mjs --site build-web/site >"$logs/axe.log" 2>&1
-status=$?
-if [[ $status -eq 0 ]]; then
-  tail -n 1 "$logs/axe.log"
-  record "web: axe-core" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/axe.log") pages"
-else
-  cat "$logs/axe.log"
-  record "web: axe-core" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/axe.log") pages with violations"
-fi
+browser_stage "web: axe-core" axe 1 pages "" "pages with violations" -- \
+  node tests/web/axe-test.mjs --site build-web/site
 
 echo "== the page kept offline by its service worker, in headless Chromium"
-start=$SECONDS
-node tests/web/offline-test.mjs --site build-web/site --cli "$cli" >"$logs/offline.log" 2>&1
-status=$?
-if [[ $status -eq 0 ]]; then
-  tail -n 4 "$logs/offline.log"
-  record "web: page offline, installable" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/offline.log") checks"
-else
-  cat "$logs/offline.log"
-  record "web: page offline, installable" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/offline.log") checks failed"
-fi
+browser_stage "web: page offline, installable" offline 4 checks -- \
+  node tests/web/offline-test.mjs --site build-web/site --cli "$cli"
 
 echo "== the page as one file, opened with nothing beside it, in headless Chromium"
-start=$SECONDS
-node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site >"$logs/single.log" 2>&1
-status=$?
 single_size="$(stat -c %s build-web/quadrivia.html 2>/dev/null || echo 0) bytes"
-if [[ $status -eq 0 ]]; then
-  tail -n 2 "$logs/single.log"
-  record "web: the page as one file" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/single.log") checks, $single_size"
-else
-  cat "$logs/single.log"
-  record "web: the page as one file" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/single.log") checks failed"
-fi
+browser_stage "web: the page as one file" single 2 checks "$single_size" -- \
+  node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site
 
 echo "== the page as one file in Firefox, against the folder in Chromium and the module's plot"
-start=$SECONDS
-if node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site --browser firefox \
-  >"$logs/single-firefox.log" 2>&1; then
-  tail -n 1 "$logs/single-firefox.log"
-  record "web: the page as one file in Firefox" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/single-firefox.log") checks"
-else
-  cat "$logs/single-firefox.log"
-  record "web: the page as one file in Firefox" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/single-firefox.log") checks failed"
-fi
+browser_stage "web: the page as one file in Firefox" single-firefox 1 checks -- \
+  node tests/web/single-file-test.mjs --file build-web/quadrivia.html --site build-web/site --browser firefox
 
 echo "== practice: the module's session against quadrivia-cli check and explain"
 start=$SECONDS
@@ -336,15 +298,6 @@ record "web: practice module" "${pm_passed:-0}" "${pm_failed:-0}" $((SECONDS - s
   "$(grep -o '[0-9]* answers compared' "$logs/practice-module.log")"
 
 echo "== practice and the class worksheet on the page, in headless Chromium"
-start=$SECONDS
-node tests/web/practice-test.mjs --site build-web/site --cli "$cli" --file build-web/quadrivia.html \
-  >"$logs/practice.log" 2>&1
-status=$?
-if [[ $status -eq 0 ]]; then
-  tail -n 3 "$logs/practice.log"
-  record "web: practice on the page" 1 0 $((SECONDS - start)) "$(grep -c '^ok ' "$logs/practice.log") checks"
-else
-  cat "$logs/practice.log"
-  record "web: practice on the page" 0 1 $((SECONDS - start)) "$(grep -c '^FAIL' "$logs/practice.log") checks failed"
-fi
+browser_stage "web: practice on the page" practice 3 checks -- \
+  node tests/web/practice-test.mjs --site build-web/site --cli "$cli" --file build-web/quadrivia.html
 finish
